@@ -1,0 +1,32 @@
+# Shared build helpers: every folder of src/ is one static library made of the
+# sources it holds, so a new file needs no edit of any CMake list.
+
+function(kvxl_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# kvxl_library(<name> DEPS <targets...>)
+# Builds the library from the *.cpp / *.h of the calling folder.
+function(kvxl_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  kvxl_warnings(${name})
+endfunction()
+
+# kvxl_test(<name> DEPS <targets...>)
+# One test executable from the *.cpp of the calling folder, run under CTest.
+function(kvxl_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE kvxl_test_support ${ARG_DEPS})
+  kvxl_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    TIMEOUT 600)
+endfunction()

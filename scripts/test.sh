@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test headless.
+set -euo pipefail
+here="$(dirname "$0")"
+"$here/deps.sh"
+"$here/build.sh" -DKVXL_BUILD_FUZZ=ON
+cd "$here/../build"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

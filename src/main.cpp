@@ -1,0 +1,13 @@
+// Creates the application and the start-up window; everything else follows from its load.
+#include "core/startup.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("kestrane-vxl");
+    startup window;
+    window.Form_Load();
+    return QApplication::exec();
+}
