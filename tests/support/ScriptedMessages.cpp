@@ -1,0 +1,63 @@
+#include "support/ScriptedMessages.h"
+
+namespace {
+
+// The answer of a person who accepts whatever the box proposes first.
+MsgResult defaultAnswer(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok:
+    case MsgButtons::OkCancel: return MsgResult::Ok;
+    case MsgButtons::AbortRetryIgnore: return MsgResult::Ignore;
+    case MsgButtons::YesNoCancel:
+    case MsgButtons::YesNo: return MsgResult::Yes;
+    case MsgButtons::RetryCancel: return MsgResult::Retry;
+    }
+    return MsgResult::Ok;
+}
+
+} // namespace
+
+ScriptedMessages::ScriptedMessages()
+{
+    setMessageBoxHandler([this](const MessageRequest& request) {
+        shown_.append(request);
+        return answers_.isEmpty() ? defaultAnswer(request.buttons) : answers_.takeFirst();
+    });
+    setInputBoxHandler([this](const InputRequest& request) {
+        asked_.append(request);
+        return inputs_.isEmpty() ? QString() : inputs_.takeFirst();
+    });
+}
+
+ScriptedMessages::~ScriptedMessages()
+{
+    setMessageBoxHandler({});
+    setInputBoxHandler({});
+}
+
+void ScriptedMessages::answer(MsgResult result)
+{
+    answers_.append(result);
+}
+
+void ScriptedMessages::input(const QString& text)
+{
+    inputs_.append(text);
+}
+
+QStringList ScriptedMessages::texts() const
+{
+    QStringList result;
+    for (const MessageRequest& request : shown_)
+        result.append(request.text);
+    return result;
+}
+
+void ScriptedMessages::clear()
+{
+    answers_.clear();
+    inputs_.clear();
+    shown_.clear();
+    asked_.clear();
+}
