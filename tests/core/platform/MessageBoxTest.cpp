@@ -1,0 +1,129 @@
+#include "core/platform/MessageBox.h"
+#include "support/ScriptedMessages.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct DefaultCase {
+    MsgButtons buttons;
+    MsgResult expected;
+};
+
+class ScriptedDefaults : public ::testing::TestWithParam<DefaultCase> {};
+
+TEST_P(ScriptedDefaults, UnqueuedBoxGetsTheDefaultAnswer)
+{
+    ScriptedMessages messages;
+    EXPECT_EQ(MsgBox("Question ?", GetParam().buttons), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ScriptedDefaults,
+                         ::testing::Values(DefaultCase{MsgButtons::Ok, MsgResult::Ok},
+                                           DefaultCase{MsgButtons::OkCancel, MsgResult::Ok},
+                                           DefaultCase{MsgButtons::AbortRetryIgnore, MsgResult::Ignore},
+                                           DefaultCase{MsgButtons::YesNo, MsgResult::Yes},
+                                           DefaultCase{MsgButtons::YesNoCancel, MsgResult::Yes},
+                                           DefaultCase{MsgButtons::RetryCancel, MsgResult::Retry}));
+
+TEST(ScriptedMessages, RecordsEachBoxAndGivesTheQueuedAnswersInOrder)
+{
+    ScriptedMessages messages;
+    messages.answer(MsgResult::No);
+    messages.answer(MsgResult::Abort);
+    EXPECT_EQ(MsgBox("Are you sure to exit Kestrane VXL ?", MsgButtons::YesNo), MsgResult::No);
+    EXPECT_EQ(MsgBox("Controller is not responding or serial communication error !!!",
+                     MsgButtons::AbortRetryIgnore, MsgIcon::Critical, "Main - Message"),
+              MsgResult::Abort);
+    EXPECT_EQ(MsgBox("Done !!!"), MsgResult::Ok);
+
+    ASSERT_EQ(messages.shown().size(), 3);
+    EXPECT_EQ(messages.shown()[1].title, "Main - Message");
+    EXPECT_EQ(messages.shown()[1].icon, MsgIcon::Critical);
+    EXPECT_EQ(messages.shown()[1].buttons, MsgButtons::AbortRetryIgnore);
+    EXPECT_EQ(messages.texts(),
+              QStringList({"Are you sure to exit Kestrane VXL ?",
+                           "Controller is not responding or serial communication error !!!",
+                           "Done !!!"}));
+    messages.clear();
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST(ScriptedMessages, InputBoxesGetTheQueuedTextThenEmpty)
+{
+    ScriptedMessages messages;
+    messages.input("ATDT");
+    EXPECT_EQ(InputBox("Number ?", "Dial", "5551234"), "ATDT");
+    EXPECT_EQ(InputBox("Again ?"), "");
+    ASSERT_EQ(messages.asked().size(), 2);
+    EXPECT_EQ(messages.asked()[0].title, "Dial");
+    EXPECT_EQ(messages.asked()[0].defaultText, "5551234");
+}
+
+// Runs act on the modal box once it is up.
+void whenModalShows(std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        }
+    });
+    timer->start();
+}
+
+TEST(MessageBoxWindow, ShowsTitleTextIconAndButtonsAndReturnsThePressedOne)
+{
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    whenModalShows([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(MsgBox("Save changes ?", MsgButtons::YesNoCancel, MsgIcon::Question, "Program - Message"),
+              MsgResult::No);
+    EXPECT_EQ(title, "Program - Message");
+    EXPECT_EQ(text, "Save changes ?");
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
+TEST(MessageBoxWindow, ClosingTheBoxGivesCancelOrElseTheFirstButton)
+{
+    whenModalShows([](QWidget* modal) { modal->close(); });
+    EXPECT_EQ(MsgBox("?", MsgButtons::RetryCancel), MsgResult::Cancel);
+    whenModalShows([](QWidget* modal) { modal->close(); });
+    EXPECT_EQ(MsgBox("?", MsgButtons::AbortRetryIgnore), MsgResult::Abort);
+}
+
+TEST(InputBoxWindow, ReturnsTheTypedTextOrEmptyWhenCancelled)
+{
+    whenModalShows([](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->textValue(), "start");
+        dialog->setTextValue("typed");
+        dialog->accept();
+    });
+    EXPECT_EQ(InputBox("Enter:", "Title", "start"), "typed");
+    whenModalShows([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(InputBox("Enter:", "Title", "start"), "");
+}
+
+} // namespace
