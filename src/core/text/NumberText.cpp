@@ -1,0 +1,168 @@
+#include "core/text/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace Basic {
+
+namespace {
+
+// The shortest text of value with at most `digits` significant digits, as
+// the runtime's general form writes it: exponent form (mantissa, "E", sign,
+// at least two digits) when the exponent is below -4 or not below `digits`.
+QString GeneralText(double value, int digits)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return QStringLiteral("0");
+    char buffer[64];
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
+    text.replace(u'e', u'E');
+    return text;
+}
+
+QString WithoutLeadingZero(const QString& text)
+{
+    if (text.startsWith(QLatin1String("0.")))
+        return text.mid(1);
+    if (text.startsWith(QLatin1String("-0.")))
+        return QLatin1Char('-') + text.mid(2);
+    return text;
+}
+
+QString StrOf(const QString& general)
+{
+    const QString text = WithoutLeadingZero(general);
+    return text.startsWith(u'-') ? text : QLatin1Char(' ') + text;
+}
+
+bool IsPatternChar(QChar ch)
+{
+    return ch == u'#' || ch == u'0' || ch == u'.';
+}
+
+// The magnitude of a value as decimal digits rounded to `decimals` places,
+// halves away from zero, starting from its 15-digit form: `digits` holds
+// the digits and `pointPos` how many of them stand before the point (it may
+// be negative, or larger than the number of digits).
+struct Decimal {
+    std::string digits;
+    int pointPos = 0;
+};
+
+Decimal RoundedDecimal(double magnitude, int decimals)
+{
+    Decimal result;
+    if (!std::isfinite(magnitude) || magnitude == 0.0)
+        return result;
+    char buffer[64];
+    const std::to_chars_result end = std::to_chars(
+        buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+    const std::string text(buffer, end.ptr);
+    const std::size_t mark = text.find('e');
+    result.digits = text.substr(0, 1) + text.substr(2, mark - 2);
+    result.pointPos = std::stoi(text.substr(mark + 1)) + 1;
+
+    const long long keep = static_cast<long long>(result.pointPos) + decimals;
+    if (keep >= static_cast<long long>(result.digits.size()))
+        return result;
+    if (keep < 0) {
+        result.digits.clear();
+        return result;
+    }
+    const bool up = result.digits[static_cast<std::size_t>(keep)] >= '5';
+    result.digits.resize(static_cast<std::size_t>(keep));
+    if (up) {
+        std::size_t i = result.digits.size();
+        while (i > 0 && result.digits[i - 1] == '9')
+            result.digits[--i] = '0';
+        if (i > 0) {
+            ++result.digits[i - 1];
+        } else {
+            result.digits.insert(result.digits.begin(), '1');
+            ++result.pointPos;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+QString SingleText(float value)
+{
+    return GeneralText(value, 7);
+}
+
+QString DoubleText(double value)
+{
+    return GeneralText(value, 15);
+}
+
+QString Str(double value)
+{
+    return StrOf(DoubleText(value));
+}
+
+QString StrSingle(float value)
+{
+    return StrOf(SingleText(value));
+}
+
+QString Format(double value, const QString& pattern)
+{
+    qsizetype first = 0;
+    while (first < pattern.size() && !IsPatternChar(pattern[first]))
+        ++first;
+    qsizetype last = first;
+    while (last < pattern.size() && IsPatternChar(pattern[last]))
+        ++last;
+    const QString prefix = pattern.left(first);
+    const QString digitsPattern = pattern.mid(first, last - first);
+    const QString suffix = pattern.mid(last);
+
+    const qsizetype point = digitsPattern.indexOf(u'.');
+    const bool hasPoint = point >= 0;
+    const QString intPattern = hasPoint ? digitsPattern.left(point) : digitsPattern;
+    const QString fracPattern = hasPoint ? digitsPattern.mid(point + 1).remove(u'.') : QString();
+    const int minInt = static_cast<int>(intPattern.count(u'0'));
+    const int maxDec = static_cast<int>(fracPattern.size());
+    const int minDec = static_cast<int>(fracPattern.count(u'0'));
+
+    const Decimal decimal = RoundedDecimal(std::fabs(value), maxDec);
+    const int count = static_cast<int>(decimal.digits.size());
+
+    std::string intDigits;
+    std::string fracDigits;
+    for (int k = 0; k < decimal.pointPos; ++k)
+        intDigits += k < count ? decimal.digits[static_cast<std::size_t>(k)] : '0';
+    for (int k = decimal.pointPos; k < decimal.pointPos + maxDec; ++k)
+        fracDigits += (k >= 0 && k < count) ? decimal.digits[static_cast<std::size_t>(k)] : '0';
+
+    while (static_cast<int>(fracDigits.size()) > minDec && fracDigits.back() == '0')
+        fracDigits.pop_back();
+    if (static_cast<int>(intDigits.size()) < minInt)
+        intDigits.insert(0, static_cast<std::size_t>(minInt) - intDigits.size(), '0');
+
+    const bool zero = decimal.digits.find_first_not_of('0') == std::string::npos;
+    QString text;
+    if (value < 0 && !zero)
+        text += u'-';
+    text += prefix;
+    text += QString::fromLatin1(intDigits.data(), static_cast<qsizetype>(intDigits.size()));
+    if (hasPoint) {
+        text += u'.';
+        text += QString::fromLatin1(fracDigits.data(), static_cast<qsizetype>(fracDigits.size()));
+    }
+    text += suffix;
+    return text;
+}
+
+QString Hex(int value)
+{
+    return QString::number(static_cast<uint32_t>(value), 16).toUpper();
+}
+
+} // namespace Basic
