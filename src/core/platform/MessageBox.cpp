@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 
@@ -47,6 +46,21 @@ QList<ButtonChoice> buttonsOf(MsgButtons buttons)
     return {{QMessageBox::Ok, MsgResult::Ok}};
 }
 
+// The answer of a box closed without a button: Cancel where there is one, No
+// in a Yes/No question (so that Escape never confirms), else the first button.
+MsgResult closedResult(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::OkCancel:
+    case MsgButtons::YesNoCancel:
+    case MsgButtons::RetryCancel: return MsgResult::Cancel;
+    case MsgButtons::YesNo: return MsgResult::No;
+    case MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
+    case MsgButtons::Ok: return MsgResult::Ok;
+    }
+    return MsgResult::Ok;
+}
+
 QMessageBox::Icon iconOf(MsgIcon icon)
 {
     switch (icon) {
@@ -68,24 +82,20 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
 
     QMessageBox box(iconOf(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
     const QList<ButtonChoice> choices = buttonsOf(buttons);
-    QAbstractButton* escape = nullptr;
-    for (const ButtonChoice& choice : choices) {
-        QPushButton* button = box.addButton(choice.button);
-        if (choice.result == MsgResult::Cancel)
-            escape = button;
-    }
-    box.setDefaultButton(qobject_cast<QPushButton*>(box.button(choices.first().button)));
-    box.setEscapeButton(escape ? escape : box.button(choices.first().button));
+    for (const ButtonChoice& choice : choices)
+        box.addButton(choice.button);
+    const MsgResult closed = closedResult(buttons);
+    for (const ButtonChoice& choice : choices)
+        if (choice.result == closed)
+            box.setEscapeButton(box.button(choice.button));
+    box.setDefaultButton(choices.first().button);
     box.exec();
 
     QAbstractButton* pressed = box.clickedButton();
     for (const ButtonChoice& choice : choices)
         if (pressed == box.button(choice.button))
             return choice.result;
-    for (const ButtonChoice& choice : choices)
-        if (choice.result == MsgResult::Cancel)
-            return MsgResult::Cancel;
-    return choices.first().result;
+    return closed;
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)

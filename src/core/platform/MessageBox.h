@@ -22,7 +22,8 @@ struct InputRequest {
 };
 
 // Shows a modal message box and returns the button pressed. Closing the box
-// without a button gives Cancel where there is one, else the first button.
+// without a button gives Cancel where there is one, No in a Yes/No question,
+// else the first button.
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString& title = QString());
 

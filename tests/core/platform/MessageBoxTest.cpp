@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -104,13 +105,26 @@ TEST(MessageBoxWindow, ShowsTitleTextIconAndButtonsAndReturnsThePressedOne)
     EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
-TEST(MessageBoxWindow, ClosingTheBoxGivesCancelOrElseTheFirstButton)
+struct ClosedCase {
+    MsgButtons buttons;
+    MsgResult expected;
+};
+
+class ClosingTheBox : public ::testing::TestWithParam<ClosedCase> {};
+
+TEST_P(ClosingTheBox, GivesCancelOrNoOrElseTheFirstButton)
 {
-    whenModalShows([](QWidget* modal) { modal->close(); });
-    EXPECT_EQ(MsgBox("?", MsgButtons::RetryCancel), MsgResult::Cancel);
-    whenModalShows([](QWidget* modal) { modal->close(); });
-    EXPECT_EQ(MsgBox("?", MsgButtons::AbortRetryIgnore), MsgResult::Abort);
+    whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    EXPECT_EQ(MsgBox("?", GetParam().buttons), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ClosingTheBox,
+                         ::testing::Values(ClosedCase{MsgButtons::Ok, MsgResult::Ok},
+                                           ClosedCase{MsgButtons::OkCancel, MsgResult::Cancel},
+                                           ClosedCase{MsgButtons::RetryCancel, MsgResult::Cancel},
+                                           ClosedCase{MsgButtons::YesNoCancel, MsgResult::Cancel},
+                                           ClosedCase{MsgButtons::YesNo, MsgResult::No},
+                                           ClosedCase{MsgButtons::AbortRetryIgnore, MsgResult::Abort}));
 
 TEST(InputBoxWindow, ReturnsTheTypedTextOrEmptyWhenCancelled)
 {
