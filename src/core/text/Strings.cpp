@@ -45,7 +45,7 @@ QString Right(const QString& text, int n)
 
 QString Mid(const QString& text, int start)
 {
-    return Span(text, start, text.size() - std::max(start, 1) + 1);
+    return Span(text, start, text.size() - start + 1);
 }
 
 QString Mid(const QString& text, int start, int length)

@@ -1,0 +1,73 @@
+#include "core/text/NumberValue.h"
+
+#include <gtest/gtest.h>
+
+using namespace Basic;
+
+namespace {
+
+struct ValueCase {
+    QString text;
+    double val;
+    double leading;
+};
+
+TEST(NumberValue, LeadingNumberOfTheText)
+{
+    const ValueCase cases[] = {
+        {"12abc", 12, 12},
+        {"-3.5e", -3.5, -3.5},
+        {"@SPD", 0, 0},
+        {"", 0, 0},
+        {"abc", 0, 0},
+        {" 1000.0000\r\n:", 1000, 1000},
+        {"  -45\r", -45, -45},
+        {"+7", 7, 7},
+        {".5", 0.5, 0.5},
+        {"-.25x", -0.25, -0.25},
+        {"5.", 5, 5},
+        {"1.2.3", 1.2, 1.2},
+        {"1,5", 1, 1},
+        {"9.9x", 9.9, 9.9},
+        {"--5", 0, 0},
+        {"-", 0, 0},
+        {".", 0, 0},
+        {"-.", 0, 0},
+        // Blanks, tabs and line feeds are skipped wherever they stand.
+        {" 1 2 3", 123, 123},
+        {"- 5", -5, -5},
+        {"\t\n7", 7, 7},
+        // A carriage return is not skipped.
+        {"1\r2", 1, 1},
+        // The exponent counts only for Val.
+        {"1.5E3", 1500, 1.5},
+        {"1.5e+3x", 1500, 1.5},
+        {"25e-1", 2.5, 25},
+        {"2D2", 200, 2},
+        {"2d 2", 200, 2},
+        {"2.54E+07", 25400000, 2.54},
+        {"3E", 3, 3},
+        {"3E+", 3, 3},
+        {"3Ex", 3, 3},
+        {"1E999", 0, 1},
+    };
+    for (const ValueCase& c : cases) {
+        EXPECT_DOUBLE_EQ(Val(c.text), c.val) << "Val of '" << c.text.toStdString() << "'";
+        EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.leading)
+            << "LeadingNumber of '" << c.text.toStdString() << "'";
+    }
+}
+
+TEST(NumberValue, AtSignMarksAControllerVariable)
+{
+    EXPECT_TRUE(IsVariable("@SPD"));
+    EXPECT_TRUE(IsVariable("@"));
+    EXPECT_FALSE(IsVariable(" @SPD"));
+    EXPECT_FALSE(IsVariable("12"));
+    EXPECT_FALSE(IsVariable(""));
+    EXPECT_EQ(VariableName("@SPD"), "SPD");
+    EXPECT_EQ(VariableName("@"), "");
+    EXPECT_EQ(VariableName("SPD"), "SPD");
+}
+
+} // namespace

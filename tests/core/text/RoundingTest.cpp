@@ -1,0 +1,61 @@
+#include "core/text/Rounding.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace Basic;
+
+namespace {
+
+TEST(Rounding, RoundedTakesHalvesToTheEvenNeighbour)
+{
+    struct Case {
+        double value;
+        double expected;
+    };
+    const Case cases[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+        {2.4999, 2}, {2.5001, 3}, {-2.6, -3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoundHalfEven(c.value), c.expected) << c.value;
+        EXPECT_EQ(CLng(c.value), static_cast<int32_t>(c.expected)) << c.value;
+        EXPECT_EQ(CInt(c.value), static_cast<int16_t>(c.expected)) << c.value;
+    }
+    EXPECT_EQ(RoundHalfEven(1e20), 1e20);
+}
+
+TEST(Rounding, WholeNumbersBeyondTheirRangeStopAtItsEnds)
+{
+    EXPECT_EQ(CInt(32767.4), 32767);
+    EXPECT_EQ(CInt(32767.5), 32767);
+    EXPECT_EQ(CInt(40000), 32767);
+    EXPECT_EQ(CInt(-32768.5), -32768);
+    EXPECT_EQ(CInt(-1e9), -32768);
+    EXPECT_EQ(CInt(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(CLng(2147483647.0), 2147483647);
+    EXPECT_EQ(CLng(3e9), 2147483647);
+    EXPECT_EQ(CLng(-3e9), -2147483647 - 1);
+    EXPECT_EQ(CLng(-std::numeric_limits<double>::infinity()), -2147483647 - 1);
+}
+
+TEST(Rounding, IntCutsDownAndFixCutsTowardZero)
+{
+    struct Case {
+        double value;
+        double cutDown;
+        double towardZero;
+    };
+    const Case cases[] = {
+        {2.9, 2, 2},    {-2.1, -3, -2},    {-2.5, -3, -2},  {1501.5, 1501, 1501},
+        {-1501.5, -1502, -1501}, {333.33, 333, 333}, {333.9, 333, 333}, {0.00149 * 1000, 1, 1},
+        {-0.0001, -1, 0}, {7, 7, 7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Int(c.value), c.cutDown) << c.value;
+        EXPECT_EQ(Fix(c.value), c.towardZero) << c.value;
+    }
+}
+
+} // namespace
