@@ -147,10 +147,9 @@ QString Format(double value, const QString& pattern)
         intDigits.insert(0, static_cast<std::size_t>(minInt) - intDigits.size(), '0');
 
     const bool zero = decimal.digits.find_first_not_of('0') == std::string::npos;
-    QString text;
+    QString text = prefix;
     if (value < 0 && !zero)
         text += u'-';
-    text += prefix;
     text += QString::fromLatin1(intDigits.data(), static_cast<qsizetype>(intDigits.size()));
     if (hasPoint) {
         text += u'.';

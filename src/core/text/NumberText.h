@@ -30,8 +30,10 @@ QString StrSingle(float value);
 // "#.####" gives "1." for 1, ".5" for 0.5 and ".0039" for 0.00390625. The
 // value is rounded to the pattern's decimals, halves away from zero, on its
 // 15-digit decimal form. Any other characters in front of or after the digits
-// are written as they stand. A value that rounds to zero is written without
-// its "-".
+// are written as they stand, and the "-" of a negative value stands right
+// before the digits, so that " ######0.0##" writes what a blank followed by
+// the value formatted "######0.0##" writes (-1.5 gives " -1.5"). A value that
+// rounds to zero is written without its "-".
 QString Format(double value, const QString& pattern);
 
 // Upper-case hexadecimal digits without leading zeros (a negative value as

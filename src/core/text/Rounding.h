@@ -5,7 +5,7 @@
 namespace Basic {
 
 // To the nearest whole number, a half to the even neighbour (2.5 gives 2,
-// 3.5 gives 4): what the specification calls "rounded".
+// 3.5 gives 4): the rounding of values taken to a whole number.
 double RoundHalfEven(double value);
 
 // RoundHalfEven held in 16 / 32 bits; a value beyond the range gives the

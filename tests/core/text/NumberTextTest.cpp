@@ -123,11 +123,13 @@ TEST(NumberText, FormatWithDigitPatterns)
         {0.0, "###0", "0"},
         {7.0, "000", "007"},
         {0.5, "0.00", "0.50"},
-        // Characters around the digits stand as they are; the sign leads.
+        // Characters around the digits stand as they are; the sign stays
+        // with the digits.
         {1.5, " ######0.0##", " 1.5"},
         {0.0, " ######0.0##", " 0.0"},
         {21.6454, " ######0.0##", " 21.645"},
-        {-1.5, " ######0.0##", "- 1.5"},
+        {-1.5, " ######0.0##", " -1.5"},
+        {-2.0, "#.# mm", "-2. mm"},
         // A value that rounds to zero carries no sign.
         {-0.001, "##0.0#", "0.0"},
         {-0.00001, "#.####", "."},
