@@ -1,0 +1,116 @@
+// Reopening a statement: the key tests of the row choose its loaders.
+#include "program/model/DispatchTests.h"
+#include "program/model/EditorMessages.h"
+#include "program/model/ProgramModel.h"
+#include "program/model/RowGrammar.h"
+
+#include <cstdlib>
+
+using W = QLatin1String;
+
+namespace {
+
+bool holds(const DispatchTest& test, const QString& T, bool loaderCalled, qint16 modifyMode)
+{
+    switch (test.rule) {
+    case DispatchRule::Words:
+        return test.words.holdsFor(T);
+    case DispatchRule::StoreWithinNine: {
+        const qsizetype store = T.indexOf(W("store"));
+        return store >= 0 && store < 9;
+    }
+    case DispatchRule::JumpExpression:
+        return test.words.holdsFor(T)
+            && (T.contains(W("#Jump to Label")) || T.contains(W("#Jump to label"))
+                || T.contains(W("#Call subroutine")) || (T.contains(W("#Call Subroutine")) && T.contains(W("if"))));
+    case DispatchRule::JumpInput:
+        // Only when no loader of this dispatch holds modify mode (in view-code
+        // mode an earlier loader's DONE has already given it back).
+        return test.words.holdsFor(T) && (!loaderCalled || modifyMode == 0);
+    case DispatchRule::UpwardSearch: {
+        const qsizetype slash = T.indexOf(u'/');
+        return test.words.holdsFor(T) && (slash < 0 || slash >= 5);
+    }
+    }
+    return false;
+}
+
+}  // namespace
+
+DispatchResult ProgramModel::SelectLoad(const QString& Temp)
+{
+    ProgramState& s = state_;
+    DispatchResult result;
+    const qint16 modifyBefore = s.ModifyMode;
+    bool loaderCalled = false;
+    bool opened = false;
+    bool silent = false;
+    bool ended = false;
+
+    const auto call = [&](LoaderId id, int test) {
+        if (!loaderCalled && s.ViewCodeMode != -1) {
+            s.ModifiedRow = s.SelectedRow;
+            s.ModifiedRowText = list_.text(s.SelectedRow);
+        }
+        loaderCalled = true;
+        s.ModifyMode = -1;
+        const Loader* loader = kinds_.loader(id);
+        result.loaders.append({id, test, loader != nullptr});
+        if (loader) {
+            opened = true;
+            (*loader)(*this, Temp, s.SelectedRow);
+        }
+    };
+
+    if (!Temp.contains(W("~/"))) {
+        const QString T = Rows::FixedWording(Temp);
+        for (const DispatchTest& test : DispatchTests()) {
+            if (!holds(test, T, loaderCalled, s.ModifyMode))
+                continue;
+            if (test.rule != DispatchRule::UpwardSearch) {
+                call(test.loader, test.number);
+                if (test.endsDispatch) {
+                    ended = true;
+                    break;
+                }
+                continue;
+            }
+            // Continuation rows of equations and two-letter source: the
+            // statement's title above the row decides.
+            s.ModifyMode = -1;
+            bool found = false;
+            for (int i = 0; i <= 500 && s.SelectedRow - i > 0; ++i) {
+                const QString above = list_.text(s.SelectedRow - i);
+                if (above.contains(W("#VXL Source Code."))) {
+                    call(LoaderId::LoadProg2Let, test.number);
+                    if (s.ModifyMode == -1)
+                        list_.setListIndex(s.SelectedRow - 1);
+                    found = true;
+                    break;
+                }
+                if (above.contains(W("#Mathe"))) {
+                    call(LoaderId::LoadProgMath, test.number);
+                    found = true;
+                    break;
+                }
+            }
+            if (!found && !loaderCalled)
+                silent = true;
+        }
+    }
+
+    if (!(ended && opened)) {
+        if (!opened && s.ViewCodeMode == 0 && !silent) {
+            message(EditorText::CannotBeModified);
+            result.refused = true;
+        }
+        if (opened && !ended && s.ModifyMode == -1)
+            list_.setListIndex(std::abs(s.SelectedRow - s.LastListMouseY / 190));
+    }
+    if (!opened)
+        s.ModifyMode = modifyBefore;
+    if (s.ViewCodeMode == -1)
+        s.ModifiedRow = -1;
+    s.ViewCodeMode = 0;
+    return result;
+}

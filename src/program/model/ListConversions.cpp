@@ -1,0 +1,338 @@
+#include "program/model/ListConversions.h"
+
+#include "core/text/NumberText.h"
+#include "core/text/NumberValue.h"
+#include "core/text/Strings.h"
+
+using namespace Basic;
+
+namespace {
+
+bool has(const QString& text, const char* find)
+{
+    return InStr(text, QString::fromLatin1(find)) > 0;
+}
+
+int at(const QString& text, const char* find, int start = 1)
+{
+    return InStr(start, text, QString::fromLatin1(find));
+}
+
+// The operands of command XX in the code: after the two letters and the next
+// character, up to the code's last two characters, trimmed.
+QString operands(const QString& C, const char* command)
+{
+    const int place = at(C, command);
+    return Trim(Mid(C, place + 3, Len(C) - place - 4));
+}
+
+// The text after the two letters of a command (and a blank), up to the two
+// characters before the command at `nextPlace`.
+QString valuesUpTo(const QString& C, int place, int nextPlace)
+{
+    return Mid(C, place + 3, nextPlace - 2 - (place + 3));
+}
+
+// The text after the two letters of a command (and a blank), up to the code's
+// last two characters.
+QString valuesToEnd(const QString& C, int place)
+{
+    return Mid(C, place + 3, Len(C) - 2 - (place + 3) + 1);
+}
+
+// S from p up to before its first ".", trimmed; S when it has no ".".
+QString upToFirstDot(const ListedStatement& st)
+{
+    const int dot = at(st.S, ".");
+    return dot > 0 ? Trim(Mid(st.S, st.p, dot - st.p)) : st.S;
+}
+
+// S from p without its last character, trimmed.
+QString sTrimmed(const ListedStatement& st)
+{
+    return Trim(Mid(st.S, st.p, Len(st.S) - st.p));
+}
+
+// The old electronic CAM definition lists its commands as "E" code lines.
+QString camCommandList(const QString& C)
+{
+    const QString commands = Left(C, at(C, "EB") - 1);
+    QString list;
+    for (int place = at(commands, "E", 4); place > 0;) {
+        const int next = at(commands, "E", place + 3);
+        const QString piece =
+            next > 0 ? Mid(commands, place, next - 2 - place) : Mid(commands, place, Len(commands) - 2 - place + 1);
+        if (!list.isEmpty())
+            list += QStringLiteral("  ");
+        list += Trim(piece);
+        place = next;
+    }
+    return list + u' ';
+}
+
+}  // namespace
+
+bool convertTitle(ListedStatement& st)
+{
+    const QString& S = st.S;
+    const QString& C = st.C;
+    QString& title = st.title;
+    bool rebuilt = false;
+    const bool config = st.L == -1;
+
+    if (has(S, "#Configure Communication Interrupt") && (at(S, ".") < 77)) {
+        const int port1 = at(S, "Port");
+        const QString a = Trim(Mid(S, port1, at(S, ".", port1) - 1 - port1));
+        const int port2 = at(S, "Port", port1 + 1);
+        const QString b = Trim(Mid(S, port2, at(S, ".", port2) - 1 - port2));
+        const int dot1 = at(S, ".");
+        const int dot2 = at(S, ".", dot1 + 1);
+        const int dot3 = at(S, ".", dot2 + 1);
+        const QString c = Trim(dot3 > 0 ? Mid(S, dot2 + 1, dot3 - dot2 - 1) : Mid(S, dot2 + 1, Len(S) - dot2 - 1));
+        title = QStringLiteral("#Configure Communication Interrupt, ") + a + QStringLiteral(", ") + b
+            + QStringLiteral(", ") + c + u'.';
+        if (config && !has(S, "Configuration."))
+            title += QStringLiteral(" Configuration.");
+    }
+    if (config && !has(S, "Configuration.") && (has(S, "Set Arm Latch") || has(S, "#Configure Port"))) {
+        title = upToFirstDot(st) + QStringLiteral(" Configuration.");
+        rebuilt = true;
+    }
+    if (config && has(S, "#Label #") && !has(S, "configuration")) {
+        title = sTrimmed(st) + QStringLiteral(" configuration.");
+        rebuilt = true;
+    }
+    if (has(S, "#Variable Input"))
+        title = QStringLiteral("#User Interface.");
+    if (has(title, "#Disable Electronic Gearing") && !has(title, ")")) {
+        const int gr = at(C, "\\GR");
+        title = upToFirstDot(st) + u'(' + Trim(Mid(C, gr + 4, Len(C) - 2 - (gr + 4) + 1)) + QStringLiteral(").");
+        rebuilt = true;
+    }
+    if (has(title, "#Single Axis Move") && has(C, "BG") && !has(C, ";AM") && !has(S, "no trippoint"))
+        st.S += QStringLiteral("no trippoint.");
+    if (has(title, "#Configure Switches") && Len(title) == 20) {
+        const int comma = at(C, ",");
+        title = QStringLiteral("#Configure Switches ") + Trim(Mid(C, comma + 3, Len(C) - 2 - (comma + 3) + 1)) + u'.';
+        rebuilt = true;
+    }
+    if (has(S, "by logical expression") && Len(title) == 44) {
+        const int comma = at(C, ",");
+        title = S + u' ' + Trim(Mid(C, comma + 1, Len(C) - 2 - comma)) + u'.';
+        rebuilt = true;
+    }
+    if (has(S, "#Define Electronic CAM") && !has(S, ")")) {
+        st.S = Trim(Mid(S, st.p, at(S, ".") - st.p));
+        if (has(st.S, "#Define Electronic CAM:"))
+            title = st.S + u'(' + camCommandList(C) + QStringLiteral(").");
+    }
+    if (has(S, "#Electronic CAM ") && at(S, "(", at(S, "(s)") + 3) == 0) {
+        const int to = at(S, "to", st.p);
+        int values = at(C, "EG");
+        if (values == 0)
+            values = at(C, "EQ");
+        title = Trim(Mid(S, st.p, to - st.p)) + QStringLiteral(" (") + Trim(Mid(C, values + 2, Len(C) - values - 3))
+            + QStringLiteral(") ") + Trim(Mid(S, to)) + u'.';
+        rebuilt = true;
+    }
+    if (has(S, "#Configure Dual Loop") && !has(S, "(")) {
+        title = sTrimmed(st) + QStringLiteral(" (") + operands(C, "DV") + QStringLiteral(").");
+        rebuilt = true;
+    }
+    if (has(S, "#Configure Dedicated Inputs") && !has(S, "(")) {
+        const int cn = at(C, "CN");
+        title = sTrimmed(st) + QStringLiteral(" (") + Trim(Mid(C, cn + 2, Len(C) - cn - 3)) + QStringLiteral(").");
+        rebuilt = true;
+    }
+    if (has(S, "#Configure Motor Type") && !has(S, "(")) {
+        if (!has(S, "Motor OFF")) {
+            title = QStringLiteral("#Configure motor type  (") + operands(C, "MT") + QStringLiteral(").");
+            rebuilt = true;
+        } else {
+            const int mt = at(C, "MT");
+            title = Trim(Mid(S, st.p, at(S, "~") - st.p)) + QStringLiteral(" (")
+                + Trim(Mid(C, mt + 3, at(C, "\r\n") - (mt + 3))) + QStringLiteral(").");
+        }
+    }
+    if (has(S, "#Disable Drive ") || (has(S, "#Enable Drive ") && !has(S, "("))) {
+        if (has(S, "#Enable Drive ")) {
+            const int percent = at(C, "%");
+            const QString letters = Mid(C, percent + 1, 2);
+            const QString rest = Trim(Mid(C, percent + 3, Len(C) - 2 - (percent + 3) + 1));
+            if (letters == QLatin1String("SH"))
+                title = QStringLiteral("#Enable Drive (High Output) - ") + rest + u'.';
+            else if (letters == QLatin1String("MO"))
+                title = QStringLiteral("#Enable Drive (Low Output) - ") + rest + u'.';
+        }
+        if (config) {
+            title = Trim(title);
+            if (!has(title, "Configuration"))
+                title += QStringLiteral(" Configuration.");
+        }
+        rebuilt = true;
+    }
+    if (has(S, "#Set Velocity & Acceleration Feedforward Gains") && !has(S, "(")) {
+        title = S + QStringLiteral(" (") + valuesUpTo(C, at(C, "FV"), at(C, "FA")) + QStringLiteral(") (")
+            + operands(C, "FA") + QStringLiteral(").");
+        rebuilt = true;
+    }
+    if (has(S, "#Set Bias Voltage in Motor Command Output") && !has(S, "(")) {
+        title = S + QStringLiteral(" (") + operands(C, "OF") + QStringLiteral(").");
+        rebuilt = true;
+    }
+    if (has(S, "#Set PID Gains") && !has(S, "(")) {
+        const int kp = at(C, "KP");
+        const int ki = at(C, "KI");
+        const int kd = at(C, "KD");
+        title = sTrimmed(st) + QStringLiteral(" (") + valuesUpTo(C, kp, ki) + QStringLiteral(" ) (")
+            + valuesUpTo(C, ki, kd) + QStringLiteral(") (") + valuesToEnd(C, kd) + QStringLiteral(").");
+        rebuilt = true;
+    }
+    if (has(S, "#Set Error Limit") && !has(S, "(")) {
+        title = S + QStringLiteral(" (") + operands(C, "ER")
+            + (config ? QStringLiteral(") Configuration.") : QStringLiteral(")."));
+        rebuilt = true;
+    }
+    if (has(S, "#Configure Position Format") && !has(S, "(")) {
+        title = S + QStringLiteral(" (") + operands(C, "PF") + QStringLiteral(").");
+        rebuilt = true;
+    }
+    if (has(S, "#Set Voltage Limit For Integrator Output") && !has(S, "(")) {
+        title = S + QStringLiteral(" (") + operands(C, "IL") + QStringLiteral(").");
+        rebuilt = true;
+    }
+    if (has(S, "#Shut Motor Off upon Error") && !has(S, "(")) {
+        title = sTrimmed(st) + QStringLiteral(" (") + operands(C, "OE") + QStringLiteral(").");
+        rebuilt = true;
+    }
+    if (has(S, "#Set Software Position Limit") && !has(S, "(")) {
+        title = S + QStringLiteral(" (") + valuesUpTo(C, at(C, "FL"), at(C, "BL")) + QStringLiteral(") (")
+            + operands(C, "BL") + QStringLiteral(").");
+        rebuilt = true;
+    }
+    if (has(S, "#Set Voltage Limit on Motor Command Output") && config) {
+        title = sTrimmed(st) + QStringLiteral("Configuration.");
+        st.configOpen = true;
+        rebuilt = true;
+    }
+    return rebuilt;
+}
+
+namespace {
+
+// The plane of a circular move: the title's first word after its "#".
+QString plane(const QString& title)
+{
+    const int hash = InStr(title, QStringLiteral("#"));
+    const int blank = InStr(hash, title, QStringLiteral(" "));
+    return blank > 0 ? Mid(title, hash + 1, blank - hash - 1) : Mid(title, hash + 1);
+}
+
+int firstCommand(const QString& C, int start, bool* circle)
+{
+    if (const int vp = at(C, "VP", start))
+        return vp;
+    if (const int li = at(C, "LI", start))
+        return li;
+    const int cr = at(C, "CR", start);
+    if (cr > 0 && circle)
+        *circle = true;
+    return cr;
+}
+
+QString vectorMove(const ListedStatement& st, const QString& S, QString row, bool lastRow, bool linear,
+                   SegmentState& seg)
+{
+    const int tilde = InStr(row, QStringLiteral("~"));
+    row = QStringLiteral("   ") + Trim(Mid(row, tilde, Len(row) - tilde)) + QStringLiteral(", ");
+    const int command = seg.segment == 0 ? firstCommand(st.C, 1, &seg.circleMark) : seg.next;
+    if (has(S, "Radius"))
+        seg.circleMark = true;
+    const int from = command + 2;
+    const int bgs = at(st.C, "BGS", from);
+    const int next = firstCommand(st.C, from, nullptr);
+    const bool endsMove = bgs > 0 && (next > bgs || (lastRow && next == 0));
+    if (seg.circleMark) {
+        row += QStringLiteral(" Axis ") + plane(st.title)
+            + (endsMove ? QStringLiteral(", continuous from last 2D vector move.")
+                        : QStringLiteral(", continuous from last 2D vector move, continuous to next."));
+        seg.circleMark = false;
+    } else {
+        row += endsMove ? QStringLiteral(" continuous from last module move.")
+                        : QStringLiteral(" continuous from last module move, continuous to next.");
+    }
+    if (linear) {
+        const int axis = InStr(row, QStringLiteral("Axis"));
+        if (axis > 0)
+            row = QStringLiteral("   ~ Linear, ") + Trim(Mid(row, axis, Len(row) - axis));
+    }
+    seg.next = next;
+    ++seg.segment;
+    return row;
+}
+
+}  // namespace
+
+QString convertRow(const ListedStatement& st, const QString& S, QString row, bool lastRow, SegmentState& seg)
+{
+    const QString& title = st.title;
+    const QString& C = st.C;
+
+    const auto r1 = [&] {
+        if (has(title, "#Single Axis Move") && !has(S, "~ jog")) {
+            const int comma = at(S, ",");
+            const int nextRow = at(S, "~", comma);
+            const QString piece =
+                lastRow || nextRow == 0 ? Mid(S, comma - 1) : Mid(S, comma - 1, nextRow - 2 - (comma - 1));
+            row = QStringLiteral("   ~ jog, Axis ") + Trim(piece);
+        }
+    };
+    const auto r2 = [&] {
+        if ((has(title, "#Define Position") || has(title, "#Configure Encoder")) && !has(title, "Configuration.")
+            && st.L == -1)
+            row += QStringLiteral(" Configuration.");
+    };
+    const auto r3 = [&] {
+        if (has(title, "#Electronic Gearing") && !has(title, "Commanded Position") && has(C, "GA C"))
+            row += QStringLiteral("Commanded Position.");
+    };
+    const auto r4 = [&] {
+        const bool circular = has(title, "#XY Circular Move") || has(title, "#YX Circular Move");
+        const bool linear = has(title, "Linear Interpolation, Incremental Displacement");
+        if (has(row, "~/") || !has(C, "NO"))
+            return;
+        if ((circular && !has(row, "Axis")) || (linear && !has(row, "continuous")))
+            row = vectorMove(st, S, row, lastRow, linear, seg);
+    };
+    const auto r5 = [&] {
+        if (has(title, "#Tangent Motion") && !has(S, "TN")) {
+            const int tn = at(C, "TN");
+            const int comma = at(C, ",", tn);
+            const double scale = Val(Mid(C, tn + 2, comma - tn - 2)) * 360;
+            row += QStringLiteral(", TNScale ") + Format(scale, QStringLiteral("####.####"))
+                + QStringLiteral(", TNOffset ") + Mid(C, comma + 1, Len(C) - comma - 1).trimmed() + u'.';
+        }
+    };
+    const auto r6 = [&] {
+        if (has(title, "#Motion Parameters") && !has(row, "~ Parameters")) {
+            const int tilde = InStr(row, QStringLiteral("~"));
+            row = QStringLiteral("   ~ Parameters: ") + Trim(Mid(row, tilde + 1, Len(row) - tilde - 1)) + u'.';
+        }
+    };
+
+    if (!lastRow) {
+        r1();
+        r2();
+        r3();
+        r4();
+        r6();
+    } else {
+        r1();
+        r2();
+        r4();
+        r5();
+        r3();
+        r6();
+    }
+    return row;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The program in memory and the editor's state around it: the statement table,
+// the row map, the import code tables, the section bookkeeping and every editor
+// flag. One object for the whole run, reached through Prog(); the routines of
+// the model take it by reference so that each test can use a fresh one.
+#include "program/model/ProgStatement.h"
+
+#include <QString>
+#include <vector>
+
+// Cells 0 to 1001; cell 1001 is the import commands' scratch copy, so a program
+// holds at most 1001 statements.
+inline constexpr int kStatementCells = 1002;
+inline constexpr int kStatementLimit = 1001;
+// Program-list rows 0 to 10000, and as many entries in each import code table.
+inline constexpr int kRowLimit = 10001;
+
+struct ProgramState {
+    ProgramState();
+
+    // Statement table and row map.
+    std::vector<ProgStatement> ProgStatements;
+    qint16 StatementCount = 0;
+    std::vector<qint16> LineToStatement;
+    qint16 CurLinNum = 0;
+    qint16 CurLayer = 0;
+
+    // Open subroutines and repeat loops.
+    QString SubStack;             // one digit per open routine, innermost last
+    qint16 HighestRepeatNo = 0;
+    qint16 NextRepeatNo = 0;
+    qint16 RepeatOpen = 0;
+    QString RepeatAnswer;         // "6" while a multi-row statement goes into the open loop
+
+    // Imported code: entry i belongs to the i-th import row of its kind.
+    std::vector<ProgStatement> ModCodeTable;
+    std::vector<ProgStatement> PrgCodeTable;
+    qint16 ModCodeCount = 0;
+    qint16 PrgCodeCount = 0;
+    qint16 ModCodeIndex = 0;
+    qint16 PrgCodeIndex = 0;
+    qint16 ImportKind = 0;        // 0 module import or toolbar code loading, -1 program import
+
+    // Section bookkeeping of the program view and the window.
+    qint16 ConfigHeaderCount = 0;
+    qint16 SubSectionUsed = 0;    // 99 when the subroutine section has statements
+    double ParamVectorScale = 0;
+
+    // Editor modes: -1 set, 0 clear.
+    qint16 ModifyMode = 0;
+    qint16 InsertMode = 0;
+    qint16 InsertPointSet = 0;
+    qint16 SelectedRow = 1;
+    qint16 InsertRow = 1;
+    qint16 ViewCodeMode = 0;
+    qint16 ViewLineCodeMode = 0;
+    qint16 LoadingLine = 0;
+    QString LastMultiLineForm;
+    qint16 InsertAtRepeat = 0;
+    qint16 ImportFromInsert = 0;
+    qint16 FullFeatureMode = 0;
+    QString LookupCode;           // command the catalogue is to show
+
+    // One-command flags of the list editing commands.
+    qint16 CopyMode = 0;
+    qint16 CutMode = 0;
+    qint16 PasteMode = 0;
+    qint16 DeleteMode = 0;
+    qint16 CommentOutMode = 0;
+    qint16 UncommentMode = 0;
+    qint16 NameBoxActive = 0;
+    int LastListMouseY = 0;       // twips, last mouse-down in the program list
+
+    // List-building state that LoadToList keeps between its calls.
+    bool ListConfigOpen = false;
+    bool ListRawRow = false;
+
+    // The row a modify was opened on and its text then; a modify's DONE only
+    // replaces that row while it still holds that text. -1: none recorded.
+    qint16 ModifiedRow = -1;
+    QString ModifiedRowText;
+};
+
+ProgramState& Prog();

@@ -1,0 +1,41 @@
+#include "program/model/UpdaterSupport.h"
+
+#include "program/model/RowGrammar.h"
+
+StatementRows ReadStatementRows(const ProgramList& list, int titleRow)
+{
+    StatementRows rows;
+    rows.first = titleRow;
+    rows.last = titleRow;
+    rows.StmtText = list.text(titleRow);
+    while (rows.last + 1 < list.count() && Rows::isContinuation(list.text(rows.last + 1))) {
+        ++rows.last;
+        rows.StmtText += list.text(rows.last);
+    }
+    rows.NumLines = qint16(rows.last - rows.first + 1);
+    return rows;
+}
+
+bool StoreRecord(ProgramState& state, const ProgStatement& record)
+{
+    if (state.StatementCount < 0 || state.StatementCount >= kStatementLimit)
+        return false;
+    state.ProgStatements[state.StatementCount] = record;
+    ++state.StatementCount;
+    return true;
+}
+
+void MapRows(ProgramState& state, int first, int last, qint16 value)
+{
+    for (int row = qMax(0, first); row <= last && row < kRowLimit; ++row)
+        state.LineToStatement[row] = value;
+}
+
+bool StoreStatement(ProgramState& state, const ProgStatement& record, int first, int last)
+{
+    const qint16 cell = state.StatementCount;
+    if (!StoreRecord(state, record))
+        return false;
+    MapRows(state, first, last, cell);
+    return true;
+}

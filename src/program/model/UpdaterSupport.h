@@ -1,0 +1,34 @@
+#pragma once
+// What every updater does with the rows and the table, in one place: read a
+// statement's rows, store its record in the cell StatementCount and map its
+// rows. The table's last statement cell is 1000; a record beyond it is not
+// stored.
+#include "program/model/ProgStatement.h"
+#include "program/model/ProgramList.h"
+#include "program/model/ProgramState.h"
+
+struct StatementRows {
+    int first = 0;       // the title row
+    int last = 0;        // its last continuation row (the title row for a one-row statement)
+    QString StmtText;    // the rows joined without separator
+    qint16 NumLines = 0;
+};
+
+// The title row `titleRow` and every continuation row that follows it.
+StatementRows ReadStatementRows(const ProgramList& list, int titleRow);
+
+// Stores `record` in the cell StatementCount and advances StatementCount;
+// false, storing nothing, when the table is full.
+bool StoreRecord(ProgramState& state, const ProgStatement& record);
+
+// Maps the rows `first` to `last` to `value` in LineToStatement.
+void MapRows(ProgramState& state, int first, int last, qint16 value);
+
+// StoreRecord, then the rows mapped to the stored cell.
+bool StoreStatement(ProgramState& state, const ProgStatement& record, int first, int last);
+
+// A title row that the editor has commented out gives its statement no code.
+inline bool isCommentedOut(const QString& titleRow)
+{
+    return titleRow.startsWith(u"#/");
+}
