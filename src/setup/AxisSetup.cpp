@@ -1,0 +1,7 @@
+#include "setup/AxisSetup.h"
+
+AxisSetupTable& AxisSetup()
+{
+    static AxisSetupTable table;
+    return table;
+}
