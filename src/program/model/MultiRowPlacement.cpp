@@ -130,8 +130,11 @@ void ProgramModel::AddMultLinToLis(const QString& title, const QString& cmdLine,
         } else {
             if (!RowRoomLeft((newStatement ? 1 : 0) + rowCount))
                 return;
+            // Rows that follow a statement of a list without a subroutine section
+            // (the first statement of an empty program) are main-program rows.
+            const bool subroutineSection = list_.findContaining(W("--- Subroutine(s) ----")) >= 0;
             if (!emptyList)
-                s.CurLayer = last.atEndOfMain ? 0 : 1;
+                s.CurLayer = last.atEndOfMain || !subroutineSection ? 0 : 1;
             if (newStatement) {
                 const int L = list_.count();
                 bool yes = false;

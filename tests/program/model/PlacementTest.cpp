@@ -263,3 +263,14 @@ TEST_F(PlacementTest, ModifyReplacesTheRowItWasOpenedOnOnlyWhileItIsUnchanged)
     EXPECT_EQ(messages.texts().at(0), QStringLiteral("The statement being modified has been changed in the program "
                                                      "list meanwhile! The change is not applied."));
 }
+
+TEST_F(PlacementTest, AnOpenSubroutineCreatesTheSubroutineSection)
+{
+    program({MH, Wait1, EOM});
+    state->SubStack = QStringLiteral("1");
+    const QString sub = QStringLiteral("#Subroutine [S].");
+    addMain(sub, 307);
+    EXPECT_EQ(rows(), (QStringList{MH, Wait1, EOM, QString(), SH, sub}));
+    EXPECT_EQ(state->StatementCount, 2);
+    EXPECT_EQ(state->ProgStatements[1].Layer, 1);
+}

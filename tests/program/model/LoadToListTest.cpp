@@ -1,0 +1,153 @@
+// The list made from the records of a program file.
+#include "ModelFixture.h"
+#include "program/model/RowGrammar.h"
+
+namespace {
+const QString MH = QString(Rows::MainHeader);
+const QString CH = QString(Rows::ConfigHeader);
+const QString SH = QString(Rows::SubHeader);
+const QString EOM = QString(Rows::MainEnd);
+}  // namespace
+
+class LoadToListTest : public ModelTest {
+protected:
+    void records(const std::vector<ProgStatement>& statements)
+    {
+        for (std::size_t i = 0; i < statements.size(); ++i)
+            state->ProgStatements[i] = statements[i];
+        state->StatementCount = qint16(statements.size());
+        model.LoadToList();
+    }
+};
+
+TEST_F(LoadToListTest, StatementsGoIntoTheirSections)
+{
+    const QString C1 = QStringLiteral("#Set Error Limit (1) Configuration.");
+    const QString M1 = QStringLiteral("#Wait 1 ms.");
+    const QString M2 = QStringLiteral("#Wait 2 ms.");
+    const QString Sub = QStringLiteral("#Subroutine [S].");
+    const QString End = QStringLiteral("#End of Subroutine.");
+    records({{-1, 100, 1, C1, {}}, {0, 310, 1, M1, {}}, {1, 307, 1, Sub, {}}, {1, 300, 1, End, {}}, {0, 310, 1, M2, {}}});
+    EXPECT_EQ(rows(), (QStringList{CH, C1, QString(), MH, M1, M2, EOM, QString(), SH, QString(), Sub, End, QString()}));
+}
+
+TEST_F(LoadToListTest, SectionRowsOfOtherShapes)
+{
+    const QString Sub = QStringLiteral("#Subroutine [S].");
+    records({{1, 307, 1, Sub, {}}});
+    EXPECT_EQ(rows(), (QStringList{MH, EOM, QString(), SH, QString(), Sub}));
+
+    list.clear();
+    state->ListConfigOpen = false;
+    const QString W = QStringLiteral("#Write parameters.");
+    const QString A = QStringLiteral("#Automatically execute program in EEPROM after recycling power.");
+    records({{-1, 2, 1, W, {}}, {-1, 314, 1, A, {}}});
+    EXPECT_EQ(rows(), (QStringList{CH, A, W, QString(), MH}));
+
+    list.clear();
+    state->ListConfigOpen = false;
+    records({{0, 501, 1, QStringLiteral("#VXL Source Code."), {}}, {0, 310, 1, QStringLiteral("#Wait 1 ms"), {}},
+             {1, 307, 1, Sub, {}}, {1, 300, 1, QStringLiteral("#End of Subroutine"), {}}});
+    EXPECT_EQ(rows(), (QStringList{MH, QStringLiteral("#Wait 1 ms."), EOM, QString(), SH, QString(), Sub,
+                                   QStringLiteral("#End of Subroutine."), QString()}));
+}
+
+TEST_F(LoadToListTest, MultiRowStatementsGetOneRowPerContinuation)
+{
+    records({{0, 211, 3, QStringLiteral("#Motion Parameters.   ~ Parameters: X 1.   ~ Parameters: Y 2."), {}}});
+    EXPECT_EQ(rows(), (QStringList{MH, QStringLiteral("#Motion Parameters."), QStringLiteral("   ~ Parameters: X 1."),
+                                   QStringLiteral("   ~ Parameters: Y 2.")}));
+}
+
+TEST_F(LoadToListTest, OlderWordingsAreConverted)
+{
+    struct Case {
+        qint16 layer;
+        const char* text;
+        const char* code;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {0, "#Set PID Gains.", "%KP 1\r\nKI 2\r\nKD 3\r\n", {MH, QStringLiteral("#Set PID Gains (1 ) (2) (3).")}},
+        {0, "#Set PID Gains (1 ) (2) (3).", "%KP 1\r\nKI 2\r\nKD 3\r\n", {MH, QStringLiteral("#Set PID Gains (1 ) (2) (3).")}},
+        {0, "#Variable Input", "", {MH, QStringLiteral("#User Interface.")}},
+        {-1, "#Set Arm Latch X.", "%AL X\r\n",
+         {CH, QStringLiteral("#Set Arm Latch X Configuration."), QString(), MH}},
+        {0, "#Configure Position Format", "%PF 7.2\r\n", {MH, QStringLiteral("#Configure Position Format (7.2).")}},
+        {0, "#Motion Parameters.   ~X speed 100.", "%SP 100\r\n",
+         {MH, QStringLiteral("#Motion Parameters."), QStringLiteral("   ~ Parameters: X speed 100.")}},
+        {0, "#/ Move to pos. 2.", "", {MH, QStringLiteral("#/ Move to pos. 2.")}},
+    };
+    for (const Case& c : cases) {
+        list.clear();
+        state->ListConfigOpen = false;
+        records({{c.layer, 0, 1, QString::fromLatin1(c.text), QString::fromLatin1(c.code)}});
+        EXPECT_EQ(rows(), c.rows) << c.text;
+    }
+}
+
+TEST_F(LoadToListTest, ImportCodesAreRefilledInListOrder)
+{
+    const QString Sub = QStringLiteral("#Subroutine [S].");
+    records({{0, 0, 1, QStringLiteral("#Import module - A.mod."), QStringLiteral("%A\r\n")},
+             {1, 307, 1, Sub, {}},
+             {1, 0, 1, QStringLiteral("#Import module - B.mod."), QStringLiteral("%B\r\n")},
+             {1, 300, 1, QStringLiteral("#End of Subroutine."), {}},
+             {0, 0, 1, QStringLiteral("#Import module - C.mod."), QStringLiteral("%C\r\n")}});
+    EXPECT_EQ(state->ModCodeTable[0].CmdText, QStringLiteral("%A\r\n"));
+    EXPECT_EQ(state->ModCodeTable[1].CmdText, QStringLiteral("%C\r\n"));
+    EXPECT_EQ(state->ModCodeTable[2].CmdText, QStringLiteral("%B\r\n"));
+    // As after an Open: the list is shown, then rebuilt.
+    model.viewProg();
+    model.seleEdit();
+    EXPECT_EQ(state->ProgStatements[1].CmdText, QStringLiteral("%C\r\n"));
+    EXPECT_EQ(state->ProgStatements[3].CmdText, QStringLiteral("%B\r\n"));
+}
+
+TEST_F(LoadToListTest, AReopenedProgramImportGetsItsCodeBack)
+{
+    records({{0, 555, 1, QStringLiteral("#Import prg - Part.prg."), QStringLiteral("%SP 1\r\nBG X")}});
+    model.viewProg();
+    model.seleEdit();
+    ASSERT_EQ(state->StatementCount, 1);
+    EXPECT_EQ(state->ProgStatements[0].InstType, 555);
+    EXPECT_EQ(state->ProgStatements[0].CmdText, QStringLiteral("%SP 1\r\nBG X\r\n"));
+}
+
+TEST_F(LoadToListTest, OnlyWholeStatementsGoIntoAFullList)
+{
+    QString big = QStringLiteral("#Motion Parameters.");
+    for (int i = 0; i < 6000; ++i)
+        big += QStringLiteral("   ~ Parameters: X 1.");
+    records({{0, 211, 6001, big, {}}, {0, 211, 6001, big, {}}});
+    EXPECT_EQ(list.count(), 6002);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("The program list cannot hold more than 10001 rows! The rows are not added.")});
+}
+
+TEST_F(ModelTest, CommentOutAndBackInRestoresTheRows)
+{
+    const QStringList original{QString(Rows::MainHeader), QStringLiteral("#Motion Parameters."),
+                               QStringLiteral("   ~ Parameters: X 1."), QStringLiteral("   ~ Parameters: Y 2."),
+                               QStringLiteral("#Wait 1 ms."), QString(Rows::MainEnd)};
+    list.setRows(original);
+    state->SelectedRow = 1;
+    state->CommentOutMode = -1;
+    model.Comments(list.text(1));
+    EXPECT_EQ(rows(), (QStringList{original[0], QStringLiteral("#/Motion Parameters."),
+                                   QStringLiteral("   ~/ Parameters: X 1."), QStringLiteral("   ~/ Parameters: Y 2."),
+                                   original[4], original[5]}));
+    ASSERT_EQ(state->StatementCount, 2);
+    EXPECT_EQ(state->ProgStatements[0].InstType, 211);
+    EXPECT_EQ(state->CommentOutMode, 0);
+
+    state->UncommentMode = -1;
+    model.Comments(list.text(1));
+    EXPECT_EQ(rows(), original);
+
+    list.insert(1, ProgramModel::commentRow(QStringLiteral("ABC")));
+    EXPECT_EQ(list.text(1), QStringLiteral("#/ ABC."));
+    state->UncommentMode = -1;
+    model.Comments(list.text(1));
+    EXPECT_EQ(rows(), original);
+}
