@@ -1,0 +1,338 @@
+#include "sim/CommandTable.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace vxlsim {
+
+namespace {
+
+const char* const kVersionQuery = "\x12\x16";
+const std::string kAxes = "XYZW";
+
+std::string trim(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+// Control characters (such as the XON and the characters 4 and 26 that
+// follow a download) carry no command.
+std::string printable(const std::string& text)
+{
+    std::string result;
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 32)
+            result += c;
+    return result;
+}
+
+// Splits at ";" outside double quotes.
+std::vector<std::string> splitCommands(const std::string& line)
+{
+    std::vector<std::string> commands(1);
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == ';' && !quoted)
+            commands.emplace_back();
+        else
+            commands.back() += c;
+    }
+    return commands;
+}
+
+std::vector<std::string> splitFields(const std::string& text)
+{
+    std::vector<std::string> fields(1);
+    for (const char c : text) {
+        if (c == ',')
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    for (std::string& field : fields)
+        field = trim(field);
+    return fields;
+}
+
+std::optional<double> number(const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+bool isIdentifierStart(char c)
+{
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool isIdentifierChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The variable name of "name=value", or nothing when the command is not an
+// assignment or query of a variable.
+std::optional<std::string> assignedName(const std::string& command)
+{
+    if (command.empty() || !isIdentifierStart(command[0]))
+        return std::nullopt;
+    std::size_t i = 1;
+    while (i < command.size() && isIdentifierChar(command[i]))
+        ++i;
+    if (i >= command.size() || command[i] != '=')
+        return std::nullopt;
+    return command.substr(0, i);
+}
+
+bool isMnemonic(const std::string& command)
+{
+    return command.size() >= 2 && std::isupper(static_cast<unsigned char>(command[0]))
+        && std::isupper(static_cast<unsigned char>(command[1]));
+}
+
+std::string unquoted(const std::string& text)
+{
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        return text.substr(1, text.size() - 2);
+    return text;
+}
+
+} // namespace
+
+CommandTable::CommandTable(ControllerState& state)
+    : state_(state)
+{
+    handlers_ = {
+        { "EO", &CommandTable::echo },
+        { "DL", &CommandTable::download },
+        { "UL", &CommandTable::upload },
+        { "XQ", &CommandTable::executeThread },
+        { "HX", &CommandTable::halt },
+        { "ST", &CommandTable::stop },
+        { "TC", &CommandTable::tellCode },
+        { "MG", &CommandTable::message },
+        { "BP", &CommandTable::accept },
+        { "VS", &CommandTable::vectorParameter },
+        { "VA", &CommandTable::vectorParameter },
+        { "VD", &CommandTable::vectorParameter },
+    };
+    for (const char* name : { "SP", "AC", "DC", "KP", "KI", "KD", "FV", "FA", "KS", "GN", "MT",
+                              "IT", "CE", "ER", "TL", "IL", "OF", "FL", "BL" })
+        handlers_[name] = &CommandTable::axisParameter;
+}
+
+std::string CommandTable::execute(const std::string& line)
+{
+    if (line.find(kVersionQuery) != std::string::npos)
+        return state_.version + "\r\n:";
+    std::string reply;
+    for (const std::string& command : splitCommands(printable(line)))
+        reply += executeOne(trim(command));
+    return reply;
+}
+
+std::string CommandTable::executeOne(const std::string& command)
+{
+    if (command.empty())
+        return ":";
+    if (state_.rejected.count(command))
+        return reject();
+    if (const std::optional<std::string> name = assignedName(command)) {
+        if (state_.rejected.count(*name))
+            return reject();
+        return variable(*name, trim(command.substr(name->size() + 1)));
+    }
+    if (!isMnemonic(command))
+        return reject();
+    const std::string mnemonic = command.substr(0, 2);
+    if (state_.rejected.count(mnemonic))
+        return reject();
+    const auto handler = handlers_.find(mnemonic);
+    const std::string operands = trim(command.substr(2));
+    if (handler == handlers_.end())
+        return accept(mnemonic, operands);
+    return (this->*handler->second)(mnemonic, operands);
+}
+
+std::string CommandTable::reject()
+{
+    state_.errorCode = 1;
+    state_.errorText = "Unrecognized command";
+    return "?";
+}
+
+std::string CommandTable::variable(const std::string& name, const std::string& value)
+{
+    if (value.empty() || value == "?") {
+        if (const auto found = state_.numbers.find(name); found != state_.numbers.end())
+            return ValueReply(found->second);
+        if (const auto found = state_.strings.find(name); found != state_.strings.end())
+            return found->second + "\r\n:";
+        return reject();
+    }
+    if (value.size() == 4 && value.compare(0, 3, "_XQ") == 0 && value[3] >= '0' && value[3] <= '3') {
+        state_.numbers[name] = state_.threadLine[value[3] - '0'];
+        return ":";
+    }
+    if (value.front() == '"') {
+        state_.strings[name] = unquoted(value);
+        return ":";
+    }
+    if (const std::optional<double> v = number(value)) {
+        state_.numbers[name] = *v;
+        return ":";
+    }
+    if (const auto source = state_.numbers.find(value); source != state_.numbers.end()) {
+        const double copied = source->second;
+        state_.numbers[name] = copied;
+    }
+    return ":";
+}
+
+std::string CommandTable::accept(const std::string&, const std::string&)
+{
+    return ":";
+}
+
+std::string CommandTable::echo(const std::string&, const std::string& operands)
+{
+    if (operands == "0")
+        state_.echo = false;
+    else if (operands == "1")
+        state_.echo = true;
+    else
+        return reject();
+    return ":";
+}
+
+std::string CommandTable::download(const std::string&, const std::string&)
+{
+    state_.downloading = true;
+    state_.program.clear();
+    return {};
+}
+
+std::string CommandTable::upload(const std::string&, const std::string&)
+{
+    // The listing ends with a four-character tail before the end-of-file
+    // character: the program minus its last CR LF, plus that tail, is what
+    // the download sent.
+    std::string text = state_.program;
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
+        text.resize(text.size() - 2);
+    return text + "\r\n\r\n" + "\x1a" + ":";
+}
+
+std::string CommandTable::executeThread(const std::string&, const std::string& operands)
+{
+    const std::vector<std::string> fields = splitFields(operands);
+    int thread = 0;
+    if (fields.size() >= 2) {
+        const std::optional<double> n = number(fields[1]);
+        if (!n || *n < 0 || *n > 3)
+            return reject();
+        thread = static_cast<int>(*n);
+    }
+    if (state_.threadLine[thread] <= 0)
+        state_.threadLine[thread] = 1;
+    return ":";
+}
+
+std::string CommandTable::halt(const std::string&, const std::string& operands)
+{
+    if (operands.empty()) {
+        state_.threadLine.fill(-1);
+        return ":";
+    }
+    const std::optional<double> n = number(operands);
+    if (!n || *n < 0 || *n > 3)
+        return reject();
+    state_.threadLine[static_cast<int>(*n)] = -1;
+    return ":";
+}
+
+std::string CommandTable::stop(const std::string&, const std::string& operands)
+{
+    // Without axes the stop ends the programs too.
+    if (operands.empty())
+        state_.threadLine.fill(-1);
+    return ":";
+}
+
+std::string CommandTable::tellCode(const std::string&, const std::string& operands)
+{
+    char code[16];
+    std::snprintf(code, sizeof code, " %03d", state_.errorCode);
+    std::string reply = code;
+    if (operands == "1" && !state_.errorText.empty())
+        reply += " " + state_.errorText;
+    return reply + "\r\n:";
+}
+
+std::string CommandTable::message(const std::string&, const std::string& operands)
+{
+    if (!operands.empty() && operands.front() == '"') {
+        const auto close = operands.find('"', 1);
+        if (close == std::string::npos)
+            return reject();
+        return operands.substr(1, close - 1) + "\r\n:";
+    }
+    // A variable, optionally with a format such as "{S}".
+    const std::string name = trim(operands.substr(0, operands.find_first_of(" {")));
+    if (const auto found = state_.strings.find(name); found != state_.strings.end())
+        return found->second + "\r\n:";
+    if (const auto found = state_.numbers.find(name); found != state_.numbers.end())
+        return ValueText(found->second) + "\r\n:";
+    return reject();
+}
+
+std::string CommandTable::axisParameter(const std::string& mnemonic, const std::string& operands)
+{
+    const std::vector<std::string> fields = splitFields(operands);
+    if (fields.size() > kAxes.size())
+        return reject();
+    std::string values;
+    for (std::size_t axis = 0; axis < fields.size(); ++axis) {
+        const std::string name = mnemonic + kAxes[axis];
+        if (fields[axis] == "?") {
+            const auto found = state_.numbers.find(name);
+            if (found == state_.numbers.end())
+                return reject();
+            values += (values.empty() ? "" : ",") + ValueText(found->second);
+        } else if (const std::optional<double> v = number(fields[axis])) {
+            state_.numbers[name] = *v;
+        } else if (!fields[axis].empty()) {
+            return reject();
+        }
+    }
+    return values.empty() ? ":" : values + "\r\n:";
+}
+
+std::string CommandTable::vectorParameter(const std::string& mnemonic, const std::string& operands)
+{
+    if (operands == "?") {
+        const auto found = state_.numbers.find(mnemonic);
+        return found == state_.numbers.end() ? reject() : ValueReply(found->second);
+    }
+    const std::optional<double> v = number(operands);
+    if (!v)
+        return reject();
+    state_.numbers[mnemonic] = *v;
+    return ":";
+}
+
+} // namespace vxlsim

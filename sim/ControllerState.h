@@ -1,0 +1,46 @@
+#pragma once
+// What the simulated controller remembers between commands: its version
+// text, echo, variables, threads, the program in its memory and the last
+// error. The command table reads and changes it; tests set it up through
+// the simulator.
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+
+namespace vxlsim {
+
+struct ControllerState {
+    // Reply to the version query (characters 18, 22, CR), before its CR LF
+    // and prompt. The digit after "15" is the axis count.
+    std::string version = "VXL1540 Rev 2.2";
+    // A controller powers up echoing what it receives.
+    bool echo = true;
+    // Numeric variables by name: "SFX", "UNITx", "KPX", "SPY", "VS", "LINE", ...
+    std::map<std::string, double> numbers;
+    // String variables by name: "USTRGx", ...
+    std::map<std::string, std::string> strings;
+    // The line each program thread 0 to 3 executes; -1 while it does not run.
+    std::array<int, 4> threadLine { -1, -1, -1, -1 };
+    // The program in memory, as the last download sent it.
+    std::string program;
+    // True between "DL" and its end character (4 or 26).
+    bool downloading = false;
+    // Commands answered with "?": a whole command or a two-letter mnemonic.
+    std::set<std::string> rejected;
+    // What "TC 1" tells: the code and text of the last error.
+    int errorCode = 0;
+    std::string errorText;
+};
+
+// A controller with a plain set-up: four servo axes, 1000 counts per inch,
+// the usual gains and speeds.
+ControllerState DefaultControllerState();
+
+// The reply to a value query: a blank (or the sign), the value with four
+// decimals, CR LF and the prompt, e.g. " 1000.0000\r\n:".
+std::string ValueReply(double value);
+// The value alone, without line end and prompt: " 1000.0000".
+std::string ValueText(double value);
+
+} // namespace vxlsim

@@ -1,0 +1,50 @@
+#pragma once
+// How the link routines read a reply: polls at fixed instants decide
+// resend, question and time-out, while bytes that arrive between two polls
+// are read at once, so that a complete reply ends the wait without waiting
+// for the next poll.
+#include "core/link/SerialLine.h"
+
+#include <QByteArray>
+
+#include <chrono>
+#include <functional>
+
+namespace linepoll {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// Everything waiting on the port as one chunk; empty when nothing waits or
+// there is no port.
+QByteArray ReadChunk(SerialLine* port);
+
+// Writes and notes a failure as the pending link error.
+bool WriteBytes(SerialLine* port, const QByteArray& bytes);
+
+// Sleeps without handling events.
+void Pause(milliseconds time);
+
+enum class FirstPoll { AtOnce, AfterInterval };
+enum class PollEnd { Complete, Silent, Capped };
+
+struct PollRules {
+    milliseconds interval;
+    FirstPoll first = FirstPoll::AtOnce;
+    // A poll that finds nothing while its counter is above this ends the
+    // wait as silent; every poll counts, also one that read something.
+    int silentAbove = 0;
+    // The wait ends as capped at this instant whatever arrives.
+    Clock::time_point cap;
+    // Takes bytes as they arrive; true when they complete the reply.
+    std::function<bool(const QByteArray& bytes)> onBytes;
+    // Asked at a poll that found bytes; true when the reply is complete.
+    std::function<bool()> completeAtPoll;
+};
+
+PollEnd PollForReply(SerialLine* port, const PollRules& rules);
+
+// Notes an error for PendingLinkError().
+void NoteLinkError(const QString& error);
+
+} // namespace linepoll

@@ -1,0 +1,100 @@
+#include "core/link/EndProgram.h"
+#include "core/link/LineBusy.h"
+#include "core/link/LinePolling.h"
+#include "core/link/LinkRoutines.h"
+#include "core/link/MainPort.h"
+#include "core/platform/MessageBox.h"
+#include "core/text/Latin1.h"
+
+using namespace linepoll;
+
+namespace {
+
+const milliseconds kPollInterval { 100 };
+// Polls of the first sending and of the resend before an empty poll gives up.
+const int kFirstSilentAbove = 10;
+const int kSecondSilentAbove = 20;
+// A line that keeps sending without ever completing a reply.
+const milliseconds kOverallCap { 5000 };
+
+// The test of the controller's prompt: the last byte is ":" and at least two
+// bytes came.
+bool endsWithPrompt(const QByteArray& reply)
+{
+    return reply.size() >= 2 && reply.endsWith(':');
+}
+
+// Drops every leading ":" and "?" and every trailing ":", in any mix.
+QByteArray strip(QByteArray reply)
+{
+    for (;;) {
+        while (!reply.isEmpty() && (reply.front() == ':' || reply.front() == '?'))
+            reply.remove(0, 1);
+        if (!reply.endsWith(':'))
+            return reply;
+        reply.chop(1);
+    }
+}
+
+void writeCommand(const QString& command)
+{
+    WriteBytes(MainPort(), ToLatin1(command) + "\r\n");
+}
+
+// One sending's wait. A reply that holds something besides prompts ends the
+// wait the moment it is complete. Prompts alone are only taken at a poll,
+// as they would be in a reply gathered over one poll interval, so that a
+// value that follows stray prompts within that interval is kept.
+PollEnd awaitReply(QByteArray& reply, int silentAbove, Clock::time_point cap)
+{
+    PollRules rules;
+    rules.interval = kPollInterval;
+    rules.first = FirstPoll::AtOnce;
+    rules.silentAbove = silentAbove;
+    rules.cap = cap;
+    rules.onBytes = [&reply](const QByteArray& bytes) {
+        reply += bytes;
+        return endsWithPrompt(reply) && !strip(reply).isEmpty();
+    };
+    rules.completeAtPoll = [&reply] { return endsWithPrompt(reply); };
+    return PollForReply(MainPort(), rules);
+}
+
+} // namespace
+
+void FlushComm()
+{
+    SerialLine* port = MainPort();
+    if (!port)
+        return;
+    ReadChunk(port);
+    port->clearInput();
+}
+
+QString SendCmd(const QString& command)
+{
+    LineBusyGuard busy;
+    const Clock::time_point cap = Clock::now() + kOverallCap;
+
+    FlushComm();
+    writeCommand(command);
+    QByteArray reply;
+    PollEnd end = awaitReply(reply, kFirstSilentAbove, cap);
+    if (end == PollEnd::Silent) {
+        FlushComm();
+        writeCommand(command);
+        reply.clear();
+        end = awaitReply(reply, kSecondSilentAbove, cap);
+    }
+    if (end == PollEnd::Complete)
+        return FromLatin1(strip(reply));
+
+    const MsgResult answer =
+        MsgBox("Controller is not responding or serial communication error !!!",
+               MsgButtons::AbortRetryIgnore, MsgIcon::None, "Message");
+    if (answer == MsgResult::Abort)
+        EndProgram();
+    else if (answer == MsgResult::Retry)
+        FlushComm();
+    return QString();
+}

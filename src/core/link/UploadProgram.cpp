@@ -1,0 +1,72 @@
+#include "core/link/LineBusy.h"
+#include "core/link/LinePolling.h"
+#include "core/link/LinkRoutines.h"
+#include "core/link/MainPort.h"
+#include "core/text/Latin1.h"
+
+using namespace linepoll;
+
+namespace {
+
+const milliseconds kOverallBound { 30000 };
+const milliseconds kQuietBound { 10000 };
+const int kIdleWaitMs = 10;
+const milliseconds kPromptPause { 100 };
+const char kEndOfFile = 26;
+// The echo of the "EO 0" that callers send just before, when the controller
+// still echoed it.
+const QByteArray kEchoOffEcho = "EO 0\r\n";
+const int kTailLength = 4;
+
+UploadResult failure(const QString& why)
+{
+    UploadResult result;
+    result.error = why;
+    return result;
+}
+
+} // namespace
+
+UploadResult UploadProgram()
+{
+    LineBusyGuard busy;
+    FlushComm();
+    SerialLine* port = MainPort();
+    if (!WriteBytes(port, "UL\r\n"))
+        return failure(PendingLinkError());
+
+    const Clock::time_point start = Clock::now();
+    Clock::time_point lastByte = start;
+    QByteArray listing;
+    for (;;) {
+        const Clock::time_point now = Clock::now();
+        if (now - start >= kOverallBound)
+            return failure("The upload did not end within 30 s");
+        if (now - lastByte >= kQuietBound)
+            return failure("The controller sent nothing for 10 s");
+        if (!port->waitForInput(kIdleWaitMs))
+            continue;
+        const QByteArray chunk = ReadChunk(port);
+        if (chunk.isEmpty())
+            continue;
+        lastByte = Clock::now();
+        listing += chunk;
+        if (chunk.endsWith(':') && listing.contains(kEndOfFile))
+            break;
+    }
+
+    if (listing.startsWith(kEchoOffEcho))
+        listing.remove(0, kEchoOffEcho.size());
+    listing.truncate(listing.indexOf(kEndOfFile));
+    while (listing.startsWith(':')) {
+        listing.remove(0, 1);
+        Pause(kPromptPause);
+    }
+    if (listing.size() > kTailLength)
+        listing.chop(kTailLength);
+
+    UploadResult result;
+    result.ok = true;
+    result.program = FromLatin1(listing);
+    return result;
+}
