@@ -7,21 +7,18 @@ using W = QLatin1String;
 
 namespace {
 
-const QLatin1String CrLf("\r\n");
-
 // The rows a statement shows: `NumLines` decides their number, surplus
 // separators stay inside the last row.
-QStringList statementRows(const ProgStatement& statement, bool& quoteForm)
+QList<QStringView> statementRows(const ProgStatement& statement, bool& quoteForm)
 {
-    QString S = statement.StmtText;
+    QStringView S = statement.StmtText;
     quoteForm = S.startsWith(W("#'"));
     const QLatin1String separator = quoteForm ? W("#'") : W("~");
     qsizetype cut = quoteForm ? S.indexOf(separator, 1) : S.indexOf(separator);
-    QStringList rows;
-    if (statement.NumLines == 1 && cut < 0)
-        return {S};
     if (cut < 0)
         return {S};
+    QList<QStringView> rows;
+    rows.reserve(qMax<int>(2, statement.NumLines));
     rows << S.left(cut);
     S = S.mid(cut);
     for (int row = 2; row < statement.NumLines; ++row) {
@@ -41,74 +38,96 @@ void ProgramModel::viewProg()
 {
     ProgramState& s = state_;
     s.SubSectionUsed = 0;
-    progEditText_.clear();
 
-    QString config, main, sub;
-    for (int i = 0; i < s.StatementCount && i < kStatementCells; ++i) {
+    // The three section texts as pieces of the statements' texts, joined once.
+    static const QString indent = Rows::Indent;
+    static const QString doubleIndent = Rows::DoubleIndent;
+    static const QString lineEnd = QStringLiteral("\r\n");
+    static const QString configHeader = Rows::ConfigHeader;
+    static const QString mainHeader = Rows::MainHeader;
+    static const QString mainEnd = Rows::MainEnd;
+    static const QString subHeader = Rows::SubHeader;
+    std::vector<QStringView> config, main, sub;
+
+    const int statements = qMin<int>(s.StatementCount, kStatementCells);
+    for (int i = 0; i < statements; ++i) {
         const ProgStatement& statement = s.ProgStatements.at(i);
         const QString& S = statement.StmtText;
         bool quoteForm = false;
-        const QStringList rows = statementRows(statement, quoteForm);
+        const QList<QStringView> rows = statementRows(statement, quoteForm);
         if (rows.size() == 1) {
             if (statement.Layer >= 1) {
                 const bool plain = statement.InstType == 300 || statement.InstType == 307 || S.startsWith(W("#// "));
-                sub += (plain ? QString() : QString(Rows::Indent)) + S + CrLf;
+                if (!plain)
+                    sub.push_back(indent);
+                sub.insert(sub.end(), {S, lineEnd});
                 if (S.contains(W("#End of Subroutine")))
-                    sub += CrLf;
+                    sub.push_back(lineEnd);
             } else if (statement.Layer == -1) {
                 if (S.contains(W("#Automatically execute")))
-                    config.prepend(S + CrLf);
+                    config.insert(config.begin(), {S, lineEnd});
                 else
-                    config += S + CrLf;
+                    config.insert(config.end(), {S, lineEnd});
             } else {
-                main += S + CrLf;
+                main.insert(main.end(), {S, lineEnd});
             }
             continue;
         }
-        QString& text = statement.Layer == -1 ? config : statement.Layer >= 1 ? sub : main;
+        std::vector<QStringView>& text = statement.Layer == -1 ? config : statement.Layer >= 1 ? sub : main;
         for (int r = 0; r < rows.size(); ++r) {
-            QString indent;
             if (statement.Layer >= 1) {
                 if (r == 0)
-                    indent = Rows::Indent;
+                    text.push_back(indent);
                 else if (!quoteForm)
-                    indent = Rows::DoubleIndent;
+                    text.push_back(doubleIndent);
                 else if (r < rows.size() - 1)
-                    indent = Rows::Indent;
+                    text.push_back(indent);
             } else if (r > 0 && !quoteForm) {
-                indent = Rows::Indent;
+                text.push_back(indent);
             }
-            text += indent + rows.at(r) + CrLf;
+            text.insert(text.end(), {rows.at(r), lineEnd});
         }
     }
 
-    QString program;
-    if (!config.isEmpty())
-        program += Rows::ConfigHeader + CrLf + config + CrLf;
-    program += Rows::MainHeader + CrLf + main + Rows::MainEnd;
-    if (!sub.isEmpty()) {
-        program += CrLf + CrLf + Rows::SubHeader + CrLf + sub;
+    std::vector<QStringView> program;
+    if (!config.empty()) {
+        program.insert(program.end(), {configHeader, lineEnd});
+        program.insert(program.end(), config.begin(), config.end());
+        program.push_back(lineEnd);
+    }
+    program.insert(program.end(), {mainHeader, lineEnd});
+    program.insert(program.end(), main.begin(), main.end());
+    program.push_back(mainEnd);
+    if (!sub.empty()) {
+        program.insert(program.end(), {lineEnd, lineEnd, subHeader, lineEnd});
+        program.insert(program.end(), sub.begin(), sub.end());
         s.SubSectionUsed = 99;
     }
-    progEditText_ = program;
+    qsizetype size = 0;
+    for (QStringView piece : program)
+        size += piece.size();
+    progEditText_.resize(0);
+    progEditText_.reserve(size);
+    for (QStringView piece : program)
+        progEditText_ += piece;
 
     // Header rows that an otherwise empty section needs.
     const QString row0 = list_.text(0);
     list_.setListIndex(list_.count() > 0 ? 0 : -1);
-    if (!config.isEmpty() && main.isEmpty() && sub.isEmpty()) {
+    if (!config.empty() && main.empty() && sub.empty()) {
         if (!row0.contains(W("--- Configuration --")) && s.ModifyMode != -1) {
             list_.insert(0, Rows::ConfigHeader);
             list_.append(QString());
             list_.append(Rows::MainHeader);
             ++s.ConfigHeaderCount;
         }
-    } else if (config.isEmpty() && !sub.isEmpty()) {
+    } else if (config.empty() && !sub.empty()) {
         if (!row0.contains(W("---"))) {
             list_.insert(0, Rows::MainHeader);
             list_.append(Rows::MainEnd);
             list_.append(Rows::SubHeader);
         }
-    } else if (config.isEmpty() && sub.isEmpty()) {
+    } else if (config.empty() && sub.empty()) {
         if (!row0.contains(W("---")) && s.ModifyMode != -1) {
             list_.insert(0, Rows::MainHeader);
             list_.append(Rows::MainEnd);
@@ -122,7 +141,7 @@ void ProgramModel::viewProg()
     }
 
     list_.setListIndex(list_.count() - 1);
-    if (!list_.text(list_.count() - 1).contains(Rows::MainEnd) && sub.isEmpty())
+    if (!list_.text(list_.count() - 1).contains(Rows::MainEnd) && sub.empty())
         list_.append(Rows::MainEnd);
 
     if (s.CopyMode == -1 || s.CutMode == -1) {
