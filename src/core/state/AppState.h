@@ -3,6 +3,8 @@
 // settings record and the run flags. One object, reached through App().
 #include <QString>
 
+#include <array>
+
 struct SerialSettings {
     int SerPort = 1;             // COM port number
     QString SerBaud = "9600";
@@ -27,6 +29,16 @@ struct AppState {
     QString ActiveFormName;      // name of the active window (help, toolbar Save and Open)
     int AxisCount = 0;           // number of axes the controller's version reports
     int MaxAxisIndex = 0;        // AxisCount - 1; every per-axis loop runs 0..MaxAxisIndex
+
+    int SpeedTableReady = 0;     // -1 once the first online connect has cleared the jog speeds
+    int IONamesPending = 0;      // -1 until the status display has read its I/O names file
+    QString ProgCaption;         // caption of the program window
+    int JoystickRevX = 0;        // joystick teach direction factors, 1 or -1
+    int JoystickRevY = 0;
+    std::array<int, 3> ScopeSetCount{};  // per scope slot: data sets selected
+    std::array<int, 3> ScopeSelRow{};    // per scope slot: selected row of its set-up list
+    int DialUp = 0;              // -1 once a modem dial was sent: CONNECT then goes over the modem
+    int SerEcho = 0;             // echo choice of the serial settings window, -1 on
 };
 
 AppState& App();
