@@ -14,10 +14,11 @@ namespace vxlsim {
 namespace {
 
 // Junk of a garbled line: never a prompt, an error mark, an end-of-file
-// character or a flow-control byte.
+// character or a flow-control byte; about a byte a millisecond, as much as a
+// 9600 baud line carries, so that no poll of the tool finds the line quiet.
 const std::string kJunk = "#%&~*=<>";
-const milliseconds kJunkInterval { 20 };
-const std::size_t kJunkPerTick = 4;
+const milliseconds kJunkInterval { 2 };
+const std::size_t kJunkPerTick = 2;
 // A tool that stops reading must not make the junk pile up without end.
 const std::size_t kMaxUnsent = 4096;
 

@@ -1,8 +1,10 @@
 #pragma once
-// How the link routines read a reply: polls at fixed instants decide
-// resend, question and time-out, while bytes that arrive between two polls
-// are read at once, so that a complete reply ends the wait without waiting
-// for the next poll.
+// The poll step of the line, for the link routines and for every window
+// that writes commands and reads replies on the main port itself. Polls at
+// fixed instants decide resend, question and time-out, while bytes that
+// arrive between two polls are read at once, so that a complete reply ends
+// the wait without waiting for the next poll. Hold a LineBusyGuard around
+// any exchange built from these.
 #include "core/link/SerialLine.h"
 
 #include <QByteArray>

@@ -1,0 +1,152 @@
+// What the link routines do when the controller stays silent, answers only
+// prompts, or keeps sending junk.
+#include "core/link/EndProgram.h"
+#include "core/link/LinkRoutines.h"
+#include "core/link/fixture/SimulatorPort.h"
+#include "core/state/AppState.h"
+#include "support/ScriptedMessages.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const char* const kQuestion = "Controller is not responding or serial communication error !!!";
+
+class SilenceTest : public ::testing::Test {
+protected:
+    void TearDown() override { SetEndProgramHandler({}); }
+
+    void expectOneQuestion()
+    {
+        ASSERT_EQ(messages.shown().size(), 1);
+        const MessageRequest& box = messages.shown().front();
+        EXPECT_EQ(box.text, kQuestion);
+        EXPECT_EQ(box.title, "Message");
+        EXPECT_EQ(box.buttons, MsgButtons::AbortRetryIgnore);
+        EXPECT_EQ(box.icon, MsgIcon::None);
+    }
+
+    ScriptedMessages messages;
+    SimulatorPort port { EchoOffController() };
+    vxlsim::Simulator& sim = port.sim();
+};
+
+TEST_F(SilenceTest, SendCmdResendsOnceThenAsks)
+{
+    sim.setSilent(true);
+    messages.answer(MsgResult::Ignore);
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(SendCmd("SFX=?"), "");
+    const auto took = Clock::now() - start;
+
+    EXPECT_EQ(sim.received(), "SFX=?\r\nSFX=?\r\n");
+    const std::vector<vxlsim::ReceivedByte> log = sim.receivedLog();
+    ASSERT_EQ(log.size(), 14u);
+    // The resend at the first empty poll after 11 pauses of 100 ms, the
+    // question at the first one after 21 more.
+    EXPECT_GE(log[7].at - log[0].at, 1050ms);
+    EXPECT_LT(log[7].at - log[0].at, 1500ms);
+    EXPECT_GE(took, 3150ms);
+    EXPECT_LT(took, 4500ms);
+    expectOneQuestion();
+}
+
+struct Answer {
+    MsgResult result;
+    bool ends;
+};
+
+class QuestionAnswerTest : public SilenceTest, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(QuestionAnswerTest, AbortEndsTheProgramRetryAndIgnoreReturnEmpty)
+{
+    bool ended = false;
+    SetEndProgramHandler([&] { ended = true; });
+    sim.setSilent(true);
+    messages.answer(GetParam().result);
+    EXPECT_EQ(SendCmd("SFX=?"), "");
+    EXPECT_EQ(ended, GetParam().ends);
+    EXPECT_EQ(sim.received(), "SFX=?\r\nSFX=?\r\n");
+    expectOneQuestion();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, QuestionAnswerTest,
+                         ::testing::Values(Answer { MsgResult::Abort, true },
+                                           Answer { MsgResult::Retry, false }));
+
+TEST_F(SilenceTest, ReplyThatComesOnlyAfterTheResendIsReturned)
+{
+    sim.script("SFX=?", {});
+    EXPECT_EQ(SendCmd("SFX=?"), " 1000.0000\r\n");
+    EXPECT_EQ(sim.received(), "SFX=?\r\nSFX=?\r\n");
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+class UnansweredReplyTest : public SilenceTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnansweredReplyTest, BarePromptOrErrorMarkIsNoAnswer)
+{
+    sim.script("SFX=?", { { GetParam() } });
+    sim.script("SFX=?", { { GetParam() } });
+    EXPECT_EQ(SendCmd("SFX=?"), "");
+    EXPECT_EQ(sim.received(), "SFX=?\r\nSFX=?\r\n");
+    expectOneQuestion();
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, UnansweredReplyTest, ::testing::Values(":", "?"));
+
+TEST_F(SilenceTest, SendCmdGivesUpOnALineThatKeepsSendingAfterFiveSeconds)
+{
+    sim.setGarbage(true);
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(SendCmd("SFX=?"), "");
+    const auto took = Clock::now() - start;
+    EXPECT_GE(took, 5000ms);
+    EXPECT_LT(took, 6500ms);
+    // Every poll found junk, so the wait never went silent and never resent.
+    EXPECT_EQ(sim.received(), "SFX=?\r\n");
+    expectOneQuestion();
+}
+
+TEST_F(SilenceTest, ProbeGivesUpOnALineThatKeepsSendingAfterFiveSeconds)
+{
+    App().Offline = 0;
+    sim.setGarbage(true);
+    const Clock::time_point start = Clock::now();
+    EXPECT_FALSE(DetectCntlrAtStart(port.line()));
+    EXPECT_GE(Clock::now() - start, 5000ms);
+    EXPECT_EQ(App().Offline, -1);
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(SilenceTest, MainPortProbeOfASilentLine)
+{
+    App().Offline = 0;
+    sim.setSilent(true);
+    const Clock::time_point start = Clock::now();
+    EXPECT_FALSE(DetectCntlr());
+    const auto took = Clock::now() - start;
+    EXPECT_GE(took, 1110ms);
+    EXPECT_LT(took, 2000ms);
+    EXPECT_EQ(sim.received(), std::string("TR0\r\n\x04\x11\r\n\r\n"));
+    EXPECT_EQ(App().Offline, -1);
+}
+
+TEST_F(SilenceTest, UploadFromASilentControllerFailsAfterTenSecondsWithoutAByte)
+{
+    sim.setSilent(true);
+    const Clock::time_point start = Clock::now();
+    const UploadResult upload = UploadProgram();
+    const auto took = Clock::now() - start;
+    EXPECT_FALSE(upload.ok);
+    EXPECT_FALSE(upload.error.isEmpty());
+    EXPECT_TRUE(upload.program.isEmpty());
+    EXPECT_GE(took, 10000ms);
+    EXPECT_LT(took, 11500ms);
+    EXPECT_EQ(sim.received(), "UL\r\n");
+}
+
+} // namespace
