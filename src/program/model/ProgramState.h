@@ -75,6 +75,20 @@ struct ProgramState {
     bool ListConfigOpen = false;
     bool ListRawRow = false;
 
+    // The program's header fields and its saved state (-1 saved, 0 changed).
+    QString ProgAppName;
+    QString ProgDescription;
+    qint16 ProgSaved = -1;
+
+    // Kept by the families' updaters during a rebuild; the list editing resets
+    // them before it changes rows.
+    QString DeclaredVars;         // declared variable names, each preceded by ","
+    QString DeclaredArrays;       // declared array names, each preceded by ","
+    qint16 OpenRepeatDepth = 0;   // depth of the open "#Repeat" rows met so far
+    qint16 SelRowCount = 0;       // rows selected when the list's edit handler started
+    qint16 MathCaller = 0;        // which window opened the equation builder (4: the palette)
+    qint16 TraceThread = 0;       // the thread the trace follows, 0 to 3
+
     // The row a modify was opened on and its text then; a modify's DONE only
     // replaces that row while it still holds that text. -1: none recorded.
     qint16 ModifiedRow = -1;
