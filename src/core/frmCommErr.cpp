@@ -55,7 +55,7 @@ void setBlueBold(QWidget* widget, double pointSize)
 
 frmCommErr* frmCommErr::Show()
 {
-    if (!chooser()) {
+    if (!Loaded()) {
         chooser() = new frmCommErr;
         chooser()->Form_Load();
     }
@@ -67,7 +67,7 @@ frmCommErr* frmCommErr::Show()
 
 frmCommErr* frmCommErr::Loaded()
 {
-    return chooser();
+    return chooser() && !chooser()->closed_ ? chooser().data() : nullptr;
 }
 
 frmCommErr::frmCommErr()
@@ -268,5 +268,6 @@ void frmCommErr::closeEvent(QCloseEvent* event)
     prog.ModifyMode = 0;
     prog.InsertMode = 0;
     prog.InsertPointSet = 0;
+    closed_ = true;
     CoreDialog::closeEvent(event);
 }

@@ -33,6 +33,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Set once the window is closed: it goes away, and the next showing loads a new one.
+    bool closed_ = false;
     frmCommErr();
     void Form_Load();
     void buildWindow();

@@ -81,7 +81,7 @@ void frmSerial::OptionGroup::select(const QString& value) const
 
 frmSerial* frmSerial::Show()
 {
-    if (!serialWindow()) {
+    if (!Loaded()) {
         serialWindow() = new frmSerial;
         serialWindow()->Form_Load();
     }
@@ -93,7 +93,7 @@ frmSerial* frmSerial::Show()
 
 frmSerial* frmSerial::Loaded()
 {
-    return serialWindow();
+    return serialWindow() && !serialWindow()->closed_ ? serialWindow().data() : nullptr;
 }
 
 frmSerial::frmSerial()
@@ -429,5 +429,6 @@ void frmSerial::closeEvent(QCloseEvent* event)
         frame->MyToolBarButtons(2)->setEnabled(true);
         frame->MyToolBarButtons(10)->setEnabled(true);
     }
+    closed_ = true;
     CoreDialog::closeEvent(event);
 }

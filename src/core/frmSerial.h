@@ -34,6 +34,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Set once the window is closed: it goes away, and the next showing loads a new one.
+    bool closed_ = false;
     // One option group: its options and the record value each stands for.
     struct OptionGroup {
         std::vector<QRadioButton*> options;

@@ -2,6 +2,7 @@
 
 #include "core/MDIForm1.h"
 #include "core/SerialSettingsFile.h"
+#include "core/WindowRegistry.h"
 #include "core/frmCommErr.h"
 #include "core/frmMain.h"
 #include "core/frmSerial.h"
@@ -32,6 +33,7 @@ void AppTest::SetUp()
         QFile::remove(ConfigFilePath(name));
     QFile::remove(ProfileFilePath());
     ClearErr(0);
+    RegisterToolWindows();
     SetEndProgramHandler([this] { ++programEnds; });
 }
 
