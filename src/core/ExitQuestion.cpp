@@ -1,7 +1,7 @@
 #include "core/ExitQuestion.h"
 
-#include "core/link/EndProgram.h"
 #include "core/help/Help.h"
+#include "core/link/EndProgram.h"
 #include "core/platform/MessageBox.h"
 
 bool AskExitProgram()

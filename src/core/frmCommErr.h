@@ -26,8 +26,6 @@ public:
     void OptSelect_DblClick(int index);
     void btnhelp_Click();
 
-    int SelectedOption() const { return selected_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -28,11 +28,6 @@ public:
     void Form_Load();
     void LoadDial_main();
 
-    QString getVersion() { return sequence_.getVersion(); }
-    void upldScaleUnit(const QString& name) { sequence_.upldScaleUnit(name); }
-    void upldSpeed(int maxAxisIndex) { sequence_.upldSpeed(maxAxisIndex); }
-    void upldGain(const QString& name, int axis) { sequence_.upldGain(name, axis); }
-    int NotSetUpAxis() const { return sequence_.NotSetUpAxis; }
     // True once the sequence has ended the program (an unreadable version).
     bool ProgramEnded() const { return sequence_.ended(); }
 
