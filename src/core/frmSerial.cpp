@@ -162,9 +162,10 @@ void frmSerial::buildWindow()
                      [](const QString& v) { App().SerEcho = v.toInt(); });
 
     // Fixed lines of the data-bits group; they do not follow the selection.
-    auto* fixedLines = new QLabel("Data Bits:  8\nParity:  None\nStop Bits:  1", this);
+    QWidget* dataBitsBox = dataBits_.options.front()->parentWidget();
+    auto* fixedLines = new QLabel("Data Bits:  8\nParity:  None\nStop Bits:  1", dataBitsBox);
     fixedLines->setObjectName("lblDefaults");
-    grid->addWidget(fixedLines, 2, 2);
+    dataBitsBox->layout()->addWidget(fixedLines);
     layout->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
