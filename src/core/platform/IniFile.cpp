@@ -1,6 +1,6 @@
 #include "core/platform/IniFile.h"
 
-#include "core/platform/SaveFile.h"
+#include "core/text/Latin1.h"
 
 #include <QFile>
 #include <QStringList>

@@ -28,7 +28,11 @@ bool ReadLatin1File(const QString& path, QString& text)
 
 bool SaveLatin1File(const QString& path, const QString& text)
 {
-    const QByteArray bytes = ToLatin1(text);
+    return SaveWholeFile(path, ToLatin1(text));
+}
+
+bool SaveWholeFile(const QString& path, const QByteArray& bytes)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -11,6 +11,8 @@ QString FromLatin1(const QByteArray& bytes);
 // The whole file as text; false (and text emptied) when it cannot be read.
 bool ReadLatin1File(const QString& path, QString& text);
 
-// Writes text as the whole file through QSaveFile: a failed write leaves the
-// old file whole and returns false.
+// Writes the whole file through QSaveFile: the new bytes replace the old file
+// only once they are all on disk, so a failed write leaves the old file whole
+// and returns false.
+bool SaveWholeFile(const QString& path, const QByteArray& bytes);
 bool SaveLatin1File(const QString& path, const QString& text);
