@@ -1,0 +1,7 @@
+#include "program/files/ProgramFilesState.h"
+
+ProgramFilesState& ProgFiles()
+{
+    static ProgramFilesState state;
+    return state;
+}

@@ -1,0 +1,44 @@
+#include "program/files/QtProgramFileChooser.h"
+
+#include <QFileDialog>
+
+namespace {
+
+// The filters show their names only; the patterns match either case.
+const QString ProgramFilter = QStringLiteral("Application Files(*.SRC) (*.src)");
+const QString AllFilter = QStringLiteral("All files(*.*) (*)");
+
+QString chosenName(QFileDialog& dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+}  // namespace
+
+QtProgramFileChooser::QtProgramFileChooser(QWidget* parent)
+    : parent_(parent)
+{
+}
+
+QString QtProgramFileChooser::saveFileName()
+{
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(ProgramFilter);
+    dialog.setDefaultSuffix(QStringLiteral("src"));
+    return chosenName(dialog);
+}
+
+QString QtProgramFileChooser::openFileName()
+{
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({ProgramFilter, AllFilter});
+    return chosenName(dialog);
+}
