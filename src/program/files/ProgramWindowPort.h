@@ -40,9 +40,9 @@ class ProgramFileChooser {
 public:
     virtual ~ProgramFileChooser() = default;
 
-    // The save dialog: filter "Application Files(*.SRC)", default extension
-    // "src", empty file name; asks before an existing file is overwritten and
-    // takes only existing folders. "" when cancelled.
+    // The save dialog: filter "Application Files(*.SRC)", empty file name;
+    // asks before the chosen file is overwritten if it exists and takes only
+    // existing folders. "" when cancelled.
     virtual QString saveFileName() = 0;
     // The Open dialog: filters "Application Files(*.SRC)" and "All files(*.*)",
     // empty file name, existing files only. "" when cancelled.

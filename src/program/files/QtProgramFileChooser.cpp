@@ -29,8 +29,10 @@ QString QtProgramFileChooser::saveFileName()
     QFileDialog dialog(parent_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // No default extension: a name typed without one comes back bare and
+    // gets ".SRC" and ".PRG" as the pair's names, which are then confirmed
+    // one by one if they exist.
     dialog.setNameFilter(ProgramFilter);
-    dialog.setDefaultSuffix(QStringLiteral("src"));
     return chosenName(dialog);
 }
 
