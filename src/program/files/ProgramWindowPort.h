@@ -16,7 +16,8 @@ public:
     virtual QString descriptionText() const = 0;
     virtual void setHeaderTexts(const QString& appName, const QString& description) = 0;
 
-    // The text of progEdit, every line ended by CR LF.
+    // The text of progEdit (lines ended by CR LF or by a line feed alone; the
+    // code file gets CR LF either way).
     virtual QString progEditText() const = 0;
     // True while the window shows the program list (" VIEW CODE" enabled).
     virtual bool programListShown() const = 0;
