@@ -1,0 +1,315 @@
+#include "instructions/motion/CircularMove.h"
+
+#include "core/text/NumberText.h"
+#include "core/text/NumberValue.h"
+#include "core/text/Strings.h"
+#include "instructions/motion/MotionText.h"
+#include "program/model/UpdaterSupport.h"
+
+using namespace Basic;
+using namespace MotionText;
+using W = QLatin1String;
+
+namespace CircularMove {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+struct Written {
+    double speed = -1;
+    double accel = -1;
+    double decel = -1;
+    double smooth = -1;
+};
+
+// From after `key` to the next "/", less the blank and two-letter unit
+// before that "/": the reading of a speed, acceleration or deceleration.
+QString valueBeforeRate(const QString& row, const QString& key)
+{
+    const int p = InStr(row, key);
+    if (p == 0)
+        return QString();
+    const int start = p + Len(key);
+    const int slash = InStr(start, row, QStringLiteral("/"));
+    if (slash == 0)
+        return QString();
+    const QString text = Mid(row, start, slash - start);
+    return Trim(Left(text, Len(text) - 3));
+}
+
+// The move fields as the loader and the rebuild read them.
+struct LoadedFields {
+    QString radiusField;  // from after "Radius " to the next ","
+    QString start, sweep, speed, accel, decel;
+};
+
+LoadedFields loadedFields(const QString& row)
+{
+    LoadedFields fields;
+    fields.radiusField = Between(row, QStringLiteral("Radius "), QStringLiteral(",")).value_or(QString());
+    fields.start = Between(row, QStringLiteral("at"), QStringLiteral("deg")).value_or(QString());
+    fields.sweep = Between(row, QStringLiteral("angle"), QStringLiteral("deg")).value_or(QString());
+    fields.speed = valueBeforeRate(row, QStringLiteral("speed"));
+    if (row.contains(W("accel")))
+        fields.accel = valueBeforeRate(row, QStringLiteral("accel"));
+    if (row.contains(W("decel")))
+        fields.decel = valueBeforeRate(row, QStringLiteral("decel"));
+    return fields;
+}
+
+}  // namespace
+
+QString TitleRow(const QString& plane, bool continued)
+{
+    return u'#' + plane + (continued ? W("-") : W("")) + W(" Circular Move.");
+}
+
+bool Mirrored(const QString& firstLabel, const QString& secondLabel)
+{
+    return (firstLabel == W("+X") && secondLabel == W("+Y")) || (firstLabel == W("-X") && secondLabel == W("-Y"));
+}
+
+bool RowClockwise(const Move& move)
+{
+    return move.clockwise != Mirrored(move.firstLabel, move.secondLabel);
+}
+
+QString MoveRow(const Move& move)
+{
+    const bool clockwise = RowClockwise(move);
+    QString row = W("   ~ Radius ") + move.radius + u' ' + move.radiusUnit;
+    row += W(", start at ") + move.start;
+    row += W(" deg, sweep angle ") + (clockwise ? W("-") : W("")) + move.sweep;
+    row += W(" deg, speed ") + move.speed + u' ' + move.speedUnit;
+    if (!move.continued) {
+        row += AccelDecelPart(move.accel, move.accelUnit, move.decel, move.decelUnit);
+        row += W(", smoothness ") + move.smoothness;
+    }
+    row += W(", Axis ") + move.plane;
+    if (move.continued)
+        row += W(", continuous from last 2D vector move");
+    if (move.continuousToNext)
+        row += W(", continuous to next.");
+    else
+        row += move.noTrippoint ? W(", no trippoint.") : W(".");
+    row += W(" Dir ") + move.firstLabel + W(", ") + move.secondLabel + W(", ") + (clockwise ? W("CW.") : W("CCW."));
+    return row;
+}
+
+RowValues ReadMoveRow(const QString& Temp)
+{
+    RowValues values;
+    values.continued = Temp.contains(W("continuous from last 2D vector move"));
+    const int axis = InStr(Temp, QStringLiteral("Axis "));
+    if (axis > 0) {
+        values.firstAxis = Mid(Temp, axis + 5, 1);
+        values.secondAxis = Mid(Temp, axis + 6, 1);
+    }
+    values.continuousToNext = Temp.contains(W("continuous to next"));
+
+    const LoadedFields fields = loadedFields(Temp);
+    values.radius = Trim(Left(fields.radiusField, Len(fields.radiusField) - 3));
+    values.start = fields.start;
+    values.sweep = fields.sweep.startsWith(u'-') ? fields.sweep.mid(1) : fields.sweep;
+    values.speed = fields.speed;
+    values.accel = fields.accel;
+    values.decel = fields.decel;
+    const QString row = Temp.endsWith(u'.') ? Left(Temp, Len(Temp) - 1) : Temp;
+    values.smoothness = Between(row, QStringLiteral("smoothness "), QStringLiteral(",")).value_or(QString());
+
+    const int dir = InStr(Temp, QStringLiteral("Dir "));
+    if (dir > 0) {
+        const int first = InStr(dir, Temp, QStringLiteral(","));
+        const int second = first > 0 ? InStr(first + 1, Temp, QStringLiteral(",")) : 0;
+        if (first > 0 && second > 0) {
+            values.hasLabels = true;
+            values.firstLabel = Trim(Mid(Temp, dir + 4, first - (dir + 4)));
+            values.secondLabel = Trim(Mid(Temp, first + 1, second - (first + 1)));
+        }
+    }
+    values.clockwise = !Temp.contains(W("CCW"));
+    if (Mirrored(values.firstLabel, values.secondLabel))
+        values.clockwise = !values.clockwise;
+    return values;
+}
+
+DialogScales PlaneScales(const QString& plane, const AxisSetupTable& setup)
+{
+    DialogScales scales;
+    const int first = AxisOfLetter(plane.mid(0, 1));
+    const int second = AxisOfLetter(plane.mid(1, 1));
+    scales.S1 = first >= 0 ? setup.CntlrScale[first] : 0;
+    scales.S2 = second >= 0 ? setup.CntlrScale[second] : 0;
+    scales.SV = scales.S2 < scales.S1 ? scales.S2 : scales.S1;
+    return scales;
+}
+
+ProgStatement DoneRecord(const DoneInput& in)
+{
+    ProgStatement record;
+    record.InstType = Kind;
+    const DialogScales& sc = in.scales;
+    const auto flag = [&](int row) {
+        return in.moveEndFlags && row >= 0 && row < kMoveEndCells ? (*in.moveEndFlags)[row] : uint8_t(0);
+    };
+    const auto readUpTo = [](const QString& row, const QString& key, const QString& unit) {
+        return unit.isEmpty() ? QString() : Between(row, key, unit).value_or(QString());
+    };
+
+    Written written;
+    double accel = 0, decel = 0;
+    bool firstMove = true;
+    for (int i = 0; i < in.listing.size(); ++i) {
+        const QString& row = in.listing.at(i);
+        record.StmtText += row;
+        ++record.NumLines;
+        if (i == 0 && row.startsWith(u'#')) {
+            record.CmdText += (in.continued ? W("%NO VM ") : W("%VM ")) + in.plane + CRLF;
+            if (!(in.continued && in.continuousToNext))
+                record.CmdText += W("ES ") + SingleText(sc.S1) + u',' + SingleText(sc.S2) + CRLF;
+            continue;
+        }
+
+        const QString radius = readUpTo(row, QStringLiteral("Radius"), in.radiusUnit);
+        const QString start = Between(row, QStringLiteral("at"), QStringLiteral("deg")).value_or(QString());
+        const QString sweep = Between(row, QStringLiteral("angle"), QStringLiteral("deg")).value_or(QString());
+        const QString speedText = readUpTo(row, QStringLiteral("speed"), in.speedUnit);
+        const bool hasAccel = row.contains(W("accel"));
+        const bool hasDecel = row.contains(W("decel"));
+        QString accelText, decelText;
+        if (hasAccel) {
+            accelText = readUpTo(row, QStringLiteral("accel"), in.accelUnit);
+            accel = Val(accelText);
+        }
+        if (hasDecel) {
+            decelText = readUpTo(row, QStringLiteral("decel"), in.decelUnit);
+            decel = Val(decelText);
+        }
+        const double speed = Val(speedText);
+        const double smooth = SmoothnessNumber(row);
+        const bool differs = speed != written.speed || accel != written.accel || decel != written.decel
+            || smooth != written.smooth;
+
+        if (!firstMove && (flag(i - 1) == 0 || differs))
+            record.CmdText += W("VE;BGS;AMS") + CRLF;
+        firstMove = false;
+
+        QString lines;
+        if (differs) {
+            if (hasAccel) {
+                if (speed != written.speed) {
+                    lines += W("VS ") + ScaledValue(speedText, sc.S2, Digits::Double) + CRLF;
+                    written.speed = speed;
+                }
+                if (accel != written.accel) {
+                    lines += W("VA ") + ScaledValue(accelText, sc.SV, Digits::Double) + CRLF;
+                    written.accel = accel;
+                }
+            }
+            if (hasDecel) {
+                if (decel != written.decel) {
+                    lines += W("VD ") + ScaledValue(decelText, sc.SV, Digits::Double) + CRLF;
+                    written.decel = decel;
+                }
+                if (smooth != written.smooth) {
+                    lines += W("VT ") + SmoothingValue(smooth) + CRLF;
+                    written.smooth = smooth;
+                }
+            }
+        }
+        QString arc = W("CR ") + ScaledValue(radius, sc.SV, Digits::Double) + u',' + AngleValue(start, Digits::Double)
+            + u',' + AngleValue(sweep, Digits::Double);
+        if (!hasAccel && !hasDecel)
+            arc += W(" < ") + ScaledValue(speedText, sc.SV, Digits::Double);
+        record.CmdText += u'\\' + lines + arc + CRLF;
+    }
+    if (!in.listing.isEmpty() && !firstMove && flag(int(in.listing.size()) - 1) == 0)
+        record.CmdText += W("VE;BGS;AMS") + CRLF;
+    return record;
+}
+
+ProgStatement RebuildStatement(const QStringList& rows, const AxisSetupTable& setup)
+{
+    ProgStatement record;
+    record.InstType = Kind;
+    if (rows.isEmpty())
+        return record;
+    for (const QString& row : rows)
+        record.StmtText += row;
+    record.NumLines = qint16(rows.size());
+
+    const QString& title = rows.first();
+    if (isCommentedOut(title))
+        return record;
+    const bool continuing = rows.size() > 1 && rows.at(1).contains(W("continuous from last"));
+
+    const QString P1 = Mid(title, 2, 1);
+    const QString P2 = Mid(title, 3, 1);
+    const int a1 = AxisOfLetter(P1);
+    const int a2 = AxisOfLetter(P2);
+    const bool plane = a1 >= 0 && a2 >= 0 && a1 != a2;
+    const float S1 = a1 >= 0 ? setup.CntlrScale[a1] : 0;
+    const float S2 = a2 >= 0 ? setup.CntlrScale[a2] : 0;
+    const float SR = S1 > S2 ? S2 : S1;
+    float SV = S1 != 0 ? S1 : (a1 >= 0 ? setup.SetupScale[a1] : 0);
+    if (S2 == 0)
+        SV = a2 >= 0 ? setup.SetupScale[a2] : 0;
+    else if (S2 < SV)
+        SV = S2;
+
+    if (plane && !title.contains(W("--- Main Program --"))) {
+        record.CmdText = (continuing ? W("%NO VM ") : W("%VM ")) + P1 + P2 + CRLF;
+        if (!continuing)
+            record.CmdText += W("ES ") + SingleText(S1) + u',' + SingleText(S2) + CRLF;
+    }
+
+    Written written;
+    double accel = 0, decel = 0;
+    for (int i = 1; i < rows.size(); ++i) {
+        const QString& row = rows.at(i);
+        if (row.contains(W("--- Main Program --")))
+            continue;
+        const LoadedFields fields = loadedFields(row);
+        const int blank = InStr(fields.radiusField, QStringLiteral(" "));
+        const QString radius = blank > 0 ? Left(fields.radiusField, blank - 1) : fields.radiusField;
+        const double speed = Val(fields.speed);
+        const bool hasAccel = row.contains(W("accel"));
+        const bool hasDecel = row.contains(W("decel"));
+        if (hasAccel)
+            accel = Val(fields.accel);
+        if (hasDecel)
+            decel = Val(fields.decel);
+
+        QString lines;
+        if (!continuing) {
+            const double smooth = SmoothnessNumber(row);
+            if (speed != written.speed) {
+                lines += W("VS ") + ScaledValue(fields.speed, SV, Digits::Single) + CRLF;
+                written.speed = speed;
+            }
+            if (hasAccel && accel != written.accel) {
+                lines += W("VA ") + ScaledValue(fields.accel, SV, Digits::Single) + CRLF;
+                written.accel = accel;
+            }
+            if (hasDecel && decel != written.decel) {
+                lines += W("VD ") + ScaledValue(fields.decel, SV, Digits::Single) + CRLF;
+                written.decel = decel;
+            }
+            if (smooth != written.smooth) {
+                lines += W("VT ") + SmoothingValue(smooth) + CRLF;
+                written.smooth = smooth;
+            }
+        }
+        QString arc = W("CR ") + ScaledValue(radius, SR, Digits::Single) + u','
+            + AngleValue(fields.start, Digits::Single) + u',' + AngleValue(fields.sweep, Digits::Single);
+        if (continuing)
+            arc += W(" < ") + ScaledValue(fields.speed, SV, Digits::Single);
+        record.CmdText += u'\\' + lines + arc + CRLF;
+        if (!row.contains(W("continuous to next")))
+            record.CmdText += (row.contains(W("no trippo")) ? W("VE;BGS") : W("VE;BGS;AMS")) + CRLF;
+    }
+    return record;
+}
+
+}  // namespace CircularMove

@@ -1,0 +1,426 @@
+#include "instructions/motion/LinearInterp.h"
+
+#include "core/text/NumberText.h"
+#include "core/text/NumberValue.h"
+#include "core/text/Strings.h"
+#include "instructions/motion/MotionText.h"
+#include "program/files/AxisValues.h"
+#include "program/model/UpdaterSupport.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Basic;
+using namespace MotionText;
+using W = QLatin1String;
+
+namespace LinearInterp {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// The remembered values of the parameter lines; -1 until one is written.
+struct Written {
+    double speed = -1;
+    double accel = -1;
+    double decel = -1;
+    double smooth = -1;
+};
+
+// Removes at most `count` commas from the end of `fields`.
+void dropTrailingCommas(QString& fields, int count)
+{
+    for (int i = 0; i < count && fields.endsWith(u','); ++i)
+        fields.chop(1);
+}
+
+// The text from p + 5 to the first blank from p + 6 on, p being the place of
+// `key` (the rebuild's and the loader's reading): "" without the key, nothing
+// when no blank follows the value.
+std::optional<QString> valueToBlank(const QString& row, const QString& key)
+{
+    const int p = InStr(row, key);
+    if (p == 0)
+        return QString();
+    const int b = InStr(p + 6, row, QStringLiteral(" "));
+    if (b == 0)
+        return std::nullopt;
+    return Trim(Mid(row, p + 5, b - (p + 5) + 1));
+}
+
+// The letters of the "Axis" entries of a row, at most four, in row order.
+QString axisLettersOf(const QString& row)
+{
+    QString letters;
+    int p = InStr(row, QStringLiteral("Axis"));
+    for (int entries = 0; p > 0 && entries < 4; ++entries) {
+        letters += Trim(Mid(row, p + 5, 2));
+        p = InStr(p + 5, row, QStringLiteral("Axis"));
+    }
+    return letters;
+}
+
+QString sequenceEnd(bool twoAxes)
+{
+    return twoAxes ? QStringLiteral("VE;BGS;AMS") : QStringLiteral("LE;BGS;AMS");
+}
+
+// The axis fields that DONE reads back from its move rows, one per letter.
+class DoneAxisFields {
+public:
+    DoneAxisFields(const AxisSetupTable& setup, bool twoAxes) : setup_(setup), twoAxes_(twoAxes) {}
+
+    // Reads the field after "Axis " + letter up to the displacement unit.
+    void read(const QString& row, const QString& letter, const QString& unit)
+    {
+        const int axis = AxisOfLetter(letter);
+        if (axis < 0)
+            return;
+        const int p = InStr(row, QStringLiteral("Axis ") + letter);
+        if (p == 0) {
+            value_[axis] = 0;
+            return;
+        }
+        const int end = InStr(p, row, unit);
+        if (unit.isEmpty() || end < p + 6)
+            return;
+        text_[axis] = Trim(Mid(row, p + 6, end - (p + 6)));
+        value_[axis] = Val(text_[axis]);
+    }
+
+    // The field of the letter in the position command.
+    QString command(const QString& letter) const
+    {
+        const int axis = AxisOfLetter(letter);
+        if (axis < 0)
+            return QString();
+        const QString& t = text_[axis];
+        const double v = value_[axis];
+        const double scale = setup_.SetupScale[axis];
+        if (IsVariable(t)) {
+            if (axis == 0 && twoAxes_)
+                return VariableName(t) + W("*SFX*SFX/SFX");
+            return VariableName(t) + W("*SF") + letter;
+        }
+        switch (axis) {
+        case 0:
+            return DoubleText(twoAxes_ ? v * scale * scale / scale : scale * v);
+        case 3:
+            return SingleText(float(v * scale));
+        default:
+            return DoubleText(scale * v);
+        }
+    }
+
+private:
+    const AxisSetupTable& setup_;
+    bool twoAxes_;
+    PerAxis<QString> text_{};
+    PerAxis<double> value_{};
+};
+
+}  // namespace
+
+QString TitleRow(const QString& letters)
+{
+    return u'#' + letters + W(" Linear Interpolation, Incremental Displacement.");
+}
+
+QString MoveRow(const Move& move)
+{
+    QString row = W("   ~ Linear, ");
+    if (!move.type.isEmpty())
+        row += move.type + W(", ");
+    for (const MoveAxis& axis : move.axes)
+        row += W("Axis ") + axis.letter + u' ' + axis.disp + u' ' + axis.unit + W(", ");
+    row += W("speed ") + move.speed + u' ' + move.speedUnit;
+
+    const QString AD = AccelDecelPart(move.accel, move.accelUnit, move.decel, move.decelUnit);
+    const QString smooth = W(", smoothness ") + move.smoothness;
+    if (move.type.isEmpty())
+        return row + AD + smooth + u'.';
+    if (!move.continued) {
+        if (move.continuousToNext)
+            return row + AD + smooth + W(", continuous to next.");
+        return row + AD + smooth + (move.noTrippoint ? W(", no trippoint.") : W("."));
+    }
+    if (move.continuousToNext)
+        return row + W(", continuous from last module move, continuous to next.");
+    return row + (move.noTrippoint ? W(", continuous from last module move, no trippoint.")
+                                   : W(", continuous from last module move."));
+}
+
+RowValues ReadMoveRow(const QString& Temp)
+{
+    RowValues values;
+    values.continued = Temp.contains(W("continuous f"));
+    values.continuousToNext = Temp.contains(W("continuous to next"));
+    values.noTrippoint = Temp.contains(W("no trippo"));
+    values.shortForm = Temp.contains(W("~ Linear, Axis"));
+
+    values.speed = valueToBlank(Temp, QStringLiteral("speed "));
+    if (Temp.contains(W("accel ")))
+        values.accel = valueToBlank(Temp, QStringLiteral("accel ")).value_or(QString());
+    if (Temp.contains(W("decel ")))
+        values.decel = valueToBlank(Temp, QStringLiteral("decel ")).value_or(QString());
+
+    const QString row = Temp.endsWith(u'.') ? Left(Temp, Len(Temp) - 1) : Temp;
+    const int p = InStr(row, QStringLiteral("smoothness"));
+    values.smoothValue = p == 0 ? 0 : Val(Mid(row, p + 11));
+    values.smoothness = DoubleText(values.smoothValue);
+
+    for (int axis = 0; axis < 4; ++axis)
+        if (Temp.contains(W("Axis ") + AxisLetter(axis)))
+            ++values.tickedAxes;
+
+    int p2 = InStr(Temp, QStringLiteral("Axis"));
+    while (p2 > 0 && values.axes.size() < 4) {
+        const QString letter = Trim(Mid(Temp, p2 + 5, 2));
+        const int blank = InStr(p2 + 7, Temp, QStringLiteral(" "));
+        const QString value = Trim(blank > 0 ? Mid(Temp, p2 + 7, blank - (p2 + 7)) : Mid(Temp, p2 + 7));
+        values.axes.append({letter, value});
+        p2 = InStr(p2 + 5, Temp, QStringLiteral("Axis"));
+    }
+    return values;
+}
+
+float LoadVectorScale(const AxisSetupTable& setup, int maxAxisIndex)
+{
+    float scale = setup.SetupScale[0];
+    for (int axis = 1; axis <= maxAxisIndex && axis < AxisRowCount; ++axis)
+        scale = std::min(scale, setup.CntlrScale[axis]);
+    return scale;
+}
+
+float FirstMoveVectorScale(const QString& letters, bool twoAxes, const AxisSetupTable& setup)
+{
+    double scale = setup.CntlrScale[0];
+    for (int i = 0; i < letters.size(); ++i) {
+        const int axis = AxisOfLetter(letters.mid(i, 1));
+        const double byLetter = axis >= 0 ? setup.CntlrScale[axis] : 0;
+        if (i > 0 && twoAxes && byLetter != scale)
+            scale = std::sqrt(scale * scale + byLetter * byLetter);
+        else if (i < AxisRowCount && setup.CntlrScale[i] < scale)
+            scale = setup.CntlrScale[i];
+    }
+    return float(scale);
+}
+
+ProgStatement DoneRecord(const DoneInput& in, const AxisSetupTable& setup)
+{
+    ProgStatement record;
+    record.InstType = Kind;
+    const bool twoAxes = in.interpAxisIndex == 1;
+    DoneAxisFields fields(setup, twoAxes);
+    Written written;
+    QString speedText, accelText, decelText;
+    double speed = 0, accel = 0, decel = 0, smooth = 0;
+    const auto flag = [&](int row) {
+        return in.moveEndFlags && row >= 0 && row < kMoveEndCells ? (*in.moveEndFlags)[row] : uint8_t(0);
+    };
+    const auto readUpTo = [](const QString& row, const QString& key, const QString& unit, QString& text,
+                             double& value) {
+        const int p = InStr(row, key);
+        if (p == 0 || unit.isEmpty())
+            return;
+        const int end = InStr(p + 5, row, unit);
+        if (end < p + 5)
+            return;
+        text = Trim(Mid(row, p + 5, end - (p + 5)));
+        value = Val(text);
+    };
+
+    for (int i = 0; i < in.listing.size(); ++i) {
+        const QString& row = in.listing.at(i);
+        record.StmtText += row;
+        if (i == 0) {
+            if (!in.modifying) {
+                const QString mode = in.continued ? W("%NO VM ") : twoAxes ? W("%VM ") : W("%LM ");
+                record.CmdText += mode + in.axisLetters.join(QString()) + CRLF;
+                ++record.NumLines;
+            }
+            continue;
+        }
+        for (int k = 0; k <= in.interpAxisIndex && k < in.axisLetters.size(); ++k)
+            fields.read(row, in.axisLetters.at(k), in.dispUnits.value(k));
+        readUpTo(row, QStringLiteral("speed"), in.speedUnit, speedText, speed);
+        if (row.contains(W("accel")))
+            readUpTo(row, QStringLiteral("accel"), in.accelUnit, accelText, accel);
+        if (row.contains(W("decel")))
+            readUpTo(row, QStringLiteral("decel"), in.decelUnit, decelText, decel);
+        if (!in.continued)
+            smooth = SmoothnessNumber(row);
+
+        QString lines;
+        if (!in.continued && (speed != written.speed || accel != written.accel || decel != written.decel
+                              || smooth != written.smooth)) {
+            if (speed != written.speed) {
+                lines += W("VS ") + ScaledValue(speedText, setup.SetupScale[1], Digits::Double) + CRLF;
+                written.speed = speed;
+            }
+            if (row.contains(W("accel")) && accel != written.accel) {
+                lines += W("VA ") + ScaledValue(accelText, in.vectorScale, Digits::Double) + CRLF;
+                written.accel = accel;
+            }
+            if (row.contains(W("decel")) && decel != written.decel) {
+                lines += W("VD ") + ScaledValue(decelText, in.vectorScale, Digits::Double) + CRLF;
+                written.decel = decel;
+            }
+            if (smooth != written.smooth) {
+                lines += W("VT ") + SmoothingValue(smooth) + CRLF;
+                written.smooth = smooth;
+            }
+        }
+        if (!in.modifying && i >= 2 && flag(i - 1) == 0)
+            record.CmdText += sequenceEnd(twoAxes) + CRLF;
+
+        QString F;
+        for (int k = 0; k <= in.maxAxisIndex && k < AxisRowCount; ++k) {
+            if (in.moveAxisLetters.contains(AxisLetter(k)))
+                F += fields.command(AxisLetter(k));
+            if (k < in.maxAxisIndex)
+                F += u',';
+        }
+        dropTrailingCommas(F, in.interpAxisIndex + 1);
+
+        QString position;
+        if (row.contains(W("Absolute")))
+            position = W("PA ") + F;
+        else if (twoAxes)
+            position = W("VP ") + F
+                + (in.continued ? W(" < ") + ScaledValue(speedText, in.vectorScale, Digits::Double) : QString());
+        else
+            position = W("LI ") + F;
+        record.CmdText += u'\\' + lines + position + CRLF;
+        ++record.NumLines;
+    }
+    if (!in.listing.isEmpty() && flag(int(in.listing.size()) - 1) == 0)
+        record.CmdText += sequenceEnd(twoAxes) + CRLF;
+    return record;
+}
+
+Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, int maxAxisIndex)
+{
+    Rebuilt result;
+    ProgStatement& record = result.record;
+    record.InstType = Kind;
+    if (rows.isEmpty())
+        return result;
+
+    const QString& title = rows.first();
+    const bool remark = isCommentedOut(title);
+    const QString A = rows.size() > 1 ? axisLettersOf(rows.at(1)) : QString();
+    const int n = int(A.size());
+    const bool twoAxes = n == 2;
+    result.interpAxisIndex = qint16(twoAxes ? 1 : n);
+    result.title = remark ? title : TitleRow(A);
+
+    record.StmtText = result.title;
+    for (int i = 1; i < rows.size(); ++i)
+        record.StmtText += rows.at(i);
+    record.NumLines = qint16(rows.size());
+    if (remark)
+        return result;
+
+    // The continuation is read from the statement's last move row.
+    QString lastMove;
+    for (int i = 1; i < rows.size() && !rows.at(i).contains(u'#'); ++i)
+        lastMove = rows.at(i);
+    const bool continued = lastMove.contains(W("continuous from last module move"));
+
+    if (!title.contains(W("--- Main Program --"))) {
+        if (continued)
+            record.CmdText = W("%NO VM ") + A + CRLF;
+        else if (twoAxes)
+            record.CmdText = W("%VM ") + A + CRLF + W("ES ") + SingleText(setup.CntlrScale[0]) + u','
+                + SingleText(setup.CntlrScale[1]) + CRLF;
+        else
+            record.CmdText = W("%LM ") + A + CRLF;
+    }
+
+    float v = setup.CntlrScale[0];
+    for (int axis = 1; axis < (twoAxes ? 2 : std::min(n, AxisRowCount)); ++axis)
+        v = std::min(v, setup.CntlrScale[axis]);
+
+    AxisValues fields(setup);
+    Written written;
+    QString speedText, accelText, decelText;
+    double speed = 0, accel = 0, decel = 0, smooth = 0;
+    const auto read = [](const QString& row, const QString& key, QString& text, double& value) {
+        if (const std::optional<QString> found = valueToBlank(row, key)) {
+            text = *found;
+            value = Val(text);
+        }
+    };
+
+    for (int i = 1; i < rows.size(); ++i) {
+        const QString& R = rows.at(i);
+        if (R.contains(W("--- Main Program --")))
+            continue;
+        for (int k = 0; k <= maxAxisIndex && k < AxisRowCount; ++k)
+            if (R.contains(AxisLetter(k)))
+                fields.parseAxisValues(R, AxisLetter(k));
+        read(R, QStringLiteral("speed"), speedText, speed);
+        if (R.contains(W("accel")))
+            read(R, QStringLiteral("accel"), accelText, accel);
+        if (R.contains(W("decel")))
+            read(R, QStringLiteral("decel"), decelText, decel);
+        if (!continued)
+            smooth = SmoothnessNumber(R);
+
+        QString lines;
+        if (!continued && (speed != written.speed || accel != written.accel || decel != written.decel
+                           || smooth != written.smooth)) {
+            if (speed != written.speed) {
+                lines += W("VS ") + ScaledValue(speedText, v, Digits::Double) + CRLF;
+                written.speed = speed;
+            }
+            if (R.contains(W("accel")) && accel != written.accel) {
+                lines += W("VA ") + ScaledValue(accelText, v, Digits::Double) + CRLF;
+                written.accel = accel;
+            }
+            if (R.contains(W("decel")) && decel != written.decel) {
+                lines += W("VD ") + ScaledValue(decelText, v, Digits::Double) + CRLF;
+                written.decel = decel;
+            }
+            if (smooth != written.smooth) {
+                lines += W("VT ") + SmoothingValue(smooth) + CRLF;
+                written.smooth = smooth;
+            }
+        }
+
+        QString F;
+        if (twoAxes) {
+            QStringList two;
+            for (int k = 0; k <= maxAxisIndex && k < AxisRowCount; ++k)
+                if (A.contains(AxisLetter(k)))
+                    two.append(fields.getCmdStrg3(AxisLetter(k)));
+            F = two.join(u',');
+        } else {
+            for (int k = 0; k <= maxAxisIndex && k < AxisRowCount; ++k) {
+                if (A.contains(AxisLetter(k)))
+                    F += fields.getCmdStrg3(AxisLetter(k));
+                if (k < n)
+                    F += u',';
+            }
+            dropTrailingCommas(F, n + 1);
+        }
+
+        QString position;
+        if (R.contains(W("Absolute")))
+            position = W("PA ") + F;
+        else if (twoAxes)
+            position = W("VP ") + F + (continued ? W(" < ") + ScaledValue(speedText, v, Digits::Double) : QString());
+        else
+            position = W("LI ") + F;
+        record.CmdText += u'\\' + lines + position + CRLF;
+
+        if (!R.contains(W("continuous to next")))
+            record.CmdText += (twoAxes ? W("VE;BGS") : W("LE;BGS")) + (R.contains(W("no trippo")) ? W("") : W(";AMS"))
+                + CRLF;
+    }
+    return result;
+}
+
+}  // namespace LinearInterp

@@ -1,0 +1,95 @@
+#pragma once
+// The wording of the linear-interpolation statement (kind 207): its rows, the
+// values read back from a move row, the code that DONE shows at once and the
+// code that the rebuild makes from the rows (the one that is saved and
+// downloaded). The dialog frmProgMotLI, its loader and the updater all go
+// through here.
+#include "instructions/motion/VectorMoveState.h"
+#include "program/model/ProgStatement.h"
+#include "setup/AxisSetup.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace LinearInterp {
+
+inline constexpr qint16 Kind = 207;
+
+// "#", the move axes' letters in row order, " Linear Interpolation, Incremental Displacement.".
+QString TitleRow(const QString& letters);
+
+struct MoveAxis {
+    QString letter;  // "X" to "W"
+    QString disp;    // a number or an "@" variable
+    QString unit;    // displacement unit caption
+};
+
+// One move as ADD takes it from the dialog.
+struct Move {
+    QString type;               // "Incremental" or "Vector Position"; "" for the short form
+    QList<MoveAxis> axes;       // in row order
+    QString speed, speedUnit;
+    QString accel, accelUnit;   // as the boxes stood before ADD tidied them; "" leaves the part out
+    QString decel, decelUnit;
+    QString smoothness;
+    bool continued = false;         // " Con't from last 2D vector move"
+    bool continuousToNext = false;  // "Continuous to next move"
+    bool noTrippoint = false;       // the after-move trippoint was declined
+};
+
+// The move row. The short form (no type) has neither continuation nor
+// trippoint pieces: it is the row of a move whose axis count the user
+// confirmed with fewer assigned axes than ticked.
+QString MoveRow(const Move& move);
+
+// What the loader takes from a move row.
+struct RowValues {
+    bool continued = false;
+    bool continuousToNext = false;
+    bool noTrippoint = false;
+    bool shortForm = false;           // the row has no type piece
+    std::optional<QString> speed;     // nothing when it cannot be read
+    QString accel;                    // "" when the row has no acceleration
+    QString decel;
+    QString smoothness;               // its number in plain decimal
+    double smoothValue = 0;
+    int tickedAxes = 0;               // letters whose "Axis L" entry the row holds
+    QList<QPair<QString, QString>> axes;  // letter and value of each entry in row order, at most four
+};
+RowValues ReadMoveRow(const QString& Temp);
+
+// The vector scale at the dialog's load: SetupScale of X, lowered to each
+// smaller CntlrScale of the axes 1 to maxAxisIndex.
+float LoadVectorScale(const AxisSetupTable& setup, int maxAxisIndex);
+// The vector scale that the first ADD computes from the move axes' letters.
+float FirstMoveVectorScale(const QString& letters, bool twoAxes, const AxisSetupTable& setup);
+
+// What DONE reads of the dialog.
+struct DoneInput {
+    QStringList listing;          // the dialog's listing, title row first
+    bool modifying = false;       // the listing holds a fresh title and the edited move
+    QStringList axisLetters;      // comboListAxis(0) to comboListAxis(InterpAxisIndex)
+    QString moveAxisLetters;      // MoveAxisLetters
+    QStringList dispUnits;        // displacement unit of each move axis in row order
+    QString speedUnit, accelUnit, decelUnit;
+    bool continued = false;
+    int interpAxisIndex = 1;
+    int maxAxisIndex = 1;
+    const std::array<uint8_t, kMoveEndCells>* moveEndFlags = nullptr;
+    float vectorScale = 0;
+};
+// The record DONE builds (kind, rows, row count and code; the caller sets Layer).
+ProgStatement DoneRecord(const DoneInput& input, const AxisSetupTable& setup);
+
+struct Rebuilt {
+    ProgStatement record;       // kind, rows, row count and code; the caller sets Layer
+    QString title;              // the title row the list should hold
+    qint16 interpAxisIndex = 0;
+};
+// The statement rebuilt from its rows: `rows` holds the title row and the
+// rows that follow it up to the next statement.
+Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, int maxAxisIndex);
+
+}  // namespace LinearInterp

@@ -1,0 +1,53 @@
+#pragma once
+// The text rules that the vector-move statements share: how a row's pieces
+// are cut out again, and how a value of a row is written into code.
+#include <QString>
+#include <optional>
+
+namespace MotionText {
+
+// 0 to 3 for "X", "Y", "Z", "W"; -1 for any other text.
+int AxisOfLetter(const QString& letter);
+// "X", "Y", "Z", "W" for 0 to 3; "" otherwise.
+QString AxisLetter(int axis);
+
+// ", accel A U1" and ", decel D U2", each only when its box is not empty.
+QString AccelDecelPart(const QString& accel, const QString& accelUnit, const QString& decel,
+                       const QString& decelUnit);
+
+// What ADD makes of a value box: "0" when it is empty after trimming, its
+// number in plain decimal unless it names a variable ("1.50" gives "1.5",
+// "12abc" gives "12").
+QString TidyValue(const QString& text);
+
+// The text between the first `key` of the row and the first `endMark` after
+// the start of that key, without surrounding blanks; nothing when either is
+// missing.
+std::optional<QString> Between(const QString& row, const QString& key, const QString& endMark);
+
+// The number after "smoothness", the row's final "." dropped first; 0 when
+// the row has none.
+double SmoothnessNumber(const QString& row);
+
+// The velocity profile value of a smoothness s: (256 - s) / 256 written
+// "#.####" (0 gives "1.", 128 ".5", 255 ".0039").
+QString SmoothingValue(double smoothness);
+
+// How many significant digits a written number keeps.
+enum class Digits { Double, Single };
+QString NumberText(double value, Digits digits);
+
+// A value of a row times a scale: a variable as its name, "*" and the scale
+// (single precision); a number as its product with the scale cut down to a
+// whole number.
+QString ScaledValue(const QString& text, float scale, Digits digits);
+
+// An angle: a variable as its name, keeping a "-" written before its "@"
+// ("-@SWP" gives "-SWP"); a number as its value.
+QString AngleValue(const QString& text, Digits digits);
+
+// The same for a text written as typed: a variable as its name (keeping a
+// leading "-"), any other text unchanged.
+QString VariableOrText(const QString& text);
+
+}  // namespace MotionText

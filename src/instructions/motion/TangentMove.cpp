@@ -1,0 +1,171 @@
+#include "instructions/motion/TangentMove.h"
+
+#include "core/text/NumberText.h"
+#include "core/text/NumberValue.h"
+#include "core/text/Rounding.h"
+#include "core/text/Strings.h"
+#include "instructions/motion/MotionText.h"
+
+#include <cmath>
+
+using namespace Basic;
+using namespace MotionText;
+using W = QLatin1String;
+
+namespace TangentMove {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// The text between `key` and the next `endMark` after it, as it stands.
+QString rawBetween(const QString& row, const QString& key, const QString& endMark)
+{
+    const int p = InStr(row, key);
+    if (p == 0)
+        return QString();
+    const int start = p + Len(key);
+    const int end = InStr(start, row, endMark);
+    return end == 0 ? QString() : Mid(row, start, end - start);
+}
+
+QString firstWord(const QString& text)
+{
+    const QString trimmed = Trim(text);
+    const int blank = InStr(trimmed, QStringLiteral(" "));
+    return blank > 0 ? Left(trimmed, blank - 1) : trimmed;
+}
+
+// The fields the loader and the rebuild read alike.
+struct Fields {
+    QString radius, start, sweep, speed, accel, decel, smoothness, scale, offset;
+};
+
+Fields fieldsOf(const QString& T)
+{
+    Fields f;
+    f.radius = firstWord(rawBetween(T, QStringLiteral("Radius"), QStringLiteral(",")));
+    f.start = Trim(rawBetween(T, QStringLiteral("at"), QStringLiteral("deg")));
+    f.sweep = Trim(rawBetween(T, QStringLiteral("angle"), QStringLiteral("deg")));
+    f.speed = firstWord(rawBetween(T, QStringLiteral("speed"), QStringLiteral("/")));
+    if (T.contains(W("accel")))
+        f.accel = firstWord(rawBetween(T, QStringLiteral("accel"), QStringLiteral("/")));
+    if (T.contains(W("decel")))
+        f.decel = firstWord(rawBetween(T, QStringLiteral("decel"), QStringLiteral("/")));
+    f.smoothness = rawBetween(T, QStringLiteral("smoothness "), QStringLiteral(","));
+    f.scale = rawBetween(T, QStringLiteral("TNScale "), QStringLiteral(","));
+    const int offset = InStr(T, QStringLiteral("TNOffset "));
+    if (offset > 0)
+        f.offset = Mid(T, offset + 9, Len(T) - (offset + 9));
+    return f;
+}
+
+}  // namespace
+
+QString DetailRow(const Move& m)
+{
+    QString row = W("   ~ Radius ") + Trim(m.radius) + u' ' + m.radiusUnit;
+    row += W(", start at ") + Trim(m.start);
+    row += W(" deg, sweep angle ") + (m.clockwise ? W("-") : W("")) + Trim(m.sweep);
+    row += W(" deg, speed ") + Trim(m.speed) + u' ' + m.speedUnit;
+    row += AccelDecelPart(m.accel, m.accelUnit, m.decel, m.decelUnit);
+    row += W(", smoothness ") + m.smoothness;
+    row += W(", TNScale ") + m.scale;
+    row += W(", TNOffset ") + m.offset + u'.';
+    return row;
+}
+
+RowValues ReadDetailRow(const QString& Temp)
+{
+    const Fields f = fieldsOf(Temp);
+    RowValues values;
+    values.radius = f.radius;
+    values.start = f.start;
+    // Only the sweep field says the direction: a negative start angle or
+    // offset elsewhere in the row must not turn the move round.
+    values.clockwise = f.sweep.startsWith(u'-');
+    values.sweep = values.clockwise ? Trim(f.sweep.mid(1)) : f.sweep;
+    values.speed = f.speed;
+    values.accel = f.accel;
+    values.decel = f.decel;
+    values.smoothness = f.smoothness;
+    values.scale = f.scale;
+    values.offset = f.offset;
+    return values;
+}
+
+float VectorScaleOf(const AxisSetupTable& setup)
+{
+    return setup.SetupScale[1] < setup.SetupScale[0] ? setup.SetupScale[1] : setup.SetupScale[0];
+}
+
+QString EllipseScaleLine(float SX, float SY)
+{
+    // A scale that rounds to 0 cannot divide: the line then gives both scales.
+    const double rx = RoundHalfEven(SX);
+    const double ry = RoundHalfEven(SY);
+    const QString both = W("ES ") + SingleText(SX) + u',' + SingleText(SY);
+    if (SX > SY) {
+        if (ry != 0 && std::fmod(rx, ry) == 0)
+            return W("ES ") + SingleText(SX / SY) + W(", 1");
+        return both;
+    }
+    if (rx != 0 && std::fmod(ry, rx) == 0)
+        return W("ES 1,") + SingleText(SY / SX);
+    return both;
+}
+
+QString CodeText(const CodeValues& v, const AxisSetupTable& setup)
+{
+    const float scale = VectorScaleOf(setup);
+    QString code = W("%\\VM XYZ") + CRLF;
+    code += EllipseScaleLine(setup.SetupScale[0], setup.SetupScale[1]) + CRLF;
+    code += W("VS ") + ScaledValue(v.speed, scale, Digits::Double) + CRLF;
+    if (v.accel)
+        code += W("VA ") + ScaledValue(*v.accel, scale, Digits::Double) + CRLF;
+    if (v.decel)
+        code += W("VD ") + ScaledValue(*v.decel, scale, Digits::Double) + CRLF;
+    code += W("VT ") + SmoothingValue(v.smoothness) + CRLF;
+    code += W("TN ") + Format(v.scale / 360, QStringLiteral("####.####")) + u',' + v.offset + CRLF;
+    code += W("CR ") + ScaledValue(v.radius, scale, Digits::Double) + u',' + VariableOrText(v.start) + u','
+        + VariableOrText(v.sweep) + CRLF;
+    code += W("VE") + CRLF + W("BGS") + CRLF;
+    return code;
+}
+
+CodeValues DoneValues(const Move& m)
+{
+    CodeValues v;
+    v.radius = Trim(m.radius);
+    v.start = Trim(m.start);
+    v.sweep = (m.clockwise ? W("-") : W("")) + Trim(m.sweep);
+    v.speed = Trim(m.speed);
+    if (!m.accel.isEmpty())
+        v.accel = Trim(m.accel);
+    if (!m.decel.isEmpty())
+        v.decel = Trim(m.decel);
+    v.smoothness = Val(m.smoothness);
+    v.scale = Val(m.scale);
+    v.offset = m.offset;
+    return v;
+}
+
+CodeValues RebuildValues(const QString& row)
+{
+    const Fields f = fieldsOf(row);
+    CodeValues v;
+    v.radius = f.radius;
+    v.start = f.start;
+    v.sweep = f.sweep;
+    v.speed = f.speed;
+    if (row.contains(W("accel")))
+        v.accel = f.accel;
+    if (row.contains(W("decel")))
+        v.decel = f.decel;
+    v.smoothness = Val(f.smoothness);
+    v.scale = Val(f.scale);
+    v.offset = f.offset;
+    return v;
+}
+
+}  // namespace TangentMove

@@ -1,0 +1,7 @@
+#include "instructions/motion/VectorMoveState.h"
+
+VectorMoveState& VectorMoves()
+{
+    static VectorMoveState state;
+    return state;
+}
