@@ -3,6 +3,7 @@
 #include "core/MDIForm1.h"
 #include "core/state/AppState.h"
 #include "program/editor/ProgActions.h"
+#include "program/editor/ProgFilesLink.h"
 #include "program/model/KindRegistry.h"
 
 #include <QMdiArea>
@@ -51,6 +52,7 @@ frmProg::frmProg()
     buildControls();
     buildMenus();
     connectModel();
+    files_ = std::make_unique<ProgFilesLink>(*this);
     // A comment row opens in the comment box of this window.
     Kinds().registerLoader(LoaderId::LoadProgcomm, [](ProgramModel&, const QString& Temp, qint16) {
         if (frmProg* window = frmProg::Loaded())

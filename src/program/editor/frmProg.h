@@ -26,6 +26,9 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
+
+class ProgFilesLink;
 
 class PaletteList;
 class ProgramListView;
@@ -157,6 +160,7 @@ private:
     ProgramList list_;
     ProgramModel model_;
     ListEditing editing_;
+    std::unique_ptr<ProgFilesLink> files_;
 
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;

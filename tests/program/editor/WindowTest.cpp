@@ -6,6 +6,7 @@
 #include "core/frmCommErr.h"
 #include "core/link/fixture/SimulatorPort.h"
 #include "core/state/AppState.h"
+#include "program/model/KindRegistry.h"
 #include "core/platform/ProfileIni.h"
 #include "setup/AxisSetup.h"
 #include "setup/OfflineDefaults.h"
@@ -213,6 +214,54 @@ TEST_F(WindowTest, FileAndTransferCommandsRunTheProceduresOtherFoldersRegister)
     // The toolbar's Save reaches the same procedure.
     frame->MyToolBarButtons(2)->click();
     EXPECT_EQ(ran.last(), "btnSave_Click");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowTest, AllSourceCodeShowsTheGeneratedSourceAndProgramBringsTheListBack)
+{
+    open();
+    setRows({Row::MainHeader, "#Wait 10 ms.", Row::MainEnd});
+    trigger("btnVwCode");
+    EXPECT_TRUE(window->progEdit()->toPlainText().contains("EN"));
+    EXPECT_FALSE(window->findChild<QWidget*>("mylist")->isVisible());
+    EXPECT_EQ(window->codeViewShown(), -1);
+    trigger("btnVwProgram");
+    EXPECT_TRUE(window->findChild<QWidget*>("mylist")->isVisible());
+    EXPECT_TRUE(window->progEdit()->toPlainText().contains("#Wait 10 ms."));
+}
+
+TEST_F(WindowTest, ViewCodeOnTheAutoStartRowShowsTheMarkerAndLeavesNoMode)
+{
+    open();
+    setRows({Row::ConfigHeader, "#Automatically execute program in EEPROM after recycling power.", "",
+             Row::MainHeader, Row::MainEnd});
+    select({1});
+    trigger("mnuVwCode");
+    EXPECT_EQ(window->progEdit1()->toPlainText(), "#AUTO");
+    EXPECT_TRUE(window->progEdit1()->isVisible());
+    EXPECT_EQ(Prog().ViewCodeMode, 0);
+    EXPECT_EQ(Prog().ViewLineCodeMode, 0);
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(WindowTest, EnterInTheListOpensTheStatementAsADoubleClickDoes)
+{
+    open();
+    setRows({Row::MainHeader, "#Wait 10 ms.", Row::MainEnd});
+    QStringList loaded;
+    Kinds().registerLoader(LoaderId::LoadProgFlowWT,
+                           [&loaded](ProgramModel&, const QString& Temp, qint16) { loaded << Temp; });
+    auto* list = window->findChild<QWidget*>("mylist");
+    select({1});
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    Kinds().registerLoader(LoaderId::LoadProgFlowWT, {});
+    EXPECT_EQ(loaded, QStringList({"#Wait 10 ms."}));
+    EXPECT_EQ(Prog().ModifyMode, -1);
+    EXPECT_EQ(Prog().NameBoxActive, 0);
 }
 
 }  // namespace
