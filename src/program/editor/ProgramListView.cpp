@@ -76,8 +76,26 @@ void ProgramListView::mouseDoubleClickEvent(QMouseEvent* event)
         emit DblClick();
 }
 
+bool ProgramListView::event(QEvent* event)
+{
+    // Copy, Cut and Paste in the list are the program window's Edit commands,
+    // not the view's copy of a row's text.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QListView::event(event);
+}
+
 void ProgramListView::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Paste)) {
+        event->ignore();
+        return;
+    }
     QListView::keyPressEvent(event);
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     emit KeyDown(enter ? 13 : event->key());

@@ -1,10 +1,12 @@
 // Copy, Cut and Paste of program rows through the system clipboard.
 #include "EditorFixture.h"
 
+#include "core/MDIForm1.h"
 #include "program/editor/ClipboardRows.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTest>
 
 namespace {
 
@@ -194,6 +196,25 @@ TEST_F(ClipboardTest, PasteInTheNameBoxInsertsNothingButRebuilds)
     trigger("MenuPast");
     EXPECT_EQ(rows().size(), 4);
     EXPECT_EQ(Prog().StatementCount, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClipboardTest, TheShortcutsInTheListRunTheEditCommands)
+{
+    setRows({Row::MainHeader, Params, ParamX, ParamY, Wait, Row::MainEnd});
+    auto* list = window->findChild<QWidget*>("mylist");
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    select({1});
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clip().ClipRowCount, 3);
+    select({4});
+    QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(rows().size(), 9);
 }
 
 }  // namespace
