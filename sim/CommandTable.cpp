@@ -1,5 +1,7 @@
 #include "sim/CommandTable.h"
 
+#include "sim/ProgramThreads.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -125,7 +127,7 @@ CommandTable::CommandTable(ControllerState& state)
         { "ST", &CommandTable::stop },
         { "TC", &CommandTable::tellCode },
         { "MG", &CommandTable::message },
-        { "BP", &CommandTable::accept },
+        { "BP", &CommandTable::burn },
         { "VS", &CommandTable::vectorParameter },
         { "VA", &CommandTable::vectorParameter },
         { "VD", &CommandTable::vectorParameter },
@@ -185,7 +187,7 @@ std::string CommandTable::variable(const std::string& name, const std::string& v
         return reject();
     }
     if (value.size() == 4 && value.compare(0, 3, "_XQ") == 0 && value[3] >= '0' && value[3] <= '3') {
-        state_.numbers[name] = state_.threadLine[value[3] - '0'];
+        state_.numbers[name] = ReadThreadLine(state_, value[3] - '0');
         return ":";
     }
     if (value.front() == '"') {
@@ -247,8 +249,7 @@ std::string CommandTable::executeThread(const std::string&, const std::string& o
             return reject();
         thread = static_cast<int>(*n);
     }
-    if (state_.threadLine[thread] <= 0)
-        state_.threadLine[thread] = 1;
+    StartThread(state_, thread);
     return ":";
 }
 

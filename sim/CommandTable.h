@@ -37,6 +37,7 @@ private:
     std::string halt(const std::string& mnemonic, const std::string& operands);
     std::string stop(const std::string& mnemonic, const std::string& operands);
     std::string tellCode(const std::string& mnemonic, const std::string& operands);
+    std::string burn(const std::string& mnemonic, const std::string& operands);
     std::string message(const std::string& mnemonic, const std::string& operands);
     std::string axisParameter(const std::string& mnemonic, const std::string& operands);
     std::string vectorParameter(const std::string& mnemonic, const std::string& operands);

@@ -4,9 +4,11 @@
 // error. The command table reads and changes it; tests set it up through
 // the simulator.
 #include <array>
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace vxlsim {
 
@@ -22,10 +24,16 @@ struct ControllerState {
     std::map<std::string, std::string> strings;
     // The line each program thread 0 to 3 executes; -1 while it does not run.
     std::array<int, 4> threadLine { -1, -1, -1, -1 };
+    // The lines each thread passes once "XQ" starts it, and the next of them
+    // (sim/ProgramThreads.h); without a trace a started thread stays on line 1.
+    std::array<std::vector<int>, 4> threadTrace;
+    std::array<std::size_t, 4> traceStep {};
     // The program in memory, as the last download sent it.
     std::string program;
     // True between "DL" and its end character (4 or 26).
     bool downloading = false;
+    // The program the last "BP" burned into EEPROM.
+    std::string eeprom;
     // Commands answered with "?": a whole command or a two-letter mnemonic.
     std::set<std::string> rejected;
     // What "TC 1" tells: the code and text of the last error.

@@ -65,9 +65,15 @@ public:
     // The line thread 0 to 3 executes; -1 for a thread that does not run.
     void setThreadLine(int thread, int line);
     int threadLine(int thread) const;
+    // The lines the thread passes once "XQ" starts it, one further line each
+    // time the tool reads its _XQ operand (sim/ProgramThreads.h): {1, 2, 3,
+    // -1} runs lines 1 to 3 and ends. An empty list takes the trace away.
+    void setThreadTrace(int thread, std::vector<int> lines);
     // The program as the last download sent it (what "UL" lists).
     std::string program() const;
     void setProgram(const std::string& text);
+    // The program the last "BP" burned into EEPROM ("" before the first).
+    std::string burnedProgram() const;
     // Answers "?" to this command, or to every command of this mnemonic
     // or to every query and assignment of this variable.
     void reject(const std::string& commandOrName);
