@@ -72,31 +72,31 @@ public:
     DoneAxisFields(const AxisSetupTable& setup, bool twoAxes) : setup_(setup), twoAxes_(twoAxes) {}
 
     // Reads the field after "Axis " + letter up to the displacement unit.
-    void read(const QString& row, const QString& letter, const QString& unit)
+    void readAxisDisp(const QString& row, const QString& letter, const QString& unit)
     {
         const int axis = AxisOfLetter(letter);
         if (axis < 0)
             return;
         const int p = InStr(row, QStringLiteral("Axis ") + letter);
         if (p == 0) {
-            value_[axis] = 0;
+            AxisDispValue[axis] = 0;
             return;
         }
         const int end = InStr(p, row, unit);
         if (unit.isEmpty() || end < p + 6)
             return;
-        text_[axis] = Trim(Mid(row, p + 6, end - (p + 6)));
-        value_[axis] = Val(text_[axis]);
+        AxisDispText[axis] = Trim(Mid(row, p + 6, end - (p + 6)));
+        AxisDispValue[axis] = Val(AxisDispText[axis]);
     }
 
     // The field of the letter in the position command.
-    QString command(const QString& letter) const
+    QString getCmdStrg(const QString& letter) const
     {
         const int axis = AxisOfLetter(letter);
         if (axis < 0)
             return QString();
-        const QString& t = text_[axis];
-        const double v = value_[axis];
+        const QString& t = AxisDispText[axis];
+        const double v = AxisDispValue[axis];
         const double scale = setup_.SetupScale[axis];
         if (IsVariable(t)) {
             if (axis == 0 && twoAxes_)
@@ -116,8 +116,8 @@ public:
 private:
     const AxisSetupTable& setup_;
     bool twoAxes_;
-    PerAxis<QString> text_{};
-    PerAxis<double> value_{};
+    PerAxis<QString> AxisDispText{};
+    PerAxis<double> AxisDispValue{};
 };
 
 }  // namespace
@@ -243,7 +243,7 @@ ProgStatement DoneRecord(const DoneInput& in, const AxisSetupTable& setup)
             continue;
         }
         for (int k = 0; k <= in.interpAxisIndex && k < in.axisLetters.size(); ++k)
-            fields.read(row, in.axisLetters.at(k), in.dispUnits.value(k));
+            fields.readAxisDisp(row, in.axisLetters.at(k), in.dispUnits.value(k));
         readUpTo(row, QStringLiteral("speed"), in.speedUnit, speedText, speed);
         if (row.contains(W("accel")))
             readUpTo(row, QStringLiteral("accel"), in.accelUnit, accelText, accel);
@@ -278,7 +278,7 @@ ProgStatement DoneRecord(const DoneInput& in, const AxisSetupTable& setup)
         QString F;
         for (int k = 0; k <= in.maxAxisIndex && k < AxisRowCount; ++k) {
             if (in.moveAxisLetters.contains(AxisLetter(k)))
-                F += fields.command(AxisLetter(k));
+                F += fields.getCmdStrg(AxisLetter(k));
             if (k < in.maxAxisIndex)
                 F += u',';
         }

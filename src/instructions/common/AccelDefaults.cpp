@@ -1,0 +1,7 @@
+#include "instructions/common/AccelDefaults.h"
+
+AccelDefaultsState& AccelDefaults()
+{
+    static AccelDefaultsState state;
+    return state;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The input rules that the value boxes of the instruction dialogs share. A
+// box holds a number or the name of a controller variable written with a
+// leading "@"; the rules run on every change of its text and give the text
+// the box keeps. None of them lets a control character through, since CR, LF
+// and character 17 would split the rows, code lines and file items that the
+// text ends up in.
+#include <QString>
+
+namespace InputFilter {
+
+// The text without its control characters (codes below 32).
+QString WithoutControlCharacters(const QString& text);
+
+// Unless the text, leading blanks aside, names a variable: cut before its
+// first character above "@" (letters and the signs after them), so "12abc"
+// gives "12".
+QString CutBeforeLetters(const QString& text);
+
+// Unless the text names a variable: cut before its first character that is
+// not a digit, not a "." and not a "-" in the first place, so "1-2" gives "1".
+QString CutToNumber(const QString& text);
+
+// A last character that belongs to neither a number nor a name (below "0"
+// and neither "." nor "-", or above "z") removed; a blank text stays.
+QString DropStrayLastCharacter(const QString& text);
+
+// One trailing blank removed.
+QString DropTrailingBlank(const QString& text);
+
+// A speed, acceleration, deceleration, radius or angle of a motion dialog:
+// cut before letters, a stray last character and a trailing blank dropped,
+// upper case ("@spd" gives "@SPD").
+QString MotionValue(const QString& text);
+
+// A displacement: as MotionValue, but the last character is kept.
+QString Displacement(const QString& text);
+
+// An arc value of the circular motion: a text that begins with a blank is
+// emptied; otherwise cut to its number, a stray last character dropped,
+// upper case.
+QString ArcValue(const QString& text);
+
+// The smoothness box takes digits only, and only a value from 0 to 255.
+QString SmoothnessDigits(const QString& text);
+bool SmoothnessInRange(const QString& text);
+
+}  // namespace InputFilter

@@ -1,0 +1,122 @@
+#include "instructions/common/InstructionDialog.h"
+
+#include "core/MDIForm1.h"
+#include "core/help/CenterForm.h"
+#include "core/help/Help.h"
+#include "core/help/HelpContextIds.h"
+#include "core/platform/Twips.h"
+#include "core/state/AppState.h"
+#include "program/editor/frmProg.h"
+#include "program/model/ProgramModel.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+void PlaceTwips(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+QWidget* InstructionDialogParent()
+{
+    if (frmProg* window = frmProg::Loaded())
+        return window;
+    return MDIForm1::Loaded();
+}
+
+void ShowInstructionDialog(QWidget* dialog)
+{
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+InstructionDialog::InstructionDialog(const QString& formName, const QString& caption, QSize twips,
+                                     const QString& messageTitle, ProgramModel& model)
+    : CoreDialog(formName, InstructionDialogParent())
+    , model_(model)
+    , messageTitle_(messageTitle)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setWindowTitle(caption);
+    setFixedSize(TwipsToPixels(twips.width()), TwipsToPixels(twips.height()));
+    App().ActiveFormName = formName;
+    CenterForm(this);
+}
+
+ProgramState& InstructionDialog::state() const
+{
+    return model_.state();
+}
+
+void InstructionDialog::btnCancel_Click()
+{
+    close();
+}
+
+void InstructionDialog::btnHelp_Click()
+{
+    HelpContext(HelpContextId(objectName()));
+}
+
+QPushButton* InstructionDialog::addDoneButton(int left, int top, int width, int height)
+{
+    auto* button = new QPushButton(QStringLiteral("DO&NE"), this);
+    button->setObjectName(QStringLiteral("btnDone"));
+    PlaceTwips(button, left, top, width, height);
+    connect(button, &QPushButton::clicked, this, [this] { btnDone_Click(); });
+    return button;
+}
+
+QPushButton* InstructionDialog::addCancelButton(int left, int top, int width, int height)
+{
+    auto* button = new QPushButton(QStringLiteral("&CANCEL"), this);
+    button->setObjectName(QStringLiteral("btnCancel"));
+    PlaceTwips(button, left, top, width, height);
+    connect(button, &QPushButton::clicked, this, &InstructionDialog::btnCancel_Click);
+    return button;
+}
+
+QPushButton* InstructionDialog::addHelpButton(int left, int top, int width, int height)
+{
+    auto* button = new QPushButton(QStringLiteral("&HELP"), this);
+    button->setObjectName(QStringLiteral("btnHelp"));
+    PlaceTwips(button, left, top, width, height);
+    connect(button, &QPushButton::clicked, this, &InstructionDialog::btnHelp_Click);
+    return button;
+}
+
+QLabel* InstructionDialog::addLabel(const QString& objectName, const QString& caption, int left, int top, int width,
+                                    int height, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent ? parent : this);
+    label->setObjectName(objectName);
+    PlaceTwips(label, left, top, width, height);
+    return label;
+}
+
+MsgResult InstructionDialog::message(const QString& text, MsgButtons buttons, MsgIcon icon) const
+{
+    return MsgBox(text, buttons, icon, messageTitle_);
+}
+
+void InstructionDialog::closeEvent(QCloseEvent* event)
+{
+    if (frmProg* window = frmProg::Loaded()) {
+        window->InstructionDialogUnloaded();
+    } else {
+        ProgramState& s = model_.state();
+        s.ModifyMode = 0;
+        s.InsertMode = 0;
+        s.InsertPointSet = 0;
+        App().ActiveFormName = QStringLiteral("frmProg");
+        if (MDIForm1* frame = MDIForm1::Loaded()) {
+            frame->MyToolBarButtons(2)->setEnabled(true);
+            frame->MyToolBarButtons(10)->setEnabled(true);
+        }
+    }
+    Form_Unload();
+    event->accept();
+}

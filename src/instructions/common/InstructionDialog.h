@@ -1,0 +1,100 @@
+#pragma once
+// The common frame of every instruction dialog: a fixed-size modeless dialog
+// named after its form, sized from twips and centred by its load, that records
+// its name in ActiveFormName at the load and at every activation (and becomes
+// the help owner then), with DONE, CANCEL, the close box and, where the
+// dialog has one, HELP at its window's help context id. Every way of closing
+// runs the common unload: the program window is enabled and brought to the
+// front, the editor's modify and insert modes are cleared, ActiveFormName
+// becomes "frmProg" and the toolbar's Save and Open are enabled again.
+//
+// A dialog subclasses it, builds its controls in its constructor (its load)
+// and implements btnDone_Click. It reaches the program through model(): the
+// statement table, the program list and the editor procedures of frmProg.
+// One window of each dialog exists at a time (DialogInstance below).
+#include "core/CoreDialog.h"
+#include "core/platform/MessageBox.h"
+
+#include <QPointer>
+#include <QSize>
+
+class ProgramModel;
+struct ProgramState;
+class QLabel;
+class QPushButton;
+
+// Puts a control at a place and size given in twips.
+void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
+
+class InstructionDialog : public CoreDialog {
+    Q_OBJECT
+public:
+    ProgramModel& model() const { return model_; }
+    ProgramState& state() const;
+
+    // DONE: builds the statement and hands it to the editor.
+    virtual void btnDone_Click() = 0;
+    void btnCancel_Click();
+    void btnHelp_Click();
+
+protected:
+    // The start of every load: the caption, the fixed size, ActiveFormName
+    // and the centring. `messageTitle` titles the dialog's message boxes.
+    InstructionDialog(const QString& formName, const QString& caption, QSize twips, const QString& messageTitle,
+                      ProgramModel& model);
+
+    // The dialog's buttons at their places in twips, wired to the handlers above.
+    QPushButton* addDoneButton(int left, int top, int width, int height);
+    QPushButton* addCancelButton(int left, int top, int width, int height);
+    QPushButton* addHelpButton(int left, int top, int width, int height);
+    // A plain label or button of the dialog's own at its place.
+    QLabel* addLabel(const QString& objectName, const QString& caption, int left, int top, int width, int height,
+                     QWidget* parent = nullptr);
+
+    // An information box (or a question) titled with the dialog's message title.
+    MsgResult message(const QString& text, MsgButtons buttons = MsgButtons::Ok,
+                      MsgIcon icon = MsgIcon::Information) const;
+
+    // Runs at the end of the common unload.
+    virtual void Form_Unload() {}
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ProgramModel& model_;
+    QString messageTitle_;
+};
+
+// The one window of a dialog class: created, so that its load runs, on first
+// use and gone once it is closed.
+template <class Dialog>
+class DialogInstance {
+public:
+    static Dialog* Loaded() { return instance(); }
+    static Dialog* Get(ProgramModel& model)
+    {
+        if (!instance())
+            instance() = new Dialog(model);
+        return instance();
+    }
+    // A loader starts from a fresh window: one that is open is dropped without
+    // its unload, which would clear the modes the edit dispatch has just set.
+    static Dialog* Fresh(ProgramModel& model)
+    {
+        delete instance().data();
+        return Get(model);
+    }
+
+private:
+    static QPointer<Dialog>& instance()
+    {
+        static QPointer<Dialog> window;
+        return window;
+    }
+};
+
+// The parent of the instruction dialogs: the program window while it is
+// open, else the main frame.
+QWidget* InstructionDialogParent();
+
+// Shows a dialog modeless and brings it to the front.
+void ShowInstructionDialog(QWidget* dialog);

@@ -1,0 +1,481 @@
+#include "instructions/motion/dialogs/frmProgMotCir.h"
+
+#include "core/state/AppState.h"
+#include "core/text/NumberText.h"
+#include "core/text/NumberValue.h"
+#include "instructions/common/AccelDefaults.h"
+#include "instructions/common/InputFilters.h"
+#include "instructions/common/ValueBox.h"
+#include "instructions/motion/ArcPreview.h"
+#include "instructions/motion/MotionText.h"
+#include "instructions/motion/MotionUnits.h"
+#include "instructions/motion/VectorMoveState.h"
+#include "instructions/motion/dialogs/ArcPreviewSurface.h"
+#include "instructions/motion/dialogs/PreviewLabel.h"
+#include "instructions/motion/dialogs/SmoothnessControls.h"
+#include "program/model/ProgramModel.h"
+#include "setup/AxisSetup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <cmath>
+
+using namespace CircularMove;
+using MotionText::AxisLetter;
+using MotionText::AxisOfLetter;
+
+namespace {
+
+const QString FormName = QStringLiteral("frmProgMotCir");
+const QString MessageTitle = QStringLiteral("Circular Motion Message");
+const QString TrippointQuestion = QStringLiteral("Add {After Move} trippoint to the end of single axis move ?");
+const QString TooManyMoves = QStringLiteral("The statement cannot hold more than 1000 moves! The move is not added.");
+const QString SameAxes = QStringLiteral("Please select two different axes for the circular move !!!");
+
+using DialogOf = DialogInstance<frmProgMotCir>;
+
+// The six value boxes: start, sweep, speed, acceleration, deceleration, radius.
+enum Box { Start = 0, Sweep = 1, Speed = 2, Accel = 3, Decel = 4, Radius = 5 };
+
+}  // namespace
+
+frmProgMotCir* frmProgMotCir::Loaded()
+{
+    return DialogOf::Loaded();
+}
+
+frmProgMotCir* frmProgMotCir::Get(ProgramModel& model)
+{
+    return DialogOf::Get(model);
+}
+
+frmProgMotCir* frmProgMotCir::Fresh(ProgramModel& model)
+{
+    return DialogOf::Fresh(model);
+}
+
+frmProgMotCir::frmProgMotCir(ProgramModel& model)
+    : InstructionDialog(FormName, QStringLiteral("2D Circular Motion"), {9072, 5124}, MessageTitle, model)
+{
+    ProgramState& s = state();
+    const int max = qBound(1, App().MaxAxisIndex, 3);
+
+    auto* moveFrame = new QGroupBox(QStringLiteral(" Define &Move "), this);
+    moveFrame->setObjectName(QStringLiteral("Frame1"));
+    PlaceTwips(moveFrame, 120, 60, 8835, 3495);
+
+    Label1_[7] = addLabel(QStringLiteral("Label1(7)"), QStringLiteral("First Axis"), 120, 300, 1095, 255, moveFrame);
+    comboListX_ = new QComboBox(moveFrame);
+    comboListX_->setObjectName(QStringLiteral("comboListX"));
+    PlaceTwips(comboListX_, 1260, 270, 615, 315);
+    Label1_[8] = addLabel(QStringLiteral("Label1(8)"), QStringLiteral("Second Axis"), 1980, 300, 1095, 255, moveFrame);
+    comboListY_ = new QComboBox(moveFrame);
+    comboListY_->setObjectName(QStringLiteral("comboListY"));
+    PlaceTwips(comboListY_, 3000, 270, 615, 315);
+    for (QComboBox* box : {comboListX_, comboListY_})
+        for (int axis = 0; axis < 4; ++axis)
+            box->addItem(AxisLetter(axis));
+    comboListX_->setCurrentIndex(-1);
+    comboListY_->setCurrentIndex(-1);
+    connect(comboListX_, &QComboBox::activated, this, &frmProgMotCir::comboListX_Click);
+    connect(comboListY_, &QComboBox::activated, this, &frmProgMotCir::comboListY_Click);
+
+    optVM_ = new QCheckBox(QStringLiteral(" Con't from last 2D vector move"), moveFrame);
+    optVM_->setObjectName(QStringLiteral("optVM"));
+    PlaceTwips(optVM_, 120, 720, 3495, 285);
+    connect(optVM_, &QCheckBox::clicked, this, &frmProgMotCir::optVM_Click);
+
+    struct Field {
+        int index;
+        const char* caption;
+        int left, top;
+    };
+    static const Field fields[] = {{Radius, "Rad&ius", 120, 1140},     {Start, "&Start Angle", 120, 1560},
+                                   {Sweep, "S&weep Angle", 120, 1980}, {Speed, "S&peed", 2880, 1140},
+                                   {Accel, "Acc&eleration", 2880, 1560}, {Decel, "&Deceleration", 2880, 1980}};
+    for (const Field& f : fields) {
+        Label1_[std::size_t(f.index)] = addLabel(QStringLiteral("Label1(%1)").arg(f.index), QLatin1String(f.caption),
+                                                 f.left, f.top, 1095, 255, moveFrame);
+        ValueBox* box = new ValueBox(QStringLiteral("Text1(%1)").arg(f.index), moveFrame);
+        PlaceTwips(box, f.left + 1140, f.top - 30, 855, 315);
+        box->setText(QStringLiteral("0"));
+        box->setZeroClearing(false);
+        box->setCaretAfterLastNonBlank(true);
+        box->setCheck([this, index = f.index](const QString& text) { checkValue(index, text); });
+        box->setRule(&InputFilter::ArcValue);
+        box->setKeyDown([this, box](QKeyEvent* event) { textKeyDown(box, event); });
+        Text1_[std::size_t(f.index)] = box;
+    }
+    motUnit_[3] = addLabel(QStringLiteral("motUnit(3)"), QString(), 2100, 1140, 615, 255, moveFrame);
+    addLabel(QStringLiteral("Label2(0)"), QStringLiteral("degree"), 2100, 1560, 615, 255, moveFrame);
+    addLabel(QStringLiteral("Label2(1)"), QStringLiteral("degree"), 2100, 1980, 615, 255, moveFrame);
+    motUnit_[0] = addLabel(QStringLiteral("motUnit(0)"), QString(), 4860, 1140, 735, 255, moveFrame);
+    motUnit_[1] = addLabel(QStringLiteral("motUnit(1)"), QString(), 4860, 1560, 735, 255, moveFrame);
+    motUnit_[2] = addLabel(QStringLiteral("motUnit(2)"), QString(), 4860, 1980, 735, 255, moveFrame);
+
+    auto* dirFrame = new QGroupBox(QStringLiteral(" Direction "), moveFrame);
+    dirFrame->setObjectName(QStringLiteral("Frame2"));
+    PlaceTwips(dirFrame, 120, 2400, 2655, 735);
+    const char* const directions[] = {"CCW", "CW"};
+    for (int i = 0; i < 2; ++i) {
+        dirOpt_[std::size_t(i)] = new QRadioButton(QLatin1String(directions[i]), dirFrame);
+        dirOpt_[std::size_t(i)]->setObjectName(QStringLiteral("dirOpt(%1)").arg(i));
+        PlaceTwips(dirOpt_[std::size_t(i)], 240 + i * 1200, 300, 975, 255);
+        connect(dirOpt_[std::size_t(i)], &QRadioButton::clicked, this, &frmProgMotCir::dirOpt_Click);
+    }
+    dirOpt_[0]->setChecked(true);
+
+    auto* endFrame = new QGroupBox(QStringLiteral(" Sequence End "), moveFrame);
+    endFrame->setObjectName(QStringLiteral("Frame3"));
+    PlaceTwips(endFrame, 2880, 2400, 2655, 855);
+    const char* const ends[] = {"End of move", "Continuous to next move"};
+    for (int i = 0; i < 2; ++i) {
+        optVE_[std::size_t(i)] = new QRadioButton(QLatin1String(ends[i]), endFrame);
+        optVE_[std::size_t(i)]->setObjectName(QStringLiteral("optVE(%1)").arg(i));
+        PlaceTwips(optVE_[std::size_t(i)], 120, 240 + i * 300, 2415, 255);
+    }
+    optVE_[0]->setChecked(true);
+
+    auto* border = new QFrame(moveFrame);
+    border->setObjectName(QStringLiteral("Picture2"));
+    PlaceTwips(border, 5640, 240, 3065, 3185);
+    border->setAutoFillBackground(true);
+    QPalette borderColour = border->palette();
+    borderColour.setColor(QPalette::Window, QColor(192, 192, 0));
+    border->setPalette(borderColour);
+    Picture1_ = new ArcPreviewSurface(border);
+    for (int i = 0; i < 6; ++i)
+        connect(Picture1_->LabDeg1(i), &PreviewLabel::clicked, this, [this, i] { LabDeg1_Click(i); });
+
+    smoothness_ = new SmoothnessControls(this, 120, 3600, [this](const QString& text) { message(text); });
+
+    Label1_[6] = addLabel(QStringLiteral("Label1(6)"), QStringLiteral("Motion &Listing:"), 4080, 3600, 2295, 255);
+    myList_ = new QListWidget(this);
+    myList_->setObjectName(QStringLiteral("myList"));
+    PlaceTwips(myList_, 4080, 3840, 3135, 1095);
+
+    btnAdd_ = new QPushButton(QStringLiteral(" &ADD"), this);
+    btnAdd_->setObjectName(QStringLiteral("btnAdd"));
+    PlaceTwips(btnAdd_, 7320, 3600, 1575, 375);
+    connect(btnAdd_, &QPushButton::clicked, this, [this] { btnAdd_Click(); });
+    btnDone_ = addDoneButton(7320, 4080, 1575, 375);
+    btnCancel_ = addCancelButton(7320, 4080, 1575, 375);
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    Timer1_->setInterval(1);
+    connect(Timer1_, &QTimer::timeout, this, &frmProgMotCir::UpdateMoveDemo);
+
+    if (s.ModifyMode == -1) {
+        setWindowTitle(QStringLiteral("2D Circular Motion - Modify"));
+        btnAdd_->hide();
+        PlaceTwips(btnCancel_, 7320, 3600, 1575, 375);
+        btnDone_->show();
+        comboListX_->setEnabled(false);
+        comboListY_->setEnabled(false);
+        optVM_->setEnabled(false);
+    } else {
+        btnDone_->hide();
+    }
+    setUnits(0);
+    choosePlane(QStringLiteral("X"), QStringLiteral("Y"));
+    for (QComboBox* box : {comboListX_, comboListY_})
+        for (int axis = 3; axis > max; --axis)
+            box->removeItem(axis);
+    smoothness_->load(QStringLiteral("0"));
+    Picture1_->picBall(0)->hide();
+    Picture1_->picBall(1)->hide();
+    Timer1_->start();
+}
+
+void frmProgMotCir::Form_Activate()
+{
+    Text1_[Speed]->setFocus();
+}
+
+QString frmProgMotCir::plane() const
+{
+    return comboListX_->currentText() + comboListY_->currentText();
+}
+
+void frmProgMotCir::setUnits(int axis)
+{
+    if (const std::optional<UnitCaptions> units = AxisUnitCaptions(axis)) {
+        motUnit_[0]->setText(units->speed);
+        motUnit_[1]->setText(units->accel);
+        motUnit_[2]->setText(units->accel);
+        motUnit_[3]->setText(units->length);
+    }
+}
+
+void frmProgMotCir::checkValue(int index, const QString& text)
+{
+    const double value = Basic::Val(text);
+    if (index == Start && std::fabs(value) > 32000)
+        message(QStringLiteral("Start angle reaches maximum 32000 degrees!"));
+    else if (index == Sweep && std::fabs(value) > 32000)
+        message(QStringLiteral("Sweep angle reaches maximum 32000 degrees!"));
+    else if (value < 0) {
+        static const QHash<int, QString> negative = {
+            {Speed, QStringLiteral("Please enter positive value for speed!")},
+            {Accel, QStringLiteral("Please enter positive value for acceleration!")},
+            {Decel, QStringLiteral("Please enter positive value for deceleration!")},
+            {Radius, QStringLiteral("Please enter positive value for radius!")}};
+        if (negative.contains(index))
+            message(negative.value(index));
+    }
+}
+
+void frmProgMotCir::textKeyDown(ValueBox* box, QKeyEvent* event)
+{
+    // The minus key of the main keyboard turns the direction round; typed
+    // into a box that holds "0" it starts a negative number instead.
+    const bool minus = event->key() == Qt::Key_Minus && !(event->modifiers() & Qt::KeypadModifier);
+    const auto turn = [this] {
+        setClockwise(!dirOpt_[1]->isChecked());
+    };
+    if (minus)
+        turn();
+    if (box->text() == QLatin1String("0")) {
+        box->clear();
+        if (minus)
+            turn();
+    }
+}
+
+void frmProgMotCir::choosePlane(const QString& first, const QString& second)
+{
+    comboListX_->setCurrentIndex(comboListX_->findText(first));
+    comboListX_Click();
+    comboListY_->setCurrentIndex(comboListY_->findText(second));
+    comboListY_Click();
+}
+
+void frmProgMotCir::comboListX_Click()
+{
+    LabDeg1_Click(4);
+    LabDeg1_Click(5);
+    if (comboListX_->currentIndex() == comboListY_->currentIndex())
+        comboListY_->setCurrentIndex(-1);
+    const int axis = AxisOfLetter(comboListX_->currentText());
+    if (state().LoadingLine == 0 && axis >= 0) {
+        Text1_[Accel]->setText(AccelDefaults().DefaultAccel[std::size_t(axis)]);
+        Text1_[Decel]->setText(AccelDefaults().DefaultDecel[std::size_t(axis)]);
+    }
+    setUnits(axis);
+}
+
+void frmProgMotCir::comboListY_Click()
+{
+    LabDeg1_Click(4);
+    LabDeg1_Click(5);
+    if (comboListX_->currentIndex() == comboListY_->currentIndex())
+        comboListY_->setCurrentIndex(-1);
+}
+
+void frmProgMotCir::LabDeg1_Click(int Index)
+{
+    if (Index != 4 && Index != 5)
+        return;
+    PreviewLabel* label = Picture1_->LabDeg1(Index);
+    const QString axis = (Index == 4 ? comboListX_ : comboListY_)->currentText();
+    label->setText(ArcPreview::FlipSignLabel(Index, label->text(), axis));
+}
+
+void frmProgMotCir::optVM_Click()
+{
+    const bool enabled = !optVM_->isChecked();
+    for (int index : {Accel, Decel}) {
+        Text1_[std::size_t(index)]->setEnabled(enabled);
+        Label1_[std::size_t(index)]->setEnabled(enabled);
+    }
+    smoothness_->setEnabled(enabled);
+}
+
+void frmProgMotCir::dirOpt_Click()
+{
+    sweepSign_ = dirOpt_[1]->isChecked() ? QStringLiteral("-") : QString();
+    DemoPlaceCount = 0;
+}
+
+void frmProgMotCir::UpdateMoveDemo()
+{
+    const std::optional<ArcPreview::Frame> frame =
+        ArcPreview::FrameOf(Picture1_->LabDeg1(4)->text(), Picture1_->LabDeg1(5)->text());
+    if (!frame)
+        return;
+    if (!ArcPreview::LeftZero(*frame)) {
+        Picture1_->setDegreeCaptions(ArcPreview::DegreeCaptions(*frame));
+        CtlMoveDemo1();
+        return;
+    }
+    const ArcPreview::Inputs inputs{Text1_[Start]->text(), Text1_[Sweep]->text(), dirOpt_[1]->isChecked()};
+    Picture1_->showPicture(ArcPreview::Draw(*frame, inputs, DemoPlaceCount));
+}
+
+void frmProgMotCir::CtlMoveDemo1()
+{
+    const ArcPreview::Frame frame = Picture1_->LabDeg1(3)->text() == QLatin1String("270")
+        ? ArcPreview::Frame::MinusMinus
+        : ArcPreview::Frame::MinusPlus;
+    const ArcPreview::Inputs inputs{Text1_[Start]->text(), Text1_[Sweep]->text(), dirOpt_[1]->isChecked()};
+    Picture1_->showPicture(ArcPreview::Draw(frame, inputs, DemoPlaceCount));
+}
+
+void frmProgMotCir::setValue(int index, const QString& text)
+{
+    Text1_[std::size_t(index)]->setText(text);
+}
+
+void frmProgMotCir::setSmoothness(const QString& text)
+{
+    smoothness_->load(text);
+}
+
+void frmProgMotCir::setContinued(bool continued)
+{
+    optVM_->setChecked(continued);
+    optVM_Click();
+}
+
+void frmProgMotCir::setContinuousToNext(bool toNext)
+{
+    optVE_[toNext ? 1 : 0]->setChecked(true);
+}
+
+void frmProgMotCir::setClockwise(bool clockwise)
+{
+    dirOpt_[clockwise ? 1 : 0]->setChecked(true);
+    dirOpt_Click();
+}
+
+void frmProgMotCir::setSignLabels(const QString& first, const QString& second)
+{
+    Picture1_->LabDeg1(4)->setText(first);
+    Picture1_->LabDeg1(5)->setText(second);
+}
+
+CircularMove::Move frmProgMotCir::currentMove() const
+{
+    Move move;
+    move.radius = Text1_[Radius]->text();
+    move.radiusUnit = motUnit_[3]->text();
+    move.start = Text1_[Start]->text();
+    move.sweep = Text1_[Sweep]->text();
+    move.speed = Text1_[Speed]->text();
+    move.speedUnit = motUnit_[0]->text();
+    move.accel = Text1_[Accel]->text();
+    move.accelUnit = motUnit_[1]->text();
+    move.decel = Text1_[Decel]->text();
+    move.decelUnit = motUnit_[2]->text();
+    move.smoothness = smoothness_->text();
+    move.plane = plane();
+    move.firstLabel = Picture1_->LabDeg1(4)->text();
+    move.secondLabel = Picture1_->LabDeg1(5)->text();
+    move.clockwise = dirOpt_[1]->isChecked();
+    move.continued = optVM_->isChecked();
+    move.continuousToNext = optVE_[1]->isChecked();
+    move.noTrippoint = noTrippoint_;
+    return move;
+}
+
+bool frmProgMotCir::btnAdd_Click()
+{
+    ProgramState& s = state();
+    if (comboListX_->currentIndex() < 0 || comboListY_->currentIndex() < 0
+        || comboListX_->currentIndex() == comboListY_->currentIndex()) {
+        message(SameAxes);
+        return false;
+    }
+    if (myList_->count() >= kMoveEndCells) {
+        message(TooManyMoves);
+        return false;
+    }
+    btnDone_->show();
+    btnCancel_->hide();
+
+    if (Basic::Val(Text1_[Sweep]->text()) < 0) {
+        Text1_[Sweep]->setText(Basic::DoubleText(std::fabs(Basic::Val(Text1_[Sweep]->text()))));
+        setClockwise(true);
+    }
+    if (myList_->count() == 0 && (comboListX_->isEnabled() || comboListY_->isEnabled())) {
+        myList_->addItem(TitleRow(plane()));
+        scales_ = PlaneScales(plane(), AxisSetup());
+        comboListX_->setEnabled(false);
+        comboListY_->setEnabled(false);
+    }
+    for (int index : {Start, Sweep, Speed, Radius}) {
+        ValueBox* box = Text1_[std::size_t(index)];
+        if (!Basic::IsVariable(box->text()))
+            box->setText(Basic::DoubleText(Basic::Val(box->text())));
+    }
+    if (!optVM_->isChecked())
+        smoothness_->fillEmpty();
+
+    const bool noMoveYet = myList_->count() == 0 || (myList_->count() == 1 && myList_->item(0)->text().startsWith(u'#'));
+    if (optVE_[0]->isChecked() && noMoveYet && s.ViewCodeMode != -1)
+        if (message(TrippointQuestion, MsgButtons::YesNo, MsgIcon::None) != MsgResult::Yes)
+            noTrippoint_ = true;
+    const QString row = MoveRow(currentMove());
+    myList_->addItem(row);
+    VectorMoves().MoveEndFlags[std::size_t(myList_->count() - 1)] = optVE_[1]->isChecked() ? 1 : 0;
+    optVM_->setEnabled(false);
+    if (s.ViewCodeMode != -1)
+        model().AddMultLinToLis(TitleRow(plane(), optVM_->isChecked()), row, FormName);
+    UpdateMoveDemo();
+    return true;
+}
+
+void frmProgMotCir::btnDone_Click()
+{
+    ProgramState& s = state();
+    const bool modifying = s.ModifyMode == -1;
+    const bool viewCode = s.ViewCodeMode == -1;
+    if (modifying && !btnAdd_Click())
+        return;
+    s.LastMultiLineForm.clear();
+    btnCancel_->show();
+    if (!model().StatementRoomLeft())
+        return;
+
+    const bool editing = modifying || viewCode;
+    DoneInput in;
+    for (int i = 0; i < myList_->count(); ++i)
+        in.listing.append(myList_->item(i)->text());
+    in.plane = plane();
+    in.continued = optVM_->isChecked();
+    in.continuousToNext = optVE_[1]->isChecked();
+    in.speedUnit = motUnit_[0]->text();
+    in.accelUnit = motUnit_[1]->text();
+    in.decelUnit = motUnit_[2]->text();
+    in.radiusUnit = motUnit_[3]->text();
+    in.moveEndFlags = &VectorMoves().MoveEndFlags;
+    in.scales = editing ? PlaneScales(plane(), AxisSetup()) : scales_;
+    ProgStatement record = DoneRecord(in);
+    record.Layer = s.CurLayer;
+    // View Code shows what is saved and downloaded: the code of the rebuild.
+    if (viewCode)
+        record.CmdText = RebuildStatement(QStringList{TitleRow(plane())} + in.listing, AxisSetup()).CmdText;
+    s.ProgStatements[std::size_t(s.StatementCount)] = record;
+
+    QString code = record.CmdText;
+    const bool modifyOrInsert = modifying || s.InsertMode == -1;
+    qint16 lines = modifyOrInsert ? 1 : record.NumLines;
+    model().viewOneModCode(code, lines, record.Layer);
+    model().seleEdit();
+    if (modifyOrInsert && !viewCode) {
+        s.ModifyMode = 0;
+        s.InsertMode = 0;
+        s.InsertPointSet = 0;
+    }
+    close();
+}

@@ -1,0 +1,503 @@
+#include "instructions/motion/dialogs/frmProgMotLI.h"
+
+#include "core/state/AppState.h"
+#include "core/text/NumberValue.h"
+#include "instructions/common/AccelDefaults.h"
+#include "instructions/common/InputFilters.h"
+#include "instructions/common/ValueBox.h"
+#include "instructions/motion/LinearInterp.h"
+#include "instructions/motion/MotionText.h"
+#include "instructions/motion/MotionUnits.h"
+#include "instructions/motion/VectorMoveState.h"
+#include "instructions/motion/dialogs/SmoothnessControls.h"
+#include "program/model/ProgramModel.h"
+#include "setup/AxisSetup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace LinearInterp;
+using MotionText::AxisLetter;
+using MotionText::AxisOfLetter;
+using W = QLatin1String;
+
+namespace {
+
+const QString FormName = QStringLiteral("frmProgMotLI");
+const QString MessageTitle = QStringLiteral("Linear Interpolation Message");
+const char* const AxisCaptions[] = {"1st Axis", "2nd Axis", "3rd Axis", "4th Axis"};
+const char* const NegativeMessages[] = {"Please enter positive value for speed!",
+                                        "Please enter positive value for acceleration!",
+                                        "Please enter positive value for deceleration!"};
+const QString TrippointQuestion = QStringLiteral("Add {After Move} trippoint to the end of single axis move ?");
+const QString TooManyMoves = QStringLiteral("The statement cannot hold more than 1000 moves! The move is not added.");
+
+using DialogOf = DialogInstance<frmProgMotLI>;
+
+qint16& InterpAxisIndex()
+{
+    return VectorMoves().InterpAxisIndex;
+}
+
+int maxAxis()
+{
+    return qBound(1, App().MaxAxisIndex, 3);
+}
+
+}  // namespace
+
+frmProgMotLI* frmProgMotLI::Loaded()
+{
+    return DialogOf::Loaded();
+}
+
+frmProgMotLI* frmProgMotLI::Get(ProgramModel& model)
+{
+    return DialogOf::Get(model);
+}
+
+frmProgMotLI* frmProgMotLI::Fresh(ProgramModel& model)
+{
+    return DialogOf::Fresh(model);
+}
+
+frmProgMotLI::frmProgMotLI(ProgramModel& model)
+    : InstructionDialog(FormName, QStringLiteral("Linear Interpolation"), {6492, 5352}, MessageTitle, model)
+{
+    ProgramState& s = state();
+    const int max = maxAxis();
+
+    auto* moveFrame = new QGroupBox(QStringLiteral(" Define &Move "), this);
+    moveFrame->setObjectName(QStringLiteral("Frame1"));
+    PlaceTwips(moveFrame, 120, 120, 3855, 2415);
+    Label_ = addLabel(QStringLiteral("Label"), QStringLiteral("Dis&placement"), 2400, 240, 1095, 255, moveFrame);
+    for (int k = 0; k < 4; ++k) {
+        const int top = 540 + k * 450;
+        axisSel_[k] = new QCheckBox(QLatin1String(AxisCaptions[k]), moveFrame);
+        axisSel_[k]->setObjectName(QStringLiteral("axisSel(%1)").arg(k));
+        PlaceTwips(axisSel_[k], 120, top, 1095, 285);
+        connect(axisSel_[k], &QCheckBox::clicked, this, [this, k] { axisSel_Click(k); });
+
+        comboListAxis_[k] = new QComboBox(moveFrame);
+        comboListAxis_[k]->setObjectName(QStringLiteral("comboListAxis(%1)").arg(k));
+        for (int axis = 0; axis <= max; ++axis)
+            comboListAxis_[k]->addItem(AxisLetter(axis));
+        comboListAxis_[k]->setCurrentIndex(-1);
+        PlaceTwips(comboListAxis_[k], 1260, top, 735, 315);
+        connect(comboListAxis_[k], &QComboBox::activated, this, [this, k] { comboListAxis_Click(k); });
+
+        axisLabel_[k] = addLabel(QStringLiteral("axisLabel(%1)").arg(k), QString(), 2100, top, 255, 255, moveFrame);
+
+        disp_[k] = new ValueBox(QStringLiteral("disp(%1)").arg(k), moveFrame);
+        disp_[k]->setRule(&InputFilter::Displacement);
+        PlaceTwips(disp_[k], 2400, top, 855, 315);
+        motUnit_[3 + k] = addLabel(QStringLiteral("motUnit(%1)").arg(3 + k), QString(), 3300, top, 495, 255, moveFrame);
+    }
+
+    auto* typeFrame = new QGroupBox(QStringLiteral(" &Type "), this);
+    typeFrame->setObjectName(QStringLiteral("Frame2"));
+    PlaceTwips(typeFrame, 4080, 120, 2295, 855);
+    const char* const types[] = {"Incremental", "Vector Position"};
+    for (int i = 0; i < 2; ++i) {
+        typeOpt_[i] = new QRadioButton(QLatin1String(types[i]), typeFrame);
+        typeOpt_[i]->setObjectName(QStringLiteral("typeOpt(%1)").arg(i));
+        PlaceTwips(typeOpt_[i], 120, 240 + i * 300, 1935, 255);
+        connect(typeOpt_[i], &QRadioButton::clicked, this, &frmProgMotLI::typeOpt_Click);
+    }
+
+    optVM_ = new QCheckBox(QStringLiteral(" Con't from last 2D vector move"), this);
+    optVM_->setObjectName(QStringLiteral("optVM"));
+    PlaceTwips(optVM_, 4080, 1080, 2295, 375);
+    connect(optVM_, &QCheckBox::clicked, this, &frmProgMotLI::optVM_Click);
+
+    auto* endFrame = new QGroupBox(QStringLiteral(" Sequence End "), this);
+    endFrame->setObjectName(QStringLiteral("Frame3"));
+    PlaceTwips(endFrame, 4080, 1560, 2295, 855);
+    const char* const ends[] = {"End of move", "Continuous to next move"};
+    for (int i = 0; i < 2; ++i) {
+        optVE_[i] = new QRadioButton(QLatin1String(ends[i]), endFrame);
+        optVE_[i]->setObjectName(QStringLiteral("optVE(%1)").arg(i));
+        PlaceTwips(optVE_[i], 120, 240 + i * 300, 2055, 255);
+    }
+    optVE_[0]->setChecked(true);
+
+    const char* const paraCaptions[] = {"S&peed", "Acc&eleration", "&Deceleration"};
+    for (int i = 0; i < 3; ++i) {
+        const int top = 2640 + i * 420;
+        Label1_[2 + i] = addLabel(QStringLiteral("Label1(%1)").arg(2 + i), QLatin1String(paraCaptions[i]), 120, top,
+                                  1215, 255);
+        para_[i] = new ValueBox(QStringLiteral("para(%1)").arg(i), this);
+        PlaceTwips(para_[i], 1380, top, 1095, 315);
+        para_[i]->setText(QStringLiteral("0"));
+        para_[i]->setCheck([this, i](const QString& text) {
+            if (Basic::Val(text) < 0)
+                message(QLatin1String(NegativeMessages[i]));
+        });
+        para_[i]->setRule(&InputFilter::MotionValue);
+        motUnit_[i] = addLabel(QStringLiteral("motUnit(%1)").arg(i), QString(), 2580, top, 975, 255);
+    }
+
+    smoothness_ = new SmoothnessControls(this, 120, 3960, [this](const QString& text) { message(text); });
+
+    Label1_[6] = addLabel(QStringLiteral("Label1(6)"), QStringLiteral("Motion &Listing:"), 4080, 2520, 2295, 255);
+    myList_ = new QListWidget(this);
+    myList_->setObjectName(QStringLiteral("myList"));
+    PlaceTwips(myList_, 4080, 2790, 2295, 1170);
+
+    btnAdd_ = new QPushButton(QStringLiteral(" &ADD"), this);
+    btnAdd_->setObjectName(QStringLiteral("btnAdd"));
+    PlaceTwips(btnAdd_, 4080, 4080, 2295, 375);
+    connect(btnAdd_, &QPushButton::clicked, this, [this] { btnAdd_Click(); });
+    btnDone_ = addDoneButton(4080, 4560, 2295, 375);
+    btnCancel_ = addCancelButton(4080, 4560, 2295, 375);
+
+    if (s.ModifyMode == -1) {
+        setWindowTitle(QStringLiteral("Linear Interpolation - Modify"));
+        btnAdd_->hide();
+        PlaceTwips(btnCancel_, 4080, 4080, 2295, 375);
+    } else {
+        btnDone_->hide();
+    }
+
+    setRateUnits(0);
+    setDispUnit(0, 0);
+    for (int k = 1; k <= max; ++k)
+        setDispUnit(k, k);
+    for (int k = max + 1; k < 4; ++k) {
+        axisSel_[k]->setEnabled(false);
+        comboListAxis_[k]->setEnabled(false);
+        axisLabel_[k]->setEnabled(false);
+        disp_[k]->setEnabled(false);
+        motUnit_[3 + k]->setEnabled(false);
+    }
+    VectorMoves().VectorScale = LoadVectorScale(AxisSetup(), max);
+    for (int k = 0; k <= max; ++k) {
+        setAxisTicked(k, true);
+        chooseAxis(k, AxisLetter(k));
+        axisLabel_[k]->setText(AxisLetter(k));
+        disp_[k]->setText(QStringLiteral("0"));
+    }
+    InterpAxisIndex() = qint16(max);
+    smoothness_->load(QStringLiteral("0"));
+    if (s.LoadingLine == 0) {
+        para_[1]->setText(AccelDefaults().DefaultAccel[0]);
+        para_[2]->setText(AccelDefaults().DefaultDecel[0]);
+    }
+    setTypeForCount();
+}
+
+QString frmProgMotLI::axisText(int k) const
+{
+    return comboListAxis_[k]->currentText();
+}
+
+QString frmProgMotLI::dispUnit(int k) const
+{
+    return motUnit_[3 + k]->text();
+}
+
+void frmProgMotLI::setDispUnit(int k, int axis)
+{
+    if (const std::optional<UnitCaptions> units = AxisUnitCaptions(axis))
+        motUnit_[3 + k]->setText(units->length);
+}
+
+void frmProgMotLI::setRateUnits(int axis)
+{
+    if (const std::optional<UnitCaptions> units = AxisUnitCaptions(axis)) {
+        motUnit_[0]->setText(units->speed);
+        motUnit_[1]->setText(units->accel);
+        motUnit_[2]->setText(units->accel);
+    }
+}
+
+void frmProgMotLI::setTypeForCount()
+{
+    const bool incremental = axisSel_[2]->isChecked();
+    typeOpt_[0]->setEnabled(incremental);
+    typeOpt_[1]->setEnabled(!incremental);
+    typeOpt_[incremental ? 0 : 1]->setChecked(true);
+    typeOpt_Click();
+}
+
+void frmProgMotLI::setAxisTicked(int k, bool ticked)
+{
+    if (axisSel_[k]->isChecked() == ticked)
+        return;
+    axisSel_[k]->setChecked(ticked);
+    axisSel_Click(k);
+}
+
+void frmProgMotLI::axisSel_Click(int k)
+{
+    if (k < 2 && !axisSel_[k]->isChecked()) {
+        message(QStringLiteral("Require at least two axes for linear interpolation"));
+        axisSel_[k]->setChecked(true);
+        return;
+    }
+    if (axisSel_[k]->isChecked()) {
+        for (int j = 0; j <= k; ++j) {
+            axisSel_[j]->setChecked(true);
+            axisLabel_[j]->setEnabled(true);
+            disp_[j]->setEnabled(true);
+            motUnit_[3 + j]->setEnabled(true);
+            comboListAxis_[j]->setEnabled(true);
+        }
+        InterpAxisIndex() = qint16(k);
+    } else {
+        for (int j = k; j < 4; ++j) {
+            axisSel_[j]->setChecked(false);
+            axisLabel_[j]->setEnabled(false);
+            disp_[j]->setEnabled(false);
+            motUnit_[3 + j]->setEnabled(false);
+            comboListAxis_[j]->setCurrentIndex(-1);
+            comboListAxis_[j]->setEnabled(false);
+        }
+        InterpAxisIndex() = qint16(k - 1);
+    }
+    setTypeForCount();
+}
+
+void frmProgMotLI::chooseAxis(int r, const QString& letter)
+{
+    const int index = letter.isEmpty() ? -1 : comboListAxis_[r]->findText(letter);
+    if (comboListAxis_[r]->currentIndex() == index)
+        return;
+    comboListAxis_[r]->setCurrentIndex(index);
+    comboListAxis_Click(r);
+}
+
+void frmProgMotLI::comboListAxis_Click(int r)
+{
+    ProgramState& s = state();
+    for (int j = 0; j <= InterpAxisIndex() && j < 4; ++j) {
+        if (j == r)
+            continue;
+        if (comboListAxis_[j]->currentIndex() == comboListAxis_[r]->currentIndex()) {
+            if (j < r) {
+                chooseAxis(r, QString());
+                axisLabel_[r]->setText(axisText(r));
+            } else {
+                const int axis = AxisOfLetter(axisText(r));
+                setRateUnits(axis);
+                setDispUnit(r, axis);
+                if (s.LoadingLine == 0 && axis >= 0) {
+                    para_[1]->setText(AccelDefaults().DefaultAccel[axis]);
+                    para_[2]->setText(AccelDefaults().DefaultDecel[axis]);
+                }
+                axisLabel_[r]->setText(axisText(r));
+                chooseAxis(j, QString());
+            }
+        } else {
+            axisLabel_[r]->setText(axisText(r));
+            setDispUnit(r, AxisOfLetter(axisText(r)));
+        }
+    }
+}
+
+void frmProgMotLI::typeOpt_Click()
+{
+    Label_->setText(typeOpt_[1]->isChecked() ? QStringLiteral("Position") : QStringLiteral("Dis&placement"));
+}
+
+void frmProgMotLI::optVM_Click()
+{
+    const bool enabled = !optVM_->isChecked();
+    para_[1]->setEnabled(enabled);
+    para_[2]->setEnabled(enabled);
+    Label1_[3]->setEnabled(enabled);
+    Label1_[4]->setEnabled(enabled);
+    smoothness_->setEnabled(enabled);
+}
+
+void frmProgMotLI::setDisp(int k, const QString& text)
+{
+    disp_[k]->setText(text);
+}
+
+void frmProgMotLI::setPara(int i, const QString& text)
+{
+    para_[i]->setText(text);
+}
+
+void frmProgMotLI::setSmoothness(const QString& text)
+{
+    smoothness_->load(text);
+}
+
+void frmProgMotLI::setContinued(bool continued)
+{
+    optVM_->setChecked(continued);
+    optVM_Click();
+}
+
+void frmProgMotLI::setContinuousToNext(bool toNext)
+{
+    optVE_[toNext ? 1 : 0]->setChecked(true);
+}
+
+QString frmProgMotLI::listingRow(int i) const
+{
+    const QListWidgetItem* item = myList_->item(i);
+    return item ? item->text() : QString();
+}
+
+int frmProgMotLI::listingCount() const
+{
+    return myList_->count();
+}
+
+LinearInterp::Move frmProgMotLI::currentMove(const QString& accel, const QString& decel, bool shortForm,
+                                             bool noTrippoint) const
+{
+    Move move;
+    if (!shortForm)
+        move.type = typeOpt_[0]->isChecked() ? QStringLiteral("Incremental") : QStringLiteral("Vector Position");
+    for (int k = 0; k < 4 && (shortForm || k <= InterpAxisIndex()); ++k) {
+        if (shortForm && (axisText(k).isEmpty() || move.axes.size() >= MoveAxisLetters.size()))
+            continue;
+        move.axes.append({axisText(k), disp_[k]->text(), dispUnit(k)});
+    }
+    move.speed = para_[0]->text();
+    move.speedUnit = motUnit_[0]->text();
+    move.accel = accel;
+    move.accelUnit = motUnit_[1]->text();
+    move.decel = decel;
+    move.decelUnit = motUnit_[2]->text();
+    move.smoothness = smoothness_->text();
+    move.continued = optVM_->isChecked();
+    move.continuousToNext = optVE_[1]->isChecked();
+    move.noTrippoint = noTrippoint;
+    return move;
+}
+
+bool frmProgMotLI::btnAdd_Click()
+{
+    ProgramState& s = state();
+    if (myList_->count() >= kMoveEndCells) {
+        message(TooManyMoves);
+        return false;
+    }
+    btnDone_->show();
+    btnCancel_->hide();
+    const int max = maxAxis();
+
+    // The acceleration part is taken before the boxes are tidied.
+    const QString accel = para_[1]->text();
+    const QString decel = para_[2]->text();
+    for (ValueBox* box : disp_)
+        box->setText(MotionText::TidyValue(box->text()));
+    for (ValueBox* box : para_)
+        box->setText(MotionText::TidyValue(box->text()));
+    if (!optVM_->isChecked())
+        smoothness_->fillEmpty();
+
+    QString title;
+    if (myList_->count() == 0 && (comboListAxis_[0]->isEnabled() || comboListAxis_[1]->isEnabled())) {
+        MoveAxisLetters.clear();
+        for (int k = 0; k <= InterpAxisIndex() && k < 4; ++k)
+            MoveAxisLetters += axisText(k);
+        VectorMoves().VectorScale = FirstMoveVectorScale(MoveAxisLetters, InterpAxisIndex() == 1, AxisSetup());
+        title = TitleRow(MoveAxisLetters);
+        myList_->insertItem(0, title);
+        for (int k = 0; k <= max; ++k) {
+            comboListAxis_[k]->setEnabled(false);
+            axisSel_[k]->setEnabled(false);
+        }
+    }
+
+    const bool viewCode = s.ViewCodeMode == -1;
+    const int m = int(MoveAxisLetters.size());
+    const int n = InterpAxisIndex() + 1;
+    QString row;
+    if (myList_->count() == 1 && m != n && !shortForm_) {
+        const QString question = QString::number(n) + W("-axis linear interpolation is checked but only ")
+            + QString::number(m) + (m > 1 ? W(" axes are assigned !!!") : W(" axis is assigned !!!"));
+        if (message(question, MsgButtons::YesNo, MsgIcon::None) != MsgResult::Yes) {
+            for (int k = 0; k <= max; ++k) {
+                comboListAxis_[k]->setEnabled(true);
+                axisSel_[k]->setEnabled(true);
+            }
+            delete myList_->takeItem(0);
+            return false;
+        }
+        for (int k = qMax<int>(InterpAxisIndex(), 2); k < 4; ++k)
+            setAxisTicked(k, false);
+        InterpAxisIndex() = qint16(m - 1);
+        row = MoveRow(currentMove(accel, decel, true, false));
+    } else if (shortForm_) {
+        row = MoveRow(currentMove(accel, decel, true, false));
+    } else {
+        bool declined = NoTrippoint == 1;
+        if (optVE_[0]->isChecked() && myList_->count() == 1 && !viewCode) {
+            declined = message(TrippointQuestion, MsgButtons::YesNo, MsgIcon::None) != MsgResult::Yes;
+            if (declined)
+                NoTrippoint = 1;
+        }
+        row = MoveRow(currentMove(accel, decel, false, declined));
+    }
+    myList_->addItem(row);
+    VectorMoves().MoveEndFlags[std::size_t(myList_->count() - 1)] = optVE_[1]->isChecked() ? 1 : 0;
+    if (!viewCode)
+        model().AddMultLinToLis(title, row, FormName);
+    return true;
+}
+
+void frmProgMotLI::btnDone_Click()
+{
+    ProgramState& s = state();
+    const bool modifying = s.ModifyMode == -1;
+    const bool viewCode = s.ViewCodeMode == -1;
+    if (modifying && !btnAdd_Click())
+        return;
+    s.LastMultiLineForm.clear();
+    if (!model().StatementRoomLeft())
+        return;
+
+    DoneInput in;
+    for (int i = 0; i < myList_->count(); ++i)
+        in.listing.append(listingRow(i));
+    in.modifying = modifying;
+    for (int k = 0; k <= InterpAxisIndex() && k < 4; ++k) {
+        in.axisLetters.append(axisText(k));
+        in.dispUnits.append(dispUnit(k));
+    }
+    in.moveAxisLetters = MoveAxisLetters;
+    in.speedUnit = motUnit_[0]->text();
+    in.accelUnit = motUnit_[1]->text();
+    in.decelUnit = motUnit_[2]->text();
+    in.continued = optVM_->isChecked();
+    in.interpAxisIndex = InterpAxisIndex();
+    in.maxAxisIndex = maxAxis();
+    in.moveEndFlags = &VectorMoves().MoveEndFlags;
+    in.vectorScale = VectorMoves().VectorScale;
+    ProgStatement record = DoneRecord(in, AxisSetup());
+    record.Layer = s.CurLayer;
+    // View Code shows what is saved and downloaded: the code of the rebuild.
+    if (viewCode)
+        record.CmdText = RebuildStatement(in.listing, AxisSetup(), App().MaxAxisIndex).record.CmdText;
+    s.ProgStatements[std::size_t(s.StatementCount)] = record;
+
+    QString code = record.CmdText;
+    const bool modifyOrInsert = modifying || s.InsertMode == -1;
+    qint16 lines = modifyOrInsert ? 1 : record.NumLines;
+    model().viewOneModCode(code, lines, record.Layer);
+    if (viewCode) {
+        if (modifyOrInsert)
+            model().seleEdit();
+        close();
+        return;
+    }
+    model().seleEdit();
+    if (modifyOrInsert) {
+        s.ModifyMode = 0;
+        s.InsertMode = 0;
+        s.InsertPointSet = 0;
+    }
+    close();
+}

@@ -1,0 +1,258 @@
+#include "instructions/motion/dialogs/frmProgMotTN.h"
+
+#include "core/text/NumberValue.h"
+#include "instructions/common/AccelDefaults.h"
+#include "instructions/common/InputFilters.h"
+#include "instructions/common/ValueBox.h"
+#include "instructions/motion/MotionUnits.h"
+#include "instructions/motion/VectorMoveState.h"
+#include "instructions/motion/dialogs/SmoothnessControls.h"
+#include "program/model/ProgramModel.h"
+#include "setup/AxisSetup.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+using namespace TangentMove;
+
+namespace {
+
+const QString FormName = QStringLiteral("frmProgMotTN");
+const QString MessageTitle = QStringLiteral("Tangent Motion Message");
+const QString ScaleRange = QStringLiteral("Tangent scale factor out of range [-45720,45720] counts/revolution !!!");
+const QString ScaleMissing = QStringLiteral("Resolution of tangent(Z) axis is NOT defined !!!");
+
+using DialogOf = DialogInstance<frmProgMotTN>;
+
+enum Box { Start = 0, Sweep = 1, Speed = 2, Accel = 3, Decel = 4, Radius = 5 };
+
+}  // namespace
+
+frmProgMotTN* frmProgMotTN::Loaded()
+{
+    return DialogOf::Loaded();
+}
+
+frmProgMotTN* frmProgMotTN::Get(ProgramModel& model)
+{
+    return DialogOf::Get(model);
+}
+
+frmProgMotTN* frmProgMotTN::Fresh(ProgramModel& model)
+{
+    return DialogOf::Fresh(model);
+}
+
+frmProgMotTN::frmProgMotTN(ProgramModel& model)
+    : InstructionDialog(FormName, QStringLiteral("Tangent Motion"), {6132, 5244}, MessageTitle, model)
+{
+    auto* moveFrame = new QGroupBox(QStringLiteral(" Define Tangent &Move "), this);
+    moveFrame->setObjectName(QStringLiteral("Frame1"));
+    PlaceTwips(moveFrame, 120, 60, 5895, 2595);
+    Label1_[7] = addLabel(QStringLiteral("Label1(7)"), QStringLiteral("Coordinated Axes  XY"), 120, 300, 2295, 255,
+                          moveFrame);
+    Label1_[6] = addLabel(QStringLiteral("Label1(6)"), QStringLiteral("Tangent Axis  Z"), 3000, 300, 2295, 255,
+                          moveFrame);
+
+    struct Field {
+        int index;
+        const char* caption;
+        int left, top;
+    };
+    static const Field fields[] = {{Radius, "Rad&ius", 120, 720},      {Start, "&Start Angle", 120, 1140},
+                                   {Sweep, "S&weep Angle", 120, 1560}, {Speed, "S&peed", 3000, 720},
+                                   {Accel, "Acc&eleration", 3000, 1140}, {Decel, "&Deceleration", 3000, 1560}};
+    for (const Field& f : fields) {
+        Label1_[std::size_t(f.index)] = addLabel(QStringLiteral("Label1(%1)").arg(f.index), QLatin1String(f.caption),
+                                                 f.left, f.top, 1095, 255, moveFrame);
+        ValueBox* box = new ValueBox(QStringLiteral("Text1(%1)").arg(f.index), moveFrame);
+        PlaceTwips(box, f.left + 1140, f.top - 30, 855, 315);
+        box->setText(QStringLiteral("0"));
+        box->setCheck([this, index = f.index](const QString& text) { checkValue(index, text); });
+        box->setRule(&InputFilter::MotionValue);
+        Text1_[std::size_t(f.index)] = box;
+    }
+    motUnit_[3] = addLabel(QStringLiteral("motUnit(3)"), QString(), 2100, 720, 615, 255, moveFrame);
+    addLabel(QStringLiteral("Label2(0)"), QStringLiteral("degree"), 2100, 1140, 615, 255, moveFrame);
+    addLabel(QStringLiteral("Label2(1)"), QStringLiteral("degree"), 2100, 1560, 615, 255, moveFrame);
+    motUnit_[0] = addLabel(QStringLiteral("motUnit(0)"), QString(), 4980, 720, 855, 255, moveFrame);
+    // The acceleration box has motUnit(2) beside it, the deceleration box motUnit(1).
+    motUnit_[2] = addLabel(QStringLiteral("motUnit(2)"), QString(), 4980, 1140, 855, 255, moveFrame);
+    motUnit_[1] = addLabel(QStringLiteral("motUnit(1)"), QString(), 4980, 1560, 855, 255, moveFrame);
+
+    auto* dirFrame = new QGroupBox(QStringLiteral(" Direction "), moveFrame);
+    dirFrame->setObjectName(QStringLiteral("Frame2"));
+    PlaceTwips(dirFrame, 120, 1920, 2655, 615);
+    const char* const directions[] = {"CCW", "CW"};
+    for (int i = 0; i < 2; ++i) {
+        dirOpt_[std::size_t(i)] = new QRadioButton(QLatin1String(directions[i]), dirFrame);
+        dirOpt_[std::size_t(i)]->setObjectName(QStringLiteral("dirOpt(%1)").arg(i));
+        PlaceTwips(dirOpt_[std::size_t(i)], 240 + i * 1200, 270, 975, 255);
+        connect(dirOpt_[std::size_t(i)], &QRadioButton::clicked, this, &frmProgMotTN::dirOpt_Click);
+    }
+    dirOpt_[0]->setChecked(true);
+
+    auto* axisFrame = new QGroupBox(QStringLiteral(" Define Tangent Axis "), this);
+    axisFrame->setObjectName(QStringLiteral("Frame3"));
+    PlaceTwips(axisFrame, 120, 2700, 5895, 1095);
+    addLabel(QStringLiteral("Label3(0)"), QStringLiteral("Tangent Scale Factor (Axis Z)"), 120, 300, 2775, 255,
+             axisFrame);
+    txtTNScale_ = new ValueBox(QStringLiteral("txtTNScale"), axisFrame);
+    PlaceTwips(txtTNScale_, 3000, 270, 1095, 315);
+    txtTNScale_->setRule([this](const QString& text) {
+        const QString clean = InputFilter::WithoutControlCharacters(text);
+        if (std::fabs(Basic::Val(clean)) > 45720) {
+            message(ScaleRange);
+            return QStringLiteral("0");
+        }
+        return clean;
+    });
+    addLabel(QStringLiteral("Label3(1)"), QStringLiteral("counts/revolution"), 4200, 300, 1575, 255, axisFrame);
+    auto* offsetCaption =
+        addLabel(QStringLiteral("Label3(2)"),
+                 QStringLiteral("Z-Axis Absolute Position at Which The Tangent Angle on XY Plane is Zero"), 120, 630,
+                 2775, 435, axisFrame);
+    offsetCaption->setWordWrap(true);
+    txtTNOffset_ = new ValueBox(QStringLiteral("txtTNOffset"), axisFrame);
+    PlaceTwips(txtTNOffset_, 3000, 690, 1095, 315);
+    txtTNOffset_->setText(QStringLiteral("0"));
+    txtTNOffset_->setRule(&InputFilter::WithoutControlCharacters);
+    addLabel(QStringLiteral("Label3(3)"), QStringLiteral("counts"), 4200, 720, 1575, 255, axisFrame);
+
+    smoothness_ = new SmoothnessControls(this, 120, 3840, [this](const QString& text) { message(text); });
+
+    addDoneButton(4200, 3960, 1815, 375);
+    addCancelButton(4200, 4440, 1815, 375);
+    // HELP lies below the client area at the load size.
+    addHelpButton(4200, 5400, 1815, 375);
+
+    if (state().LoadingLine == 0) {
+        Text1_[Accel]->setText(AccelDefaults().DefaultAccel[0]);
+        Text1_[Decel]->setText(AccelDefaults().DefaultDecel[0]);
+    }
+    const std::optional<UnitCaptions> units = AxisUnitCaptions(0);
+    motUnit_[0]->setText(units ? units->speed : QString());
+    motUnit_[1]->setText(units ? units->accel : QString());
+    motUnit_[2]->setText(units ? units->accel : QString());
+    motUnit_[3]->setText(units ? units->length : QString());
+    VectorMoves().VectorScale = VectorScaleOf(AxisSetup());
+    smoothness_->load(QStringLiteral("0"));
+}
+
+void frmProgMotTN::checkValue(int index, const QString& text)
+{
+    const double value = Basic::Val(text);
+    if (index == Start && std::fabs(value) > 32000)
+        message(QStringLiteral("Start angle reaches maximum 32000 degrees!"));
+    else if (index == Sweep && std::fabs(value) > 32000)
+        message(QStringLiteral("Sweep angle reaches maximum 32000 degrees!"));
+    else if (value < 0) {
+        static const QHash<int, QString> negative = {
+            {Speed, QStringLiteral("Please enter positive value for speed!")},
+            {Accel, QStringLiteral("Please enter positive value for acceleration!")},
+            {Decel, QStringLiteral("Please enter positive value for deceleration!")},
+            {Radius, QStringLiteral("Please enter positive value for radius!")}};
+        if (negative.contains(index))
+            message(negative.value(index));
+    }
+}
+
+void frmProgMotTN::dirOpt_Click()
+{
+    sweepSign_ = dirOpt_[1]->isChecked() ? QStringLiteral("-") : QString();
+}
+
+void frmProgMotTN::setValue(int index, const QString& text)
+{
+    Text1_[std::size_t(index)]->setText(text);
+}
+
+void frmProgMotTN::setClockwise(bool clockwise)
+{
+    dirOpt_[clockwise ? 1 : 0]->setChecked(true);
+    dirOpt_Click();
+}
+
+void frmProgMotTN::setSmoothness(const QString& text)
+{
+    smoothness_->load(text);
+}
+
+void frmProgMotTN::setScale(const QString& text)
+{
+    txtTNScale_->setText(text);
+}
+
+void frmProgMotTN::setOffset(const QString& text)
+{
+    txtTNOffset_->setText(text);
+}
+
+TangentMove::Move frmProgMotTN::currentMove() const
+{
+    Move move;
+    move.radius = Text1_[Radius]->text();
+    move.radiusUnit = motUnit_[3]->text();
+    move.start = Text1_[Start]->text();
+    move.sweep = Text1_[Sweep]->text();
+    move.clockwise = sweepSign_ == QLatin1String("-");
+    move.speed = Text1_[Speed]->text();
+    move.speedUnit = motUnit_[0]->text();
+    move.accel = Text1_[Accel]->text();
+    move.accelUnit = motUnit_[2]->text();
+    move.decel = Text1_[Decel]->text();
+    move.decelUnit = motUnit_[1]->text();
+    move.smoothness = smoothness_->text();
+    move.scale = txtTNScale_->text();
+    move.offset = txtTNOffset_->text();
+    return move;
+}
+
+void frmProgMotTN::btnDone_Click()
+{
+    ProgramState& s = state();
+    const bool viewCode = s.ViewCodeMode == -1;
+    s.LastMultiLineForm.clear();
+    if (txtTNScale_->text().isEmpty()) {
+        message(ScaleMissing);
+        if (viewCode)
+            close();
+        return;
+    }
+    if (!model().StatementRoomLeft())
+        return;
+    smoothness_->fillEmpty();
+
+    const Move move = currentMove();
+    const QString row = DetailRow(move);
+    ProgStatement& record = s.ProgStatements[std::size_t(s.StatementCount)];
+    record = ProgStatement{};
+    record.NumLines = 2;
+    record.InstType = Kind;
+    record.Layer = s.CurLayer;
+    record.StmtText = TitleRow + row;
+    if (!viewCode)
+        model().AddMultLinToLis(TitleRow, row, FormName);
+    // View Code shows what is saved and downloaded: the code of the rebuild.
+    record.CmdText = CodeText(viewCode ? RebuildValues(row) : DoneValues(move), AxisSetup());
+
+    QString code = record.CmdText;
+    const bool modifyOrInsert = s.ModifyMode == -1 || s.InsertMode == -1;
+    qint16 lines = modifyOrInsert ? 1 : record.NumLines;
+    model().viewOneModCode(code, lines, record.Layer);
+    if (modifyOrInsert) {
+        model().seleEdit();
+        if (!viewCode) {
+            s.ModifyMode = 0;
+            s.InsertMode = 0;
+            s.InsertPointSet = 0;
+        }
+    } else if (!viewCode) {
+        model().countMultiLineStatement();
+    }
+    close();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The "Tangent Motion" dialog: one arc in the X-Y plane while Z stays tangent
+// to the path. DONE puts the title and the detail row into the program list
+// and builds the record with its code. The wording lives in
+// instructions/motion/TangentMove.h.
+#include "instructions/common/InstructionDialog.h"
+#include "instructions/motion/TangentMove.h"
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class SmoothnessControls;
+class ValueBox;
+
+class frmProgMotTN : public InstructionDialog {
+    Q_OBJECT
+public:
+    explicit frmProgMotTN(ProgramModel& model);
+
+    static frmProgMotTN* Loaded();
+    static frmProgMotTN* Get(ProgramModel& model);
+    static frmProgMotTN* Fresh(ProgramModel& model);
+
+    void btnDone_Click() override;
+    void dirOpt_Click();
+
+    // What the loader sets.
+    void setValue(int index, const QString& text);
+    void setClockwise(bool clockwise);
+    void setSmoothness(const QString& text);
+    void setScale(const QString& text);
+    void setOffset(const QString& text);
+
+private:
+    void checkValue(int index, const QString& text);
+    TangentMove::Move currentMove() const;
+
+    std::array<ValueBox*, 6> Text1_{};
+    std::array<QLabel*, 8> Label1_{};
+    std::array<QLabel*, 4> motUnit_{};
+    std::array<QRadioButton*, 2> dirOpt_{};
+    ValueBox* txtTNScale_ = nullptr;
+    ValueBox* txtTNOffset_ = nullptr;
+    SmoothnessControls* smoothness_ = nullptr;
+    QString sweepSign_;
+};

@@ -1,0 +1,281 @@
+// The linear interpolation dialog on the program window: the typical path
+// from the palette to a saved and reopened program, the dialog's own rules,
+// reopening and View Code.
+#include "DialogFixture.h"
+
+#include "core/MDIForm1.h"
+#include "core/state/AppState.h"
+#include "instructions/motion/dialogs/frmProgMotLI.h"
+#include "program/files/ProgramFiles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString Title = QStringLiteral("#XY Linear Interpolation, Incremental Displacement.");
+const QString FirstRow = QStringLiteral(
+    "   ~ Linear, Vector Position, Axis X 10 in, Axis Y 20 in, speed 5 in/s, accel 100 in/s^2, decel 100 in/s^2, "
+    "smoothness 0.");
+const QString SecondRow = QStringLiteral(
+    "   ~ Linear, Vector Position, Axis X 30 in, Axis Y 40 in, speed 5 in/s, accel 100 in/s^2, decel 100 in/s^2, "
+    "smoothness 0.");
+
+// The program window's side of the file commands, for saving and opening in a test.
+class FileWindow : public ProgramWindowPort {
+public:
+    void setCaption(const QString&) override {}
+    QString appNameText() const override { return QStringLiteral("App"); }
+    QString descriptionText() const override { return QStringLiteral("Desc"); }
+    void setHeaderTexts(const QString&, const QString&) override {}
+    QString progEditText() const override { return QString(); }
+    bool programListShown() const override { return true; }
+    void showSource(const QString&) override {}
+    void clearTexts() override {}
+    void resetStatementBox() override {}
+    void resetCopiedImportCounters() override {}
+    void closeWindow() override {}
+};
+
+class NoChooser : public ProgramFileChooser {
+public:
+    QString saveFileName() override { return QString(); }
+    QString openFileName() override { return QString(); }
+};
+
+class LinearDialog : public VectorDialogTest {
+protected:
+    frmProgMotLI* dialog() const { return FindWidget<frmProgMotLI>("frmProgMotLI"); }
+    void enterMove(const char* x, const char* y)
+    {
+        type(dialog(), "disp(0)", x);
+        type(dialog(), "disp(1)", y);
+        type(dialog(), "para(0)", "5");
+        type(dialog(), "para(1)", "100");
+        type(dialog(), "para(2)", "100");
+    }
+};
+
+}  // namespace
+
+TEST_F(LinearDialog, TypicalPathFromThePaletteToASavedProgram)
+{
+    openProgram(2);
+    choosePalette(" Linear Interpolation");
+    frmProgMotLI* d = dialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Linear Interpolation");
+    EXPECT_EQ(App().ActiveFormName, "frmProgMotLI");
+    EXPECT_FALSE(control<QPushButton>(d, "btnDone")->isVisibleTo(d));
+    EXPECT_EQ(control<QComboBox>(d, "comboListAxis(0)")->count(), 2);
+    EXPECT_TRUE(control<QRadioButton>(d, "typeOpt(1)")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(d, "typeOpt(0)")->isEnabled());
+    EXPECT_EQ(text(d, "Label"), "Position");
+    EXPECT_EQ(text(d, "motUnit(0)"), "in/s");
+    EXPECT_EQ(text(d, "motUnit(1)"), "in/s^2");
+    EXPECT_EQ(text(d, "motUnit(3)"), "in");
+
+    enterMove("10", "20");
+    messages.answer(MsgResult::Yes);
+    click(d, "btnAdd");
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].text, "Add {After Move} trippoint to the end of single axis move ?");
+    EXPECT_EQ(messages.shown()[0].title, "Linear Interpolation Message");
+    EXPECT_TRUE(control<QPushButton>(d, "btnDone")->isVisibleTo(d));
+    EXPECT_FALSE(control<QPushButton>(d, "btnCancel")->isVisibleTo(d));
+    const int title = int(rows().indexOf(Title));
+    ASSERT_GE(title, 0);
+    EXPECT_EQ(rows().value(title + 1), FirstRow);
+
+    type(d, "disp(0)", QString(QLatin1Char('\b')).repeated(2) + "30");
+    type(d, "disp(1)", QString(QLatin1Char('\b')).repeated(2) + "40");
+    click(d, "btnAdd");
+    EXPECT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(rows().value(title + 2), SecondRow);
+
+    click(d, "btnDone");
+    settle();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(App().ActiveFormName, "frmProg");
+    EXPECT_EQ(shownCode(), "VM XY\nVS 5000\nVA 100000\nVD 100000\nVT 1.\nVP 10000,20000\nVE;BGS;AMS\n"
+                           "VP 30000,40000\nVE;BGS;AMS");
+    const int row = int(rows().indexOf(Title));
+    const ProgStatement& record = recordAt(row);
+    EXPECT_EQ(record.InstType, 207);
+    EXPECT_EQ(record.NumLines, 3);
+    EXPECT_EQ(record.StmtText, Title + FirstRow + SecondRow);
+    EXPECT_EQ(record.CmdText, "%VM XY\r\nES 1000,1000\r\n\\VS 5000\r\nVA 100000\r\nVD 100000\r\nVT 1.\r\n"
+                              "VP 10000,20000\r\nVE;BGS;AMS\r\n\\VP 30000,40000\r\nVE;BGS;AMS\r\n");
+
+    // View Code on the second move: the rebuilt code, no question, no change.
+    const QStringList before = rows();
+    viewCode(row + 2);
+    settle();
+    EXPECT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(rows(), before);
+    EXPECT_TRUE(shownCode().startsWith("VM XY\nES 1000,1000\n")) << shownCode().toStdString();
+    EXPECT_TRUE(shownCode().contains("VP 30000,40000")) << shownCode().toStdString();
+
+    // Save, then open the saved files again: the same list and records.
+    QTemporaryDir folder;
+    FileWindow fileWindow;
+    NoChooser chooser;
+    ProgramFiles files(window->model(), fileWindow, chooser);
+    QString name = folder.filePath("prog");
+    ASSERT_TRUE(files.btnOK_Click1(name));
+    const QString savedCode = record.CmdText;
+    window->list().clear();
+    ASSERT_TRUE(files.Openfile(folder.filePath("prog.SRC")));
+    window->model().seleEdit();
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(recordAt(row).CmdText, savedCode);
+}
+
+TEST_F(LinearDialog, TypingRulesOfTheValueBoxes)
+{
+    openProgram(2);
+    choosePalette(" Linear Interpolation");
+    frmProgMotLI* d = dialog();
+    ASSERT_NE(d, nullptr);
+    type(d, "para(0)", "@spd");
+    EXPECT_EQ(text(d, "para(0)"), "@SPD");
+    type(d, "disp(0)", "12abc");
+    EXPECT_EQ(text(d, "disp(0)"), "12");
+    type(d, "para(1)", "1.50");
+    type(d, "para(2)", "-3");
+    ASSERT_EQ(messages.texts(), QStringList({"Please enter positive value for deceleration!"}));
+    EXPECT_EQ(text(d, "para(2)"), "-3");
+    // Pasted control characters never reach a row.
+    control<QLineEdit>(d, "disp(1)")->setText("7\r\n\x11");
+    EXPECT_EQ(text(d, "disp(1)"), "7");
+
+    messages.answer(MsgResult::No);
+    click(d, "btnAdd");
+    EXPECT_EQ(text(d, "para(1)"), "1.5");
+    const QString row = rows().value(int(rows().indexOf(Title)) + 1);
+    EXPECT_EQ(row, "   ~ Linear, Vector Position, Axis X 12 in, Axis Y 7 in, speed @SPD in/s, accel 1.50 in/s^2, "
+                   "decel -3 in/s^2, smoothness 0, no trippoint.");
+}
+
+TEST_F(LinearDialog, SmoothnessBoxTakesZeroTo255Only)
+{
+    openProgram(2);
+    choosePalette(" Linear Interpolation");
+    frmProgMotLI* d = dialog();
+    ASSERT_NE(d, nullptr);
+    type(d, "txtSmooth", "300");
+    EXPECT_EQ(messages.texts(), QStringList({"Input value exceeds the range (0-255) !!!"}));
+    EXPECT_EQ(text(d, "txtSmooth"), "0");
+    type(d, "txtSmooth", "128\r");
+    EXPECT_EQ(control<QScrollBar>(d, "smooth")->value(), 128);
+    control<QScrollBar>(d, "smooth")->setValue(64);
+    EXPECT_EQ(text(d, "txtSmooth"), "64");
+}
+
+TEST_F(LinearDialog, AxisBoxesOfAFourAxisController)
+{
+    openProgram(4);
+    choosePalette(" Linear Interpolation");
+    frmProgMotLI* d = dialog();
+    ASSERT_NE(d, nullptr);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_TRUE(control<QCheckBox>(d, QString("axisSel(%1)").arg(k))->isChecked()) << k;
+        EXPECT_EQ(control<QComboBox>(d, QString("comboListAxis(%1)").arg(k))->currentText(), QString("XYZW")[k]);
+    }
+    EXPECT_TRUE(control<QRadioButton>(d, "typeOpt(0)")->isChecked());
+
+    control<QCheckBox>(d, "axisSel(2)")->click();
+    EXPECT_FALSE(control<QCheckBox>(d, "axisSel(3)")->isChecked());
+    EXPECT_TRUE(control<QComboBox>(d, "comboListAxis(3)")->currentText().isEmpty());
+    EXPECT_TRUE(control<QRadioButton>(d, "typeOpt(1)")->isChecked());
+    control<QCheckBox>(d, "axisSel(3)")->click();
+    EXPECT_TRUE(control<QCheckBox>(d, "axisSel(2)")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(d, "typeOpt(0)")->isChecked());
+
+    control<QCheckBox>(d, "axisSel(0)")->click();
+    EXPECT_EQ(messages.texts(), QStringList({"Require at least two axes for linear interpolation"}));
+    EXPECT_TRUE(control<QCheckBox>(d, "axisSel(0)")->isChecked());
+}
+
+TEST_F(LinearDialog, UnassignedAxisAsksBeforeTheFirstMove)
+{
+    openProgram(2);
+    choosePalette(" Linear Interpolation");
+    frmProgMotLI* d = dialog();
+    ASSERT_NE(d, nullptr);
+    choose(d, "comboListAxis(0)", "Y");
+    EXPECT_TRUE(control<QComboBox>(d, "comboListAxis(1)")->currentText().isEmpty());
+    messages.answer(MsgResult::No);
+    click(d, "btnAdd");
+    EXPECT_EQ(messages.texts(), QStringList({"2-axis linear interpolation is checked but only 1 axis is assigned !!!"}));
+    EXPECT_EQ(control<QListWidget>(d, "myList")->count(), 0);
+    EXPECT_TRUE(control<QComboBox>(d, "comboListAxis(0)")->isEnabled());
+    EXPECT_TRUE(rows().filter("Linear").isEmpty());
+}
+
+TEST_F(LinearDialog, ReopenedRowsComeBackUnchanged)
+{
+    openProgram(2);
+    const QString continued =
+        "   ~ Linear, Vector Position, Axis X 1 in, Axis Y 2 in, speed 3 in/s, continuous from last module move, "
+        "no trippoint.";
+    const QString zeroAccel =
+        "   ~ Linear, Vector Position, Axis X @PX in, Axis Y 2.5 in, speed 3 in/s, accel 0 in/s^2, smoothness 64, "
+        "continuous to next.";
+    const QString shortForm = "   ~ Linear, Axis X 4 in, speed 3 in/s, decel 9 in/s^2, smoothness 0.";
+    const QStringList program{Row::MainHeader, Title, zeroAccel, continued, shortForm, Row::MainEnd};
+    setRows(program);
+    for (int row : {2, 3, 4}) {
+        reopen(row);
+        frmProgMotLI* d = dialog();
+        ASSERT_NE(d, nullptr) << row;
+        EXPECT_EQ(d->windowTitle(), "Linear Interpolation - Modify");
+        messages.answer(MsgResult::No);
+        click(d, "btnDone");
+        settle();
+        EXPECT_EQ(rows(), program) << row;
+        EXPECT_EQ(Prog().ModifyMode, 0);
+    }
+    // Only the continued row ends its sequence, so only it asks about the trippoint.
+    EXPECT_EQ(messages.shown().size(), 1);
+}
+
+TEST_F(LinearDialog, ViewCodeKeepsANoTrippointRowAndAsksNothing)
+{
+    openProgram(2);
+    const QString row = QString(FirstRow).replace("smoothness 0.", "smoothness 0, no trippoint.");
+    const QStringList program{Row::MainHeader, Title, row, Row::MainEnd};
+    setRows(program);
+    viewCode(2);
+    settle();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(rows(), program);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(shownCode(), "VM XY\nES 1000,1000\nVS 5000\nVA 100000\nVD 100000\nVT 1.\nVP 10000,20000\nVE;BGS");
+}
+
+TEST_F(LinearDialog, CancelRunsTheCommonUnload)
+{
+    openProgram(2);
+    choosePalette(" Linear Interpolation");
+    frmProgMotLI* d = dialog();
+    ASSERT_NE(d, nullptr);
+    frame->MyToolBarButtons(2)->setEnabled(false);
+    frame->MyToolBarButtons(10)->setEnabled(false);
+    Prog().InsertMode = -1;
+    click(d, "btnCancel");
+    settle();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(App().ActiveFormName, "frmProg");
+    EXPECT_EQ(Prog().InsertMode, 0);
+    EXPECT_TRUE(frame->MyToolBarButtons(2)->isEnabled());
+    EXPECT_TRUE(frame->MyToolBarButtons(10)->isEnabled());
+}
