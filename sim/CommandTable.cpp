@@ -1,6 +1,7 @@
 #include "sim/CommandTable.h"
 
 #include "sim/ProgramThreads.h"
+#include "sim/StatusCommands.h"
 
 #include <cctype>
 #include <cstdio>
@@ -165,6 +166,8 @@ std::string CommandTable::executeOne(const std::string& command)
         return reject();
     const auto handler = handlers_.find(mnemonic);
     const std::string operands = trim(command.substr(2));
+    if (std::optional<std::string> status = StatusCommand(state_, mnemonic, operands))
+        return *status;
     if (handler == handlers_.end())
         return accept(mnemonic, operands);
     return (this->*handler->second)(mnemonic, operands);

@@ -85,6 +85,10 @@ public:
     // list makes it go unanswered. Several scripts for one line are used in
     // the order they were queued.
     void script(const std::string& line, std::vector<ReplyChunk> reply);
+    // Sends these chunks without being asked, each after its pause, as a
+    // running program's messages go out; they queue behind any reply that
+    // is still to go.
+    void sendUnasked(std::vector<ReplyChunk> chunks);
 
     // --- faults -----------------------------------------------------------
     // Received bytes are still logged, but nothing is answered or echoed.

@@ -1,6 +1,9 @@
 #include "core/WindowRegistry.h"
 
-#include "core/frmDisplay.h"
+#include "tools/ToolWindows.h"
+
+#include "instructions/motion/dialogs/VectorMoveKinds.h"
+#include "program/model/KindRegistry.h"
 
 #include <QApplication>
 #include <QHash>
@@ -77,5 +80,6 @@ QWidget* FindLoadedWindow(const QString& formName)
 
 void RegisterToolWindows()
 {
-    RegisterWindow("frmDisplay", &frmDisplay::Show);
+    RegisterDisplayAndTerminal();
+    RegisterVectorMoves(Kinds());
 }

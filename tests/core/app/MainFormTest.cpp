@@ -47,6 +47,7 @@ TEST_F(MainFormTest, CreatedOfflineItOnlyOpensThePort)
 
 TEST_F(MainFormTest, ButtonsOpenTheirWindowsAndHideTheMainForm)
 {
+    RegisterWindow("frmTerminal", {});
     click("btnJog");
     click("btnTerminal");
     EXPECT_TRUE(main->isVisible());

@@ -139,6 +139,9 @@ TEST_F(StartupTest, FreshConnectUploadsTheControllerAndShowsTheStatusDisplay)
         expected += std::string(name) + "X=?\r\n\r\n";
     for (const char* name : {"MT", "IT", "KS"})
         expected += std::string(name) + "Y=?\r\n\r\n";
+    // The status display's load.
+    expected += "EO 0\r\n";
+    EXPECT_TRUE(sim.waitForReceived(expected, 1s));
     EXPECT_EQ(sim.received(), expected);
 
     const AxisSetupTable& t = AxisSetup();

@@ -1,0 +1,45 @@
+#include "tools/IONamesFile.h"
+
+#include "core/platform/ConfigFolder.h"
+#include "core/text/ItemList.h"
+#include "core/text/Strings.h"
+
+QString IONamesFilePath()
+{
+    return ConfigFilePath("KESTRVXL.TXT");
+}
+
+void ReadIONamesFile(IONameTable& names)
+{
+    ItemListReader reader = ItemListReader::fromFile(IONamesFilePath());
+    for (auto& pair : names) {
+        for (QString& name : pair) {
+            QString text;
+            if (!reader.readText(text))
+                return;
+            name = text;
+        }
+    }
+}
+
+bool WriteIONamesFile(const IONameTable& names)
+{
+    ItemListWriter writer;
+    for (const auto& pair : names)
+        for (const QString& name : pair)
+            writer.addText(name).endWrite();
+    return writer.save(IONamesFilePath());
+}
+
+QString HeldIOName(const QString& typed)
+{
+    return Basic::Space(9) + Basic::Left(typed, IONameLength);
+}
+
+bool IsStorableIOName(const QString& typed)
+{
+    for (const QChar c : typed)
+        if (c == '"' || c.unicode() < 32 || c.unicode() == 127)
+            return false;
+    return true;
+}

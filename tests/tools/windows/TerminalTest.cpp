@@ -1,0 +1,255 @@
+// The terminal against the simulator: what typing sends, byte for byte, and
+// what the log shows of what the controller sends.
+#include "ToolWindowFixture.h"
+
+#include "core/MDIForm1.h"
+#include "core/WindowRegistry.h"
+#include "core/link/LineBusy.h"
+#include "core/platform/ProfileIni.h"
+#include "core/state/AppState.h"
+#include "support/FindWidget.h"
+#include "tools/frmDisplay.h"
+#include "tools/frmTerminal.h"
+#include "tools/state/ToolsState.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QLineEdit* commandBox()
+{
+    return FindWidget<QLineEdit>("txbCommand");
+}
+
+QString log()
+{
+    return FindWidget<QPlainTextEdit>("txtTerm")->toPlainText();
+}
+
+} // namespace
+
+class TerminalTest : public ToolWindowTest {
+protected:
+    // The terminal opened, its own read stopped and the bytes so far forgotten,
+    // so that a test reads by calling TermTimer_Timer itself.
+    frmTerminal* openQuiet()
+    {
+        frmTerminal* terminal = openTerminal();
+        terminal->TermTimer->stop();
+        settleLine();
+        sim().clearReceived();
+        // The prompt that answered "EO 1".
+        readWhenArrived(terminal);
+        FindWidget<QPlainTextEdit>("txtTerm")->clear();
+        return terminal;
+    }
+    // Typed keys change the box, and every change starts the read: stop it again.
+    void type(frmTerminal* terminal, const QString& keys)
+    {
+        QTest::keyClicks(commandBox(), keys);
+        terminal->TermTimer->stop();
+    }
+    void enter(frmTerminal* terminal)
+    {
+        QTest::keyClick(commandBox(), Qt::Key_Return);
+        terminal->TermTimer->stop();
+        settleLine();
+    }
+    // Gives what the simulator sends time to arrive, then reads once.
+    static void readWhenArrived(frmTerminal* terminal)
+    {
+        QTest::qWait(80);
+        terminal->TermTimer_Timer();
+    }
+};
+
+TEST_F(TerminalTest, OpeningSwitchesEchoOnAndClosingSwitchesItOff)
+{
+    frmTerminal* terminal = openTerminal();
+    ASSERT_TRUE(terminal);
+    settleLine();
+    EXPECT_EQ(sim().received(), "EO 1\r\n");
+    EXPECT_EQ(terminal->windowTitle(), "Terminal");
+    EXPECT_EQ(Tools().TerminalActive, -1);
+    EXPECT_EQ(App().ActiveFormName, "frmTerminal");
+    EXPECT_EQ(commandBox()->text(), " ");
+    EXPECT_EQ(terminal->TermTimer->interval(), 100);
+
+    sim().clearReceived();
+    closeWindow(terminal);
+    settleLine();
+    EXPECT_EQ(sim().received(), "EO 0\r\n");
+    EXPECT_EQ(Tools().TerminalActive, 0);
+    EXPECT_TRUE(MDIForm1::Get()->MyToolBarButtons(2)->isEnabled());
+    EXPECT_TRUE(MDIForm1::Get()->MyToolBarButtons(10)->isEnabled());
+}
+
+TEST_F(TerminalTest, TypingTpAndEnterSendsItWithCrAndShowsTheEchoedReply)
+{
+    sim().setVariable("_TPX", 1200);
+    openTerminal();
+    settleLine();
+    sim().clearReceived();
+    QTest::keyClicks(commandBox(), "tp");
+    EXPECT_EQ(commandBox()->text(), " TP");
+    QTest::keyClick(commandBox(), Qt::Key_Return);
+    // The prompt that answered "EO 1", the echo, the reply.
+    EXPECT_TRUE(waitFor([] { return log() == ":TP\n 1200, 0, 0, 0\n:"; })) << log().toStdString();
+    EXPECT_EQ(sim().received(), "TP\r");
+    EXPECT_EQ(commandBox()->text(), "");
+}
+
+TEST_F(TerminalTest, TheLineBufferIsBuiltFromTheKeys)
+{
+    frmTerminal* terminal = openQuiet();
+    type(terminal, "sp1,2");
+    enter(terminal);
+    // The comma key adds a blank after the comma.
+    EXPECT_EQ(sim().received(), "SP1, 2\r");
+
+    sim().clearReceived();
+    QTest::keyClick(commandBox(), Qt::Key_Backspace);
+    type(terminal, "a");
+    enter(terminal);
+    // Backspace on an empty line is a character of its own.
+    EXPECT_EQ(sim().received(), "\bA\r");
+
+    sim().clearReceived();
+    type(terminal, "ab");
+    QTest::keyClick(commandBox(), Qt::Key_Backspace);
+    enter(terminal);
+    EXPECT_EQ(sim().received(), "A\r");
+
+    sim().clearReceived();
+    QTest::keyClick(commandBox(), Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(commandBox(), Qt::Key_V, Qt::ControlModifier);
+    enter(terminal);
+    EXPECT_EQ(sim().received(), "\x12\x16\r");
+}
+
+TEST_F(TerminalTest, AUnitTextQueryGetsItsLowerCaseAxisLetter)
+{
+    frmTerminal* terminal = openQuiet();
+    type(terminal, "mg ustrgx {s}");
+    enter(terminal);
+    EXPECT_EQ(sim().received(), "MG USTRGx {S}\r");
+}
+
+TEST_F(TerminalTest, TheEchoButtonsWriteTheEchoCommands)
+{
+    openQuiet();
+    QTest::mouseClick(FindWidget<QPushButton>("btnEcho(1)"), Qt::LeftButton);
+    QTest::mouseClick(FindWidget<QPushButton>("btnEcho(0)"), Qt::LeftButton);
+    settleLine();
+    EXPECT_EQ(sim().received(), "EO 0\r\nEO 1\r\n");
+}
+
+TEST_F(TerminalTest, TheReadDropsTheVersionQuerysCharactersAndRenamesTheModel)
+{
+    ASSERT_TRUE(WriteProfileString("Terminal", "ModelPrefix", "ABCD-"));
+    frmTerminal* terminal = openQuiet();
+    sim().sendUnasked({{"\x12\x16" "ABCD-1540 Rev 2.2\r\n\x12:", 0ms}});
+    readWhenArrived(terminal);
+    EXPECT_EQ(log(), "VXL-1540 Rev 2.2\n\x12:");
+}
+
+TEST_F(TerminalTest, AProgramsClearScreenMarkerClearsOnceItsLineHasEnded)
+{
+    frmTerminal* terminal = openQuiet();
+    sim().sendUnasked({{"one\r\nMG CLRS", 0ms}});
+    readWhenArrived(terminal);
+    sim().sendUnasked({{"CRN", 0ms}});
+    readWhenArrived(terminal);
+    EXPECT_EQ(log(), "one\nMG CLRSCRN");
+    sim().sendUnasked({{"\r", 0ms}});
+    readWhenArrived(terminal);
+    EXPECT_EQ(log(), "");
+    sim().sendUnasked({{"\nafter\r\n", 0ms}});
+    readWhenArrived(terminal);
+    EXPECT_EQ(log(), "after\n");
+}
+
+TEST_F(TerminalTest, TheMarkerInAListingClearsNothing)
+{
+    frmTerminal* terminal = openQuiet();
+    type(terminal, "ls");
+    enter(terminal);
+    sim().sendUnasked({{"#A\r\nMG CLRSCRN\r\nEN\r\n", 0ms}});
+    readWhenArrived(terminal);
+    // The echo of "LS" and its prompt, then the listing.
+    EXPECT_EQ(log(), "LS\n:#A\nMG CLRSCRN\nEN\n");
+}
+
+TEST_F(TerminalTest, ClearEmptiesTheLogAtTheNextReadAlsoWhenTextArrives)
+{
+    frmTerminal* terminal = openQuiet();
+    sim().sendUnasked({{"old\r\n", 0ms}});
+    readWhenArrived(terminal);
+    ASSERT_EQ(log(), "old\n");
+    sim().sendUnasked({{"new\r\n", 0ms}});
+    settleLine();
+    QTest::mouseClick(FindWidget<QPushButton>("btnClear"), Qt::LeftButton);
+    EXPECT_EQ(Tools().ClearTerm, -1);
+    readWhenArrived(terminal);
+    EXPECT_EQ(log(), "");
+    EXPECT_EQ(Tools().ClearTerm, 0);
+}
+
+TEST_F(TerminalTest, TheReadRunsOnItsOwnButNotWhileTheLineIsBusy)
+{
+    openTerminal();
+    EXPECT_TRUE(waitFor([] { return log() == ":"; }));
+    {
+        LineBusyGuard busy;
+        sim().sendUnasked({{"hello\r\n", 0ms}});
+        QTest::qWait(300);
+        EXPECT_EQ(log(), ":");
+    }
+    EXPECT_TRUE(waitFor([] { return log() == ":hello\n"; }));
+}
+
+TEST_F(TerminalTest, TheLoadStopsTheDisplaysPoll)
+{
+    frmDisplay* display = openDisplay();
+    ASSERT_TRUE(display->displayTimer->isActive());
+    openTerminal();
+    EXPECT_FALSE(display->displayTimer->isActive());
+    StopTermTimer();
+    EXPECT_FALSE(Tools().TermTimer->isActive());
+}
+
+TEST_F(TerminalTest, EditorAndFindWaitForTheirWindows)
+{
+    frmTerminal* terminal = openQuiet();
+    EXPECT_FALSE(FindWidget<QPushButton>("btnEditor")->isEnabled());
+    QAction* find = terminal->findChild<QAction*>("MnuFind");
+    ASSERT_TRUE(find);
+    EXPECT_EQ(find->text(), "&Find");
+    EXPECT_FALSE(find->isEnabled());
+}
+
+TEST_F(TerminalTest, TheEditorButtonOpensTheEditorInTheTerminalsMode)
+{
+    QString activeWhenOpened;
+    RegisterWindow("frmEditor", [&activeWhenOpened]() -> QWidget* {
+        activeWhenOpened = App().ActiveFormName;
+        return nullptr;
+    });
+    frmTerminal* terminal = openTerminal();
+    QPushButton* editor = FindWidget<QPushButton>("btnEditor");
+    ASSERT_TRUE(editor->isEnabled());
+    MDIForm1::Get()->MyToolBarButtons(2)->setEnabled(false);
+    QTest::mouseClick(editor, Qt::LeftButton);
+    EXPECT_EQ(activeWhenOpened, "frmTerminal");
+    EXPECT_EQ(App().ActiveFormName, "frmEditor");
+    EXPECT_FALSE(terminal->TermTimer->isActive());
+    EXPECT_TRUE(MDIForm1::Get()->MyToolBarButtons(2)->isEnabled());
+    EXPECT_EQ(App().ToolbarBusy, 0);
+}
