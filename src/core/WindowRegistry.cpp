@@ -1,5 +1,6 @@
 #include "core/WindowRegistry.h"
 
+#include "program/editor/ProgRegistration.h"
 #include "tools/ToolWindows.h"
 
 #include "instructions/motion/dialogs/VectorMoveKinds.h"
@@ -81,5 +82,6 @@ QWidget* FindLoadedWindow(const QString& formName)
 void RegisterToolWindows()
 {
     RegisterDisplayAndTerminal();
+    RegisterProgramEditor();
     RegisterVectorMoves(Kinds());
 }
