@@ -1,7 +1,9 @@
 #include "tools/FrameChild.h"
 
 #include "core/MDIForm1.h"
+#include "core/state/AppState.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,6 +33,7 @@ void FrameChild::addToFrame()
     // The activation runs from the event loop, never inside the show or the
     // click that activated the window, since it talks to the controller.
     connect(area, &QMdiArea::subWindowActivated, this, &FrameChild::subWindowActivated, Qt::QueuedConnection);
+    MDIForm1::Get()->installEventFilter(this);
 }
 
 void FrameChild::showInFrame()
@@ -50,4 +53,22 @@ void FrameChild::subWindowActivated(QMdiSubWindow* window)
     active_ = mine;
     if (activated)
         Form_Activate();
+}
+
+bool FrameChild::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == MDIForm1::Loaded() && event->type() == QEvent::WindowActivate)
+        QMetaObject::invokeMethod(this, &FrameChild::frameActivated, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrameChild::frameActivated()
+{
+    QMdiSubWindow* own = frameWindow();
+    if (!own || own->mdiArea()->activeSubWindow() != own)
+        return;
+    if (active_ && App().ActiveFormName == objectName())
+        return;
+    active_ = true;
+    Form_Activate();
 }

@@ -18,15 +18,21 @@ protected:
     // Shows the window in the main frame and makes it the active child;
     // Form_Activate runs soon after, from the event loop.
     void showInFrame();
-    // Runs each time the window becomes the active child of the frame
-    // after another one (or none) was.
+    // Runs each time the window becomes the active window of the tool: as
+    // the active child of the frame after another child (or none) was, and
+    // as the frame's active child when the frame takes over again from
+    // another window of the tool (a dialog that recorded its own name in
+    // ActiveFormName). Message boxes, help and other programs do not count.
     virtual void Form_Activate() = 0;
     // The sub-window of the frame that holds this window, nullptr before
     // the first show.
     QMdiSubWindow* frameWindow() const;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void subWindowActivated(QMdiSubWindow* window);
+    void frameActivated();
 
     bool active_ = false;
 };

@@ -266,6 +266,8 @@ void frmDisplay::Form_Load(bool loading)
 
 void frmDisplay::Form_Activate()
 {
+    if (unloaded_)
+        return;
     Tools().DisplayActive = -1;
     Form_Load(false);
     InitHelp(this);
@@ -478,6 +480,9 @@ void frmDisplay::startRename(int index)
     connect(dialog, &QDialog::finished, this, [this, shown] {
         renaming_ = false;
         shown->setEnabled(true);
+        // Back to the frame, as a window manager does for a closing dialog.
+        if (MDIForm1* frame = MDIForm1::Loaded())
+            frame->activateWindow();
     });
 }
 

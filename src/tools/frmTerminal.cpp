@@ -8,6 +8,7 @@
 #include "core/link/MainPort.h"
 #include "core/state/AppState.h"
 #include "core/text/Latin1.h"
+#include "core/text/Strings.h"
 #include "program/model/ProgramState.h"
 #include "tools/SaveAndOpen.h"
 #include "tools/TerminalKeys.h"
@@ -157,6 +158,8 @@ void frmTerminal::Form_Load()
 
 void frmTerminal::Form_Activate()
 {
+    if (unloaded_)
+        return;
     writeToController("EO 1\r\n");
     TermTimer->start();
     txbCommand_->setText(" ");
@@ -204,7 +207,7 @@ void frmTerminal::sendLine()
 void frmTerminal::txbCommand_Change()
 {
     TermTimer->start();
-    const QString upper = txbCommand_->text().toUpper();
+    const QString upper = Basic::UCase(txbCommand_->text());
     if (upper != txbCommand_->text())
         txbCommand_->setText(upper);
     txbCommand_->setCursorPosition(upper.size());

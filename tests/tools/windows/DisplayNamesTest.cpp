@@ -198,3 +198,18 @@ TEST_F(DisplayNamesTest, ClosingTheDisplayClosesAnOpenRename)
     EXPECT_FALSE(renameDialog());
     EXPECT_EQ(frmDisplay::Loaded(), nullptr);
 }
+
+// Closing the dialog gives the display back the activation, which starts its
+// poll even though "Change I/O Name" stays chosen.
+TEST_F(DisplayNamesTest, TheDisplayIsActivatedAgainWhenTheDialogCloses)
+{
+    frmDisplay* display = openDisplay();
+    startRename("INx", 1);
+    ASSERT_TRUE(renameDialog());
+    ASSERT_TRUE(waitFor([] { return App().ActiveFormName == "frmIOname"; }));
+    EXPECT_FALSE(display->displayTimer->isActive());
+    QTest::mouseClick(FindWidget<QPushButton>("btnOK"), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([display] { return display->displayTimer->isActive(); }));
+    EXPECT_EQ(App().ActiveFormName, "frmDisplay");
+    EXPECT_TRUE(FindWidget<QRadioButton>("optName")->isChecked());
+}
