@@ -77,10 +77,10 @@ frmProgMotCir::frmProgMotCir(ProgramModel& model)
     comboListX_ = new QComboBox(moveFrame);
     comboListX_->setObjectName(QStringLiteral("comboListX"));
     PlaceTwips(comboListX_, 1260, 270, 615, 315);
-    Label1_[8] = addLabel(QStringLiteral("Label1(8)"), QStringLiteral("Second Axis"), 1980, 300, 1095, 255, moveFrame);
+    Label1_[8] = addLabel(QStringLiteral("Label1(8)"), QStringLiteral("Second Axis"), 2040, 300, 1095, 255, moveFrame);
     comboListY_ = new QComboBox(moveFrame);
     comboListY_->setObjectName(QStringLiteral("comboListY"));
-    PlaceTwips(comboListY_, 3000, 270, 615, 315);
+    PlaceTwips(comboListY_, 3180, 270, 615, 315);
     for (QComboBox* box : {comboListX_, comboListY_})
         for (int axis = 0; axis < 4; ++axis)
             box->addItem(AxisLetter(axis));
@@ -100,13 +100,14 @@ frmProgMotCir::frmProgMotCir(ProgramModel& model)
         int left, top;
     };
     static const Field fields[] = {{Radius, "Rad&ius", 120, 1140},     {Start, "&Start Angle", 120, 1560},
-                                   {Sweep, "S&weep Angle", 120, 1980}, {Speed, "S&peed", 2880, 1140},
-                                   {Accel, "Acc&eleration", 2880, 1560}, {Decel, "&Deceleration", 2880, 1980}};
+                                   {Sweep, "S&weep Angle", 120, 1980}, {Speed, "S&peed", 2820, 1140},
+                                   {Accel, "Acc&eleration", 2820, 1560}, {Decel, "&Deceleration", 2820, 1980}};
     for (const Field& f : fields) {
         Label1_[std::size_t(f.index)] = addLabel(QStringLiteral("Label1(%1)").arg(f.index), QLatin1String(f.caption),
-                                                 f.left, f.top, 1095, 255, moveFrame);
+                                                 f.left, f.top, 1215, 255, moveFrame);
         ValueBox* box = new ValueBox(QStringLiteral("Text1(%1)").arg(f.index), moveFrame);
-        PlaceTwips(box, f.left + 1140, f.top - 30, 855, 315);
+        PlaceTwips(box, f.left + 1260, f.top - 30, 735, 315);
+        Label1_[std::size_t(f.index)]->setBuddy(box);
         box->setText(QStringLiteral("0"));
         box->setZeroClearing(false);
         box->setCaretAfterLastNonBlank(true);
@@ -115,9 +116,9 @@ frmProgMotCir::frmProgMotCir(ProgramModel& model)
         box->setKeyDown([this, box](QKeyEvent* event) { textKeyDown(box, event); });
         Text1_[std::size_t(f.index)] = box;
     }
-    motUnit_[3] = addLabel(QStringLiteral("motUnit(3)"), QString(), 2100, 1140, 615, 255, moveFrame);
-    addLabel(QStringLiteral("Label2(0)"), QStringLiteral("degree"), 2100, 1560, 615, 255, moveFrame);
-    addLabel(QStringLiteral("Label2(1)"), QStringLiteral("degree"), 2100, 1980, 615, 255, moveFrame);
+    motUnit_[3] = addLabel(QStringLiteral("motUnit(3)"), QString(), 2160, 1140, 660, 255, moveFrame);
+    addLabel(QStringLiteral("Label2(0)"), QStringLiteral("degree"), 2160, 1560, 660, 255, moveFrame);
+    addLabel(QStringLiteral("Label2(1)"), QStringLiteral("degree"), 2160, 1980, 660, 255, moveFrame);
     motUnit_[0] = addLabel(QStringLiteral("motUnit(0)"), QString(), 4860, 1140, 735, 255, moveFrame);
     motUnit_[1] = addLabel(QStringLiteral("motUnit(1)"), QString(), 4860, 1560, 735, 255, moveFrame);
     motUnit_[2] = addLabel(QStringLiteral("motUnit(2)"), QString(), 4860, 1980, 735, 255, moveFrame);
@@ -136,12 +137,12 @@ frmProgMotCir::frmProgMotCir(ProgramModel& model)
 
     auto* endFrame = new QGroupBox(QStringLiteral(" Sequence End "), moveFrame);
     endFrame->setObjectName(QStringLiteral("Frame3"));
-    PlaceTwips(endFrame, 2880, 2400, 2655, 855);
+    PlaceTwips(endFrame, 2820, 2400, 2775, 855);
     const char* const ends[] = {"End of move", "Continuous to next move"};
     for (int i = 0; i < 2; ++i) {
         optVE_[std::size_t(i)] = new QRadioButton(QLatin1String(ends[i]), endFrame);
         optVE_[std::size_t(i)]->setObjectName(QStringLiteral("optVE(%1)").arg(i));
-        PlaceTwips(optVE_[std::size_t(i)], 120, 240 + i * 300, 2415, 255);
+        PlaceTwips(optVE_[std::size_t(i)], 120, 240 + i * 300, 2595, 255);
     }
     optVE_[0]->setChecked(true);
 
@@ -162,6 +163,7 @@ frmProgMotCir::frmProgMotCir(ProgramModel& model)
     myList_ = new QListWidget(this);
     myList_->setObjectName(QStringLiteral("myList"));
     PlaceTwips(myList_, 4080, 3840, 3135, 1095);
+    Label1_[6]->setBuddy(myList_);
 
     btnAdd_ = new QPushButton(QStringLiteral(" &ADD"), this);
     btnAdd_->setObjectName(QStringLiteral("btnAdd"));

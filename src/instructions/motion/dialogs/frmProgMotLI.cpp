@@ -74,8 +74,8 @@ frmProgMotLI::frmProgMotLI(ProgramModel& model)
 
     auto* moveFrame = new QGroupBox(QStringLiteral(" Define &Move "), this);
     moveFrame->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(moveFrame, 120, 120, 3855, 2415);
-    Label_ = addLabel(QStringLiteral("Label"), QStringLiteral("Dis&placement"), 2400, 240, 1095, 255, moveFrame);
+    PlaceTwips(moveFrame, 120, 120, 3735, 2415);
+    Label_ = addLabel(QStringLiteral("Label"), QStringLiteral("Dis&placement"), 2400, 240, 1335, 255, moveFrame);
     for (int k = 0; k < 4; ++k) {
         const int top = 540 + k * 450;
         axisSel_[k] = new QCheckBox(QLatin1String(AxisCaptions[k]), moveFrame);
@@ -96,12 +96,14 @@ frmProgMotLI::frmProgMotLI(ProgramModel& model)
         disp_[k] = new ValueBox(QStringLiteral("disp(%1)").arg(k), moveFrame);
         disp_[k]->setRule(&InputFilter::Displacement);
         PlaceTwips(disp_[k], 2400, top, 855, 315);
-        motUnit_[3 + k] = addLabel(QStringLiteral("motUnit(%1)").arg(3 + k), QString(), 3300, top, 495, 255, moveFrame);
+        if (k == 0)
+            Label_->setBuddy(disp_[k]);
+        motUnit_[3 + k] = addLabel(QStringLiteral("motUnit(%1)").arg(3 + k), QString(), 3300, top, 375, 255, moveFrame);
     }
 
     auto* typeFrame = new QGroupBox(QStringLiteral(" &Type "), this);
     typeFrame->setObjectName(QStringLiteral("Frame2"));
-    PlaceTwips(typeFrame, 4080, 120, 2295, 855);
+    PlaceTwips(typeFrame, 3960, 120, 2415, 855);
     const char* const types[] = {"Incremental", "Vector Position"};
     for (int i = 0; i < 2; ++i) {
         typeOpt_[i] = new QRadioButton(QLatin1String(types[i]), typeFrame);
@@ -112,54 +114,56 @@ frmProgMotLI::frmProgMotLI(ProgramModel& model)
 
     optVM_ = new QCheckBox(QStringLiteral(" Con't from last 2D vector move"), this);
     optVM_->setObjectName(QStringLiteral("optVM"));
-    PlaceTwips(optVM_, 4080, 1080, 2295, 375);
+    PlaceTwips(optVM_, 120, 2580, 3735, 285);
     connect(optVM_, &QCheckBox::clicked, this, &frmProgMotLI::optVM_Click);
 
     auto* endFrame = new QGroupBox(QStringLiteral(" Sequence End "), this);
     endFrame->setObjectName(QStringLiteral("Frame3"));
-    PlaceTwips(endFrame, 4080, 1560, 2295, 855);
+    PlaceTwips(endFrame, 3960, 1080, 2415, 855);
     const char* const ends[] = {"End of move", "Continuous to next move"};
     for (int i = 0; i < 2; ++i) {
         optVE_[i] = new QRadioButton(QLatin1String(ends[i]), endFrame);
         optVE_[i]->setObjectName(QStringLiteral("optVE(%1)").arg(i));
-        PlaceTwips(optVE_[i], 120, 240 + i * 300, 2055, 255);
+        PlaceTwips(optVE_[i], 120, 240 + i * 300, 2295, 255);
     }
     optVE_[0]->setChecked(true);
 
     const char* const paraCaptions[] = {"S&peed", "Acc&eleration", "&Deceleration"};
     for (int i = 0; i < 3; ++i) {
-        const int top = 2640 + i * 420;
+        const int top = 2940 + i * 420;
         Label1_[2 + i] = addLabel(QStringLiteral("Label1(%1)").arg(2 + i), QLatin1String(paraCaptions[i]), 120, top,
-                                  1215, 255);
+                                  1335, 255);
         para_[i] = new ValueBox(QStringLiteral("para(%1)").arg(i), this);
-        PlaceTwips(para_[i], 1380, top, 1095, 315);
+        PlaceTwips(para_[i], 1500, top - 30, 1095, 315);
+        Label1_[2 + i]->setBuddy(para_[i]);
         para_[i]->setText(QStringLiteral("0"));
         para_[i]->setCheck([this, i](const QString& text) {
             if (Basic::Val(text) < 0)
                 message(QLatin1String(NegativeMessages[i]));
         });
         para_[i]->setRule(&InputFilter::MotionValue);
-        motUnit_[i] = addLabel(QStringLiteral("motUnit(%1)").arg(i), QString(), 2580, top, 975, 255);
+        motUnit_[i] = addLabel(QStringLiteral("motUnit(%1)").arg(i), QString(), 2700, top, 975, 255);
     }
 
-    smoothness_ = new SmoothnessControls(this, 120, 3960, [this](const QString& text) { message(text); });
+    smoothness_ = new SmoothnessControls(this, 120, 4200, [this](const QString& text) { message(text); });
 
-    Label1_[6] = addLabel(QStringLiteral("Label1(6)"), QStringLiteral("Motion &Listing:"), 4080, 2520, 2295, 255);
+    Label1_[6] = addLabel(QStringLiteral("Label1(6)"), QStringLiteral("Motion &Listing:"), 3960, 2040, 2415, 255);
     myList_ = new QListWidget(this);
     myList_->setObjectName(QStringLiteral("myList"));
-    PlaceTwips(myList_, 4080, 2790, 2295, 1170);
+    PlaceTwips(myList_, 3960, 2310, 2415, 1650);
+    Label1_[6]->setBuddy(myList_);
 
     btnAdd_ = new QPushButton(QStringLiteral(" &ADD"), this);
     btnAdd_->setObjectName(QStringLiteral("btnAdd"));
-    PlaceTwips(btnAdd_, 4080, 4080, 2295, 375);
+    PlaceTwips(btnAdd_, 3960, 4080, 2415, 375);
     connect(btnAdd_, &QPushButton::clicked, this, [this] { btnAdd_Click(); });
-    btnDone_ = addDoneButton(4080, 4560, 2295, 375);
-    btnCancel_ = addCancelButton(4080, 4560, 2295, 375);
+    btnDone_ = addDoneButton(3960, 4560, 2415, 375);
+    btnCancel_ = addCancelButton(3960, 4560, 2415, 375);
 
     if (s.ModifyMode == -1) {
         setWindowTitle(QStringLiteral("Linear Interpolation - Modify"));
         btnAdd_->hide();
-        PlaceTwips(btnCancel_, 4080, 4080, 2295, 375);
+        PlaceTwips(btnCancel_, 3960, 4080, 2415, 375);
     } else {
         btnDone_->hide();
     }

@@ -52,7 +52,7 @@ frmProgMotTN::frmProgMotTN(ProgramModel& model)
 {
     auto* moveFrame = new QGroupBox(QStringLiteral(" Define Tangent &Move "), this);
     moveFrame->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(moveFrame, 120, 60, 5895, 2595);
+    PlaceTwips(moveFrame, 120, 60, 5895, 2535);
     Label1_[7] = addLabel(QStringLiteral("Label1(7)"), QStringLiteral("Coordinated Axes  XY"), 120, 300, 2295, 255,
                           moveFrame);
     Label1_[6] = addLabel(QStringLiteral("Label1(6)"), QStringLiteral("Tangent Axis  Z"), 3000, 300, 2295, 255,
@@ -64,45 +64,46 @@ frmProgMotTN::frmProgMotTN(ProgramModel& model)
         int left, top;
     };
     static const Field fields[] = {{Radius, "Rad&ius", 120, 720},      {Start, "&Start Angle", 120, 1140},
-                                   {Sweep, "S&weep Angle", 120, 1560}, {Speed, "S&peed", 3000, 720},
-                                   {Accel, "Acc&eleration", 3000, 1140}, {Decel, "&Deceleration", 3000, 1560}};
+                                   {Sweep, "S&weep Angle", 120, 1560}, {Speed, "S&peed", 2880, 720},
+                                   {Accel, "Acc&eleration", 2880, 1140}, {Decel, "&Deceleration", 2880, 1560}};
     for (const Field& f : fields) {
         Label1_[std::size_t(f.index)] = addLabel(QStringLiteral("Label1(%1)").arg(f.index), QLatin1String(f.caption),
-                                                 f.left, f.top, 1095, 255, moveFrame);
+                                                 f.left, f.top, 1215, 255, moveFrame);
         ValueBox* box = new ValueBox(QStringLiteral("Text1(%1)").arg(f.index), moveFrame);
-        PlaceTwips(box, f.left + 1140, f.top - 30, 855, 315);
+        PlaceTwips(box, f.left + 1260, f.top - 30, 735, 315);
+        Label1_[std::size_t(f.index)]->setBuddy(box);
         box->setText(QStringLiteral("0"));
         box->setCheck([this, index = f.index](const QString& text) { checkValue(index, text); });
         box->setRule(&InputFilter::MotionValue);
         Text1_[std::size_t(f.index)] = box;
     }
-    motUnit_[3] = addLabel(QStringLiteral("motUnit(3)"), QString(), 2100, 720, 615, 255, moveFrame);
-    addLabel(QStringLiteral("Label2(0)"), QStringLiteral("degree"), 2100, 1140, 615, 255, moveFrame);
-    addLabel(QStringLiteral("Label2(1)"), QStringLiteral("degree"), 2100, 1560, 615, 255, moveFrame);
-    motUnit_[0] = addLabel(QStringLiteral("motUnit(0)"), QString(), 4980, 720, 855, 255, moveFrame);
+    motUnit_[3] = addLabel(QStringLiteral("motUnit(3)"), QString(), 2160, 720, 660, 255, moveFrame);
+    addLabel(QStringLiteral("Label2(0)"), QStringLiteral("degree"), 2160, 1140, 660, 255, moveFrame);
+    addLabel(QStringLiteral("Label2(1)"), QStringLiteral("degree"), 2160, 1560, 660, 255, moveFrame);
+    motUnit_[0] = addLabel(QStringLiteral("motUnit(0)"), QString(), 4920, 720, 855, 255, moveFrame);
     // The acceleration box has motUnit(2) beside it, the deceleration box motUnit(1).
-    motUnit_[2] = addLabel(QStringLiteral("motUnit(2)"), QString(), 4980, 1140, 855, 255, moveFrame);
-    motUnit_[1] = addLabel(QStringLiteral("motUnit(1)"), QString(), 4980, 1560, 855, 255, moveFrame);
+    motUnit_[2] = addLabel(QStringLiteral("motUnit(2)"), QString(), 4920, 1140, 855, 255, moveFrame);
+    motUnit_[1] = addLabel(QStringLiteral("motUnit(1)"), QString(), 4920, 1560, 855, 255, moveFrame);
 
     auto* dirFrame = new QGroupBox(QStringLiteral(" Direction "), moveFrame);
     dirFrame->setObjectName(QStringLiteral("Frame2"));
-    PlaceTwips(dirFrame, 120, 1920, 2655, 615);
+    PlaceTwips(dirFrame, 120, 1920, 2655, 555);
     const char* const directions[] = {"CCW", "CW"};
     for (int i = 0; i < 2; ++i) {
         dirOpt_[std::size_t(i)] = new QRadioButton(QLatin1String(directions[i]), dirFrame);
         dirOpt_[std::size_t(i)]->setObjectName(QStringLiteral("dirOpt(%1)").arg(i));
-        PlaceTwips(dirOpt_[std::size_t(i)], 240 + i * 1200, 270, 975, 255);
+        PlaceTwips(dirOpt_[std::size_t(i)], 240 + i * 1200, 240, 975, 255);
         connect(dirOpt_[std::size_t(i)], &QRadioButton::clicked, this, &frmProgMotTN::dirOpt_Click);
     }
     dirOpt_[0]->setChecked(true);
 
     auto* axisFrame = new QGroupBox(QStringLiteral(" Define Tangent Axis "), this);
     axisFrame->setObjectName(QStringLiteral("Frame3"));
-    PlaceTwips(axisFrame, 120, 2700, 5895, 1095);
-    addLabel(QStringLiteral("Label3(0)"), QStringLiteral("Tangent Scale Factor (Axis Z)"), 120, 300, 2775, 255,
+    PlaceTwips(axisFrame, 120, 2640, 5895, 1455);
+    addLabel(QStringLiteral("Label3(0)"), QStringLiteral("Tangent Scale Factor (Axis Z)"), 120, 300, 2655, 255,
              axisFrame);
     txtTNScale_ = new ValueBox(QStringLiteral("txtTNScale"), axisFrame);
-    PlaceTwips(txtTNScale_, 3000, 270, 1095, 315);
+    PlaceTwips(txtTNScale_, 2880, 270, 1095, 315);
     txtTNScale_->setRule([this](const QString& text) {
         const QString clean = InputFilter::WithoutControlCharacters(text);
         if (std::fabs(Basic::Val(clean)) > 45720) {
@@ -111,22 +112,22 @@ frmProgMotTN::frmProgMotTN(ProgramModel& model)
         }
         return clean;
     });
-    addLabel(QStringLiteral("Label3(1)"), QStringLiteral("counts/revolution"), 4200, 300, 1575, 255, axisFrame);
+    addLabel(QStringLiteral("Label3(1)"), QStringLiteral("counts/revolution"), 4080, 300, 1695, 255, axisFrame);
     auto* offsetCaption =
         addLabel(QStringLiteral("Label3(2)"),
-                 QStringLiteral("Z-Axis Absolute Position at Which The Tangent Angle on XY Plane is Zero"), 120, 630,
-                 2775, 435, axisFrame);
+                 QStringLiteral("Z-Axis Absolute Position at Which The Tangent Angle on XY Plane is Zero"), 120, 660,
+                 2655, 675, axisFrame);
     offsetCaption->setWordWrap(true);
     txtTNOffset_ = new ValueBox(QStringLiteral("txtTNOffset"), axisFrame);
-    PlaceTwips(txtTNOffset_, 3000, 690, 1095, 315);
+    PlaceTwips(txtTNOffset_, 2880, 780, 1095, 315);
     txtTNOffset_->setText(QStringLiteral("0"));
     txtTNOffset_->setRule(&InputFilter::WithoutControlCharacters);
-    addLabel(QStringLiteral("Label3(3)"), QStringLiteral("counts"), 4200, 720, 1575, 255, axisFrame);
+    addLabel(QStringLiteral("Label3(3)"), QStringLiteral("counts"), 4080, 810, 1695, 255, axisFrame);
 
-    smoothness_ = new SmoothnessControls(this, 120, 3840, [this](const QString& text) { message(text); });
+    smoothness_ = new SmoothnessControls(this, 120, 4170, [this](const QString& text) { message(text); });
 
-    addDoneButton(4200, 3960, 1815, 375);
-    addCancelButton(4200, 4440, 1815, 375);
+    addDoneButton(4200, 4290, 1815, 375);
+    addCancelButton(4200, 4770, 1815, 375);
     // HELP lies below the client area at the load size.
     addHelpButton(4200, 5400, 1815, 375);
 
