@@ -5,6 +5,7 @@
 #include "core/MDIForm1.h"
 #include "core/WindowRegistry.h"
 #include "core/link/LineBusy.h"
+#include "core/link/MainPort.h"
 #include "core/platform/ProfileIni.h"
 #include "core/state/AppState.h"
 #include "support/FindWidget.h"
@@ -62,10 +63,11 @@ protected:
         terminal->TermTimer->stop();
         settleLine();
     }
-    // Gives what the simulator sends time to arrive, then reads once.
+    // Waits for what the simulator sends to arrive, then reads once.
     static void readWhenArrived(frmTerminal* terminal)
     {
-        QTest::qWait(80);
+        EXPECT_TRUE(waitFor([] { return MainPort()->bytesWaiting() > 0; }));
+        QTest::qWait(30);
         terminal->TermTimer_Timer();
     }
 };
