@@ -267,7 +267,9 @@ void MDIForm1::openTerminalOrEditor()
     QWidget* window = FindLoadedWindow("frmEditor");
     if (!window)
         return;
-    QWidget* sized = window->window();
+    // A child of the frame is sized through its sub-window, never the frame itself.
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    QWidget* sized = sub ? static_cast<QWidget*>(sub) : window->window();
     if (app.Offline != -1)
         sized->resize(sized->width(), TwipsToPixels(prog.InsertMode == -1 ? 5460 : 6165));
     window->setWindowTitle("Load Code to program ");
