@@ -65,7 +65,8 @@ private:
 };
 
 // The one window of a dialog class: created, so that its load runs, on first
-// use and gone once it is closed.
+// use and gone once it is closed. A dialog class inherits DialogInstance of
+// itself, which gives it Loaded(), Get() and Fresh().
 template <class Dialog>
 class DialogInstance {
 public:

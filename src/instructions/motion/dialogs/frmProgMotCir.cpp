@@ -41,27 +41,10 @@ const QString TrippointQuestion = QStringLiteral("Add {After Move} trippoint to 
 const QString TooManyMoves = QStringLiteral("The statement cannot hold more than 1000 moves! The move is not added.");
 const QString SameAxes = QStringLiteral("Please select two different axes for the circular move !!!");
 
-using DialogOf = DialogInstance<frmProgMotCir>;
-
 // The six value boxes: start, sweep, speed, acceleration, deceleration, radius.
 enum Box { Start = 0, Sweep = 1, Speed = 2, Accel = 3, Decel = 4, Radius = 5 };
 
 }  // namespace
-
-frmProgMotCir* frmProgMotCir::Loaded()
-{
-    return DialogOf::Loaded();
-}
-
-frmProgMotCir* frmProgMotCir::Get(ProgramModel& model)
-{
-    return DialogOf::Get(model);
-}
-
-frmProgMotCir* frmProgMotCir::Fresh(ProgramModel& model)
-{
-    return DialogOf::Fresh(model);
-}
 
 frmProgMotCir::frmProgMotCir(ProgramModel& model)
     : InstructionDialog(FormName, QStringLiteral("2D Circular Motion"), {9072, 5124}, MessageTitle, model)

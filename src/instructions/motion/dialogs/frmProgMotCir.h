@@ -23,14 +23,11 @@ class QTimer;
 class SmoothnessControls;
 class ValueBox;
 
-class frmProgMotCir : public InstructionDialog {
+class frmProgMotCir : public InstructionDialog, public DialogInstance<frmProgMotCir> {
     Q_OBJECT
 public:
     explicit frmProgMotCir(ProgramModel& model);
 
-    static frmProgMotCir* Loaded();
-    static frmProgMotCir* Get(ProgramModel& model);
-    static frmProgMotCir* Fresh(ProgramModel& model);
 
     void btnDone_Click() override;
     // ADD; false when it added no row.

@@ -37,8 +37,6 @@ const char* const NegativeMessages[] = {"Please enter positive value for speed!"
 const QString TrippointQuestion = QStringLiteral("Add {After Move} trippoint to the end of single axis move ?");
 const QString TooManyMoves = QStringLiteral("The statement cannot hold more than 1000 moves! The move is not added.");
 
-using DialogOf = DialogInstance<frmProgMotLI>;
-
 qint16& InterpAxisIndex()
 {
     return VectorMoves().InterpAxisIndex;
@@ -50,21 +48,6 @@ int maxAxis()
 }
 
 }  // namespace
-
-frmProgMotLI* frmProgMotLI::Loaded()
-{
-    return DialogOf::Loaded();
-}
-
-frmProgMotLI* frmProgMotLI::Get(ProgramModel& model)
-{
-    return DialogOf::Get(model);
-}
-
-frmProgMotLI* frmProgMotLI::Fresh(ProgramModel& model)
-{
-    return DialogOf::Fresh(model);
-}
 
 frmProgMotLI::frmProgMotLI(ProgramModel& model)
     : InstructionDialog(FormName, QStringLiteral("Linear Interpolation"), {6492, 5352}, MessageTitle, model)

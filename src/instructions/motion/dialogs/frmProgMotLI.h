@@ -18,15 +18,12 @@ class QRadioButton;
 class SmoothnessControls;
 class ValueBox;
 
-class frmProgMotLI : public InstructionDialog {
+class frmProgMotLI : public InstructionDialog, public DialogInstance<frmProgMotLI> {
     Q_OBJECT
 public:
     // The dialog's load: the defaults, the controller's axes and units.
     explicit frmProgMotLI(ProgramModel& model);
 
-    static frmProgMotLI* Loaded();
-    static frmProgMotLI* Get(ProgramModel& model);
-    static frmProgMotLI* Fresh(ProgramModel& model);
 
     void btnDone_Click() override;
     // ADD; false when it added no row.

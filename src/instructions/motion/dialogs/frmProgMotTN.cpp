@@ -26,26 +26,9 @@ const QString MessageTitle = QStringLiteral("Tangent Motion Message");
 const QString ScaleRange = QStringLiteral("Tangent scale factor out of range [-45720,45720] counts/revolution !!!");
 const QString ScaleMissing = QStringLiteral("Resolution of tangent(Z) axis is NOT defined !!!");
 
-using DialogOf = DialogInstance<frmProgMotTN>;
-
 enum Box { Start = 0, Sweep = 1, Speed = 2, Accel = 3, Decel = 4, Radius = 5 };
 
 }  // namespace
-
-frmProgMotTN* frmProgMotTN::Loaded()
-{
-    return DialogOf::Loaded();
-}
-
-frmProgMotTN* frmProgMotTN::Get(ProgramModel& model)
-{
-    return DialogOf::Get(model);
-}
-
-frmProgMotTN* frmProgMotTN::Fresh(ProgramModel& model)
-{
-    return DialogOf::Fresh(model);
-}
 
 frmProgMotTN::frmProgMotTN(ProgramModel& model)
     : InstructionDialog(FormName, QStringLiteral("Tangent Motion"), {6132, 5244}, MessageTitle, model)

@@ -14,14 +14,11 @@ class QRadioButton;
 class SmoothnessControls;
 class ValueBox;
 
-class frmProgMotTN : public InstructionDialog {
+class frmProgMotTN : public InstructionDialog, public DialogInstance<frmProgMotTN> {
     Q_OBJECT
 public:
     explicit frmProgMotTN(ProgramModel& model);
 
-    static frmProgMotTN* Loaded();
-    static frmProgMotTN* Get(ProgramModel& model);
-    static frmProgMotTN* Fresh(ProgramModel& model);
 
     void btnDone_Click() override;
     void dirOpt_Click();
