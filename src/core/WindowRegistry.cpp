@@ -1,6 +1,9 @@
 #include "core/WindowRegistry.h"
 
 #include "program/editor/ProgRegistration.h"
+#include "program/find/frmProgFind.h"
+#include "program/print/PrintLink.h"
+#include "program/transfer/TransferLink.h"
 #include "tools/ToolWindows.h"
 
 #include "instructions/motion/dialogs/VectorMoveKinds.h"
@@ -83,5 +86,8 @@ void RegisterToolWindows()
 {
     RegisterDisplayAndTerminal();
     RegisterProgramEditor();
+    RegisterProgramTransfer();
+    RegisterProgramPrinting();
+    RegisterProgramFind();
     RegisterVectorMoves(Kinds());
 }
