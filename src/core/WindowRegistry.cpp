@@ -3,6 +3,7 @@
 #include "program/editor/ProgRegistration.h"
 #include "program/find/frmProgFind.h"
 #include "program/print/PrintLink.h"
+#include "program/texteditor/EditorRegistration.h"
 #include "program/transfer/TransferLink.h"
 #include "tools/ToolWindows.h"
 
@@ -89,5 +90,6 @@ void RegisterToolWindows()
     RegisterProgramTransfer();
     RegisterProgramPrinting();
     RegisterProgramFind();
+    RegisterTextEditor();
     RegisterVectorMoves(Kinds());
 }
