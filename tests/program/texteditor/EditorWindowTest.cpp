@@ -302,7 +302,6 @@ TEST_F(EditorWindowTest, AHundredLineTextPrintsOnTwoPages)
     });
     messages.answer(MsgResult::Yes);
     trigger("btnPrint");
-    SetEditorPrintDialog({});
     EXPECT_EQ(messages.texts(), QStringList{"Send code to printer now !!!"});
     EXPECT_EQ(messages.shown()[0].title, QString());
     EXPECT_EQ(dialogs, 1);

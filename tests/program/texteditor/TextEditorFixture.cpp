@@ -8,6 +8,7 @@
 #include "program/editor/frmProg.h"
 #include "program/files/ProgramFilesState.h"
 #include "program/model/ProgramState.h"
+#include "program/texteditor/EditorPrinting.h"
 #include "program/texteditor/EditorRegistration.h"
 #include "program/texteditor/frmEditor.h"
 #include "setup/AxisSetup.h"
@@ -59,6 +60,7 @@ void TextEditorTest::TearDown()
     delete MDIForm1::Loaded();
     QApplication::processEvents();
     SetEditorFileChooser(nullptr);
+    SetEditorPrintDialog({});
     SetEndProgramHandler({});
     port_.reset();
 }
