@@ -9,6 +9,7 @@
 #include "core/state/AppState.h"
 #include "core/text/Latin1.h"
 #include "core/text/Strings.h"
+#include "program/find/frmProgFind.h"
 #include "program/model/ProgramState.h"
 #include "tools/SaveAndOpen.h"
 #include "tools/TerminalKeys.h"
@@ -83,8 +84,7 @@ void frmTerminal::buildWindow()
     auto* menu = new QMenuBar(this);
     QAction* find = menu->addAction("&Find");
     find->setObjectName("MnuFind");
-    // The shared find dialog is not part of the tool yet.
-    find->setEnabled(false);
+    connect(find, &QAction::triggered, this, &frmTerminal::MnuFind_Click);
     layout->setMenuBar(menu);
 
     auto* frame = new QGroupBox(" Terminal ", this);
@@ -274,6 +274,12 @@ void frmTerminal::btnEditor_Click()
     TermTimer->stop();
     EnableSaveAndOpen();
     app.ToolbarBusy = 0;
+}
+
+// The shared find dialog with only "Terminal mode" offered: it searches the log.
+void frmTerminal::MnuFind_Click()
+{
+    OpenFindForText(FindTerminal, txtTerm_, [] { Show(); });
 }
 
 void frmTerminal::closeEvent(QCloseEvent* event)

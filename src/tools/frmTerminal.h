@@ -33,6 +33,7 @@ public:
     void btnEcho_Click(int index);
     void btnClear_Click();
     void btnEditor_Click();
+    void MnuFind_Click();
 
     QLineEdit* txbCommand() const { return txbCommand_; }
     QTimer* TermTimer = nullptr;

@@ -10,10 +10,14 @@
 #include "core/state/AppState.h"
 #include "support/FindWidget.h"
 #include "tools/frmDisplay.h"
+#include "program/find/frmProgFind.h"
 #include "tools/frmTerminal.h"
 #include "tools/state/ToolsState.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTextCursor>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -227,14 +231,36 @@ TEST_F(TerminalTest, TheLoadStopsTheDisplaysPoll)
     EXPECT_FALSE(Tools().TermTimer->isActive());
 }
 
-TEST_F(TerminalTest, EditorAndFindWaitForTheirWindows)
+TEST_F(TerminalTest, TheEditorButtonWaitsForTheEditorWindow)
+{
+    openQuiet();
+    EXPECT_FALSE(FindWidget<QPushButton>("btnEditor")->isEnabled());
+}
+
+TEST_F(TerminalTest, FindSearchesTheLogInTerminalModeOnly)
 {
     frmTerminal* terminal = openQuiet();
-    EXPECT_FALSE(FindWidget<QPushButton>("btnEditor")->isEnabled());
+    auto* log = FindWidget<QPlainTextEdit>("txtTerm");
+    log->setPlainText(":TP\n 100\n:TP\n 200");
     QAction* find = terminal->findChild<QAction*>("MnuFind");
     ASSERT_TRUE(find);
     EXPECT_EQ(find->text(), "&Find");
-    EXPECT_FALSE(find->isEnabled());
+    find->trigger();
+    frmProgFind* dialog = frmProgFind::Loaded();
+    ASSERT_TRUE(dialog);
+    for (int place = 0; place < 4; ++place) {
+        auto* option = dialog->findChild<QRadioButton*>(QString("optSearch(%1)").arg(place));
+        ASSERT_TRUE(option);
+        EXPECT_EQ(option->isEnabled(), place == 3) << place;
+        EXPECT_EQ(option->isChecked(), place == 3) << place;
+    }
+    dialog->findChild<QComboBox*>("cmbFdWhat")->setEditText("TP");
+    dialog->cmbFindNext_Click();
+    dialog->cmbFindNext_Click();
+    const QTextCursor cursor = log->textCursor();
+    EXPECT_EQ(cursor.selectionStart(), 10);
+    EXPECT_EQ(cursor.selectedText(), QString("TP"));
+    dialog->btnCancel_Click();
 }
 
 TEST_F(TerminalTest, TheEditorButtonOpensTheEditorInTheTerminalsMode)
