@@ -16,7 +16,7 @@
 #include "core/text/Strings.h"
 #include "program/model/ProgramState.h"
 #include "setup/AxisSetup.h"
-#include "tools/ClickLabel.h"
+#include "core/platform/ClickLabel.h"
 #include "tools/IONamesFile.h"
 #include "tools/Lamp.h"
 #include "tools/SaveAndOpen.h"

@@ -2,7 +2,7 @@
 
 #include "core/platform/Twips.h"
 #include "instructions/common/InstructionDialog.h"
-#include "instructions/motion/dialogs/PreviewLabel.h"
+#include "core/platform/ClickLabel.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -85,7 +85,7 @@ ArcPreviewSurface::ArcPreviewSurface(QWidget* border)
     for (int i = 0; i < 6; ++i) {
         const Mark& m = marks[i];
         LabDeg1_[std::size_t(i)] =
-            new PreviewLabel(QStringLiteral("LabDeg1(%1)").arg(i), QLatin1String(m.caption), this);
+            new ClickLabel(QStringLiteral("LabDeg1(%1)").arg(i), QLatin1String(m.caption), this);
         colouredLabel(LabDeg1_[std::size_t(i)], MarkFore);
         PlaceTwips(LabDeg1_[std::size_t(i)], m.left, m.top, m.width, m.height);
     }

@@ -11,7 +11,7 @@
 
 #include <array>
 
-class PreviewLabel;
+class ClickLabel;
 class QLabel;
 
 class ArcPreviewSurface : public QWidget {
@@ -19,7 +19,7 @@ class ArcPreviewSurface : public QWidget {
 public:
     explicit ArcPreviewSurface(QWidget* border);
 
-    PreviewLabel* LabDeg1(int index) const { return LabDeg1_.at(std::size_t(index)); }
+    ClickLabel* LabDeg1(int index) const { return LabDeg1_.at(std::size_t(index)); }
     QLabel* stangle() const { return stangle_; }
     QLabel* SwpAngle() const { return SwpAngle_; }
     QLabel* picBall(int index) const { return picBall_.at(std::size_t(index)); }
@@ -36,7 +36,7 @@ protected:
 private:
     void moveTo(QWidget* control, const ArcPreview::Point& point);
 
-    std::array<PreviewLabel*, 6> LabDeg1_{};
+    std::array<ClickLabel*, 6> LabDeg1_{};
     QLabel* stangle_ = nullptr;
     QLabel* SwpAngle_ = nullptr;
     std::array<QLabel*, 4> picBall_{};

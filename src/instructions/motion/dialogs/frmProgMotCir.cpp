@@ -11,7 +11,7 @@
 #include "instructions/motion/MotionUnits.h"
 #include "instructions/motion/VectorMoveState.h"
 #include "instructions/motion/dialogs/ArcPreviewSurface.h"
-#include "instructions/motion/dialogs/PreviewLabel.h"
+#include "core/platform/ClickLabel.h"
 #include "instructions/motion/dialogs/SmoothnessControls.h"
 #include "program/model/ProgramModel.h"
 #include "setup/AxisSetup.h"
@@ -138,7 +138,7 @@ frmProgMotCir::frmProgMotCir(ProgramModel& model)
     border->setPalette(borderColour);
     Picture1_ = new ArcPreviewSurface(border);
     for (int i = 0; i < 6; ++i)
-        connect(Picture1_->LabDeg1(i), &PreviewLabel::clicked, this, [this, i] { LabDeg1_Click(i); });
+        connect(Picture1_->LabDeg1(i), &ClickLabel::clicked, this, [this, i] { LabDeg1_Click(i); });
 
     smoothness_ = new SmoothnessControls(this, 120, 3600, [this](const QString& text) { message(text); });
 
@@ -271,7 +271,7 @@ void frmProgMotCir::LabDeg1_Click(int Index)
 {
     if (Index != 4 && Index != 5)
         return;
-    PreviewLabel* label = Picture1_->LabDeg1(Index);
+    ClickLabel* label = Picture1_->LabDeg1(Index);
     const QString axis = (Index == 4 ? comboListX_ : comboListY_)->currentText();
     label->setText(ArcPreview::FlipSignLabel(Index, label->text(), axis));
 }

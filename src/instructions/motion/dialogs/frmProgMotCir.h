@@ -11,7 +11,7 @@
 #include <array>
 
 class ArcPreviewSurface;
-class PreviewLabel;
+class ClickLabel;
 class QCheckBox;
 class QComboBox;
 class QKeyEvent;

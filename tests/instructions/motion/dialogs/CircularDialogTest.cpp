@@ -3,7 +3,7 @@
 #include "DialogFixture.h"
 
 #include "instructions/common/AccelDefaults.h"
-#include "instructions/motion/dialogs/PreviewLabel.h"
+#include "core/platform/ClickLabel.h"
 #include "instructions/motion/dialogs/frmProgMotCir.h"
 
 #include <QComboBox>
@@ -96,7 +96,7 @@ TEST_F(CircularDialog, MirroredLabelsMirrorTheRowOnly)
 {
     frmProgMotCir* d = openDialog();
     ASSERT_NE(d, nullptr);
-    control<PreviewLabel>(d, "LabDeg1(5)")->clicked();
+    control<ClickLabel>(d, "LabDeg1(5)")->clicked();
     EXPECT_EQ(label(d, 5), "+Y");
     enterExample(d);
     messages.answer(MsgResult::Yes);
@@ -162,12 +162,12 @@ TEST_F(CircularDialog, PreviewFollowsTheSignLabelsAndTheAxes)
         shown += control<QWidget>(d, QString("picBall(%1)").arg(i))->isVisibleTo(d) ? 1 : 0;
     EXPECT_EQ(shown, 1);
 
-    control<PreviewLabel>(d, "LabDeg1(5)")->clicked();
+    control<ClickLabel>(d, "LabDeg1(5)")->clicked();
     settle();
     EXPECT_EQ(label(d, 5), "+Y");
     EXPECT_EQ(label(d, 2), "270");
     EXPECT_EQ(label(d, 3), "90");
-    control<PreviewLabel>(d, "LabDeg1(4)")->clicked();
+    control<ClickLabel>(d, "LabDeg1(4)")->clicked();
     settle();
     EXPECT_EQ(label(d, 4), "-X");
     EXPECT_EQ(label(d, 0), "180");

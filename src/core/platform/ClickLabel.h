@@ -1,6 +1,6 @@
 #pragma once
-// A caption that reports a click on it, as the display's input and output
-// labels do.
+// A caption that reports a click on it: the status display's input and output
+// labels, the arc preview's degree marks and sign labels.
 #include <QLabel>
 
 class ClickLabel : public QLabel {

@@ -1,4 +1,4 @@
-#include "tools/ClickLabel.h"
+#include "core/platform/ClickLabel.h"
 
 #include <QMouseEvent>
 
