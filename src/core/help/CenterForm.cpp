@@ -52,7 +52,12 @@ void CenterForm(QWidget* window)
     if (!area.isEmpty() && !(target->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
         const QSize size = target->isVisible() ? target->frameGeometry().size() : target->size();
         const QPoint origin = CenterFormOrigin(toTwips(size), toTwips(area.size()));
-        target->move(area.topLeft() + QPoint(TwipsToPixels(origin.x()), TwipsToPixels(origin.y())));
+        QPoint place = area.topLeft() + QPoint(TwipsToPixels(origin.x()), TwipsToPixels(origin.y()));
+        // A child wider or taller than the frame's free area keeps its title bar
+        // inside the area, where it can still be grabbed.
+        if (target == subWindow)
+            place = QPoint(qMax(place.x(), 0), qMax(place.y(), 0));
+        target->move(place);
     }
     target->raise();
 }

@@ -81,6 +81,22 @@ TEST_F(CenterFormWindow, FrameChildIsCentredInTheFrameArea)
     EXPECT_EQ(App().FormHandover, 0);
 }
 
+TEST_F(CenterFormWindow, FrameChildLargerThanTheAreaKeepsItsTitleBarInside)
+{
+    QMainWindow frame;
+    auto* area = new QMdiArea;
+    frame.setCentralWidget(area);
+    frame.resize(400, 300);
+    frame.show();
+    auto* child = new QWidget;
+    QMdiSubWindow* sub = area->addSubWindow(child);
+    sub->resize(900, 700);
+    sub->show();
+
+    CenterForm(child);
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
+}
+
 TEST_F(CenterFormWindow, NoWindowStillEndsTheHandover)
 {
     CenterForm(nullptr);
