@@ -10,7 +10,9 @@
 #include "program/model/ProgramModel.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QPushButton>
 
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height)
@@ -95,6 +97,25 @@ QLabel* InstructionDialog::addLabel(const QString& objectName, const QString& ca
     label->setObjectName(objectName);
     PlaceTwips(label, left, top, width, height);
     return label;
+}
+
+std::array<QRadioButton*, 2> InstructionDialog::addOptionPair(const QString& frameName, const QString& frameCaption,
+                                                             QRect frameTwips, const QString& optionName,
+                                                             const std::array<QString, 2>& captions, QRect firstTwips,
+                                                             QPoint stepTwips, QWidget* parent)
+{
+    auto* frame = new QGroupBox(frameCaption, parent ? parent : this);
+    frame->setObjectName(frameName);
+    PlaceTwips(frame, frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height());
+    std::array<QRadioButton*, 2> options{};
+    for (int i = 0; i < 2; ++i) {
+        auto* option = new QRadioButton(captions[std::size_t(i)], frame);
+        option->setObjectName(QStringLiteral("%1(%2)").arg(optionName).arg(i));
+        const QRect place = firstTwips.translated(stepTwips * i);
+        PlaceTwips(option, place.x(), place.y(), place.width(), place.height());
+        options[std::size_t(i)] = option;
+    }
+    return options;
 }
 
 MsgResult InstructionDialog::message(const QString& text, MsgButtons buttons, MsgIcon icon) const

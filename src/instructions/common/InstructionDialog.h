@@ -16,12 +16,16 @@
 #include "core/platform/MessageBox.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QSize>
+
+#include <array>
 
 class ProgramModel;
 struct ProgramState;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 
 // Puts a control at a place and size given in twips.
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
@@ -50,6 +54,12 @@ protected:
     // A plain label or button of the dialog's own at its place.
     QLabel* addLabel(const QString& objectName, const QString& caption, int left, int top, int width, int height,
                      QWidget* parent = nullptr);
+    // A frame named `frameName` holding the two option buttons `optionName(0)`
+    // and `optionName(1)`; places in twips, the second button `step` from the
+    // first. No button is chosen yet.
+    std::array<QRadioButton*, 2> addOptionPair(const QString& frameName, const QString& frameCaption, QRect frameTwips,
+                                               const QString& optionName, const std::array<QString, 2>& captions,
+                                               QRect firstTwips, QPoint stepTwips, QWidget* parent = nullptr);
 
     // An information box (or a question) titled with the dialog's message title.
     MsgResult message(const QString& text, MsgButtons buttons = MsgButtons::Ok,

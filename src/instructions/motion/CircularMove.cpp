@@ -14,15 +14,6 @@ namespace CircularMove {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
-
-struct Written {
-    double speed = -1;
-    double accel = -1;
-    double decel = -1;
-    double smooth = -1;
-};
-
 // From after `key` to the next "/", less the blank and two-letter unit
 // before that "/": the reading of a speed, acceleration or deceleration.
 QString valueBeforeRate(const QString& row, const QString& key)
@@ -157,7 +148,7 @@ ProgStatement DoneRecord(const DoneInput& in)
         return unit.isEmpty() ? QString() : Between(row, key, unit).value_or(QString());
     };
 
-    Written written;
+    WrittenRates written;
     double accel = 0, decel = 0;
     bool firstMove = true;
     for (int i = 0; i < in.listing.size(); ++i) {
@@ -188,8 +179,7 @@ ProgStatement DoneRecord(const DoneInput& in)
         }
         const double speed = Val(speedText);
         const double smooth = SmoothnessNumber(row);
-        const bool differs = speed != written.speed || accel != written.accel || decel != written.decel
-            || smooth != written.smooth;
+        const bool differs = written.differ(speed, accel, decel, smooth);
 
         if (!firstMove && (flag(i - 1) == 0 || differs))
             record.CmdText += W("VE;BGS;AMS") + CRLF;
@@ -198,24 +188,12 @@ ProgStatement DoneRecord(const DoneInput& in)
         QString lines;
         if (differs) {
             if (hasAccel) {
-                if (speed != written.speed) {
-                    lines += W("VS ") + ScaledValue(speedText, sc.S2, Digits::Double) + CRLF;
-                    written.speed = speed;
-                }
-                if (accel != written.accel) {
-                    lines += W("VA ") + ScaledValue(accelText, sc.SV, Digits::Double) + CRLF;
-                    written.accel = accel;
-                }
+                WriteIfChanged(lines, written.speed, speed, W("VS ") + ScaledValue(speedText, sc.S2, Digits::Double));
+                WriteIfChanged(lines, written.accel, accel, W("VA ") + ScaledValue(accelText, sc.SV, Digits::Double));
             }
             if (hasDecel) {
-                if (decel != written.decel) {
-                    lines += W("VD ") + ScaledValue(decelText, sc.SV, Digits::Double) + CRLF;
-                    written.decel = decel;
-                }
-                if (smooth != written.smooth) {
-                    lines += W("VT ") + SmoothingValue(smooth) + CRLF;
-                    written.smooth = smooth;
-                }
+                WriteIfChanged(lines, written.decel, decel, W("VD ") + ScaledValue(decelText, sc.SV, Digits::Double));
+                WriteIfChanged(lines, written.smooth, smooth, W("VT ") + SmoothingValue(smooth));
             }
         }
         QString arc = W("CR ") + ScaledValue(radius, sc.SV, Digits::Double) + u',' + AngleValue(start, Digits::Double)
@@ -264,7 +242,7 @@ ProgStatement RebuildStatement(const QStringList& rows, const AxisSetupTable& se
             record.CmdText += W("ES ") + SingleText(S1) + u',' + SingleText(S2) + CRLF;
     }
 
-    Written written;
+    WrittenRates written;
     double accel = 0, decel = 0;
     for (int i = 1; i < rows.size(); ++i) {
         const QString& row = rows.at(i);
@@ -284,22 +262,12 @@ ProgStatement RebuildStatement(const QStringList& rows, const AxisSetupTable& se
         QString lines;
         if (!continuing) {
             const double smooth = SmoothnessNumber(row);
-            if (speed != written.speed) {
-                lines += W("VS ") + ScaledValue(fields.speed, SV, Digits::Single) + CRLF;
-                written.speed = speed;
-            }
-            if (hasAccel && accel != written.accel) {
-                lines += W("VA ") + ScaledValue(fields.accel, SV, Digits::Single) + CRLF;
-                written.accel = accel;
-            }
-            if (hasDecel && decel != written.decel) {
-                lines += W("VD ") + ScaledValue(fields.decel, SV, Digits::Single) + CRLF;
-                written.decel = decel;
-            }
-            if (smooth != written.smooth) {
-                lines += W("VT ") + SmoothingValue(smooth) + CRLF;
-                written.smooth = smooth;
-            }
+            WriteIfChanged(lines, written.speed, speed, W("VS ") + ScaledValue(fields.speed, SV, Digits::Single));
+            if (hasAccel)
+                WriteIfChanged(lines, written.accel, accel, W("VA ") + ScaledValue(fields.accel, SV, Digits::Single));
+            if (hasDecel)
+                WriteIfChanged(lines, written.decel, decel, W("VD ") + ScaledValue(fields.decel, SV, Digits::Single));
+            WriteIfChanged(lines, written.smooth, smooth, W("VT ") + SmoothingValue(smooth));
         }
         QString arc = W("CR ") + ScaledValue(radius, SR, Digits::Single) + u','
             + AngleValue(fields.start, Digits::Single) + u',' + AngleValue(fields.sweep, Digits::Single);

@@ -18,16 +18,6 @@ namespace LinearInterp {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
-
-// The remembered values of the parameter lines; -1 until one is written.
-struct Written {
-    double speed = -1;
-    double accel = -1;
-    double decel = -1;
-    double smooth = -1;
-};
-
 // Removes at most `count` commas from the end of `fields`.
 void dropTrailingCommas(QString& fields, int count)
 {
@@ -213,7 +203,7 @@ ProgStatement DoneRecord(const DoneInput& in, const AxisSetupTable& setup)
     record.InstType = Kind;
     const bool twoAxes = in.interpAxisIndex == 1;
     DoneAxisFields fields(setup, twoAxes);
-    Written written;
+    WrittenRates written;
     QString speedText, accelText, decelText;
     double speed = 0, accel = 0, decel = 0, smooth = 0;
     const auto flag = [&](int row) {
@@ -253,24 +243,16 @@ ProgStatement DoneRecord(const DoneInput& in, const AxisSetupTable& setup)
             smooth = SmoothnessNumber(row);
 
         QString lines;
-        if (!in.continued && (speed != written.speed || accel != written.accel || decel != written.decel
-                              || smooth != written.smooth)) {
-            if (speed != written.speed) {
-                lines += W("VS ") + ScaledValue(speedText, setup.SetupScale[1], Digits::Double) + CRLF;
-                written.speed = speed;
-            }
-            if (row.contains(W("accel")) && accel != written.accel) {
-                lines += W("VA ") + ScaledValue(accelText, in.vectorScale, Digits::Double) + CRLF;
-                written.accel = accel;
-            }
-            if (row.contains(W("decel")) && decel != written.decel) {
-                lines += W("VD ") + ScaledValue(decelText, in.vectorScale, Digits::Double) + CRLF;
-                written.decel = decel;
-            }
-            if (smooth != written.smooth) {
-                lines += W("VT ") + SmoothingValue(smooth) + CRLF;
-                written.smooth = smooth;
-            }
+        if (!in.continued && written.differ(speed, accel, decel, smooth)) {
+            WriteIfChanged(lines, written.speed, speed,
+                           W("VS ") + ScaledValue(speedText, setup.SetupScale[1], Digits::Double));
+            if (row.contains(W("accel")))
+                WriteIfChanged(lines, written.accel, accel,
+                               W("VA ") + ScaledValue(accelText, in.vectorScale, Digits::Double));
+            if (row.contains(W("decel")))
+                WriteIfChanged(lines, written.decel, decel,
+                               W("VD ") + ScaledValue(decelText, in.vectorScale, Digits::Double));
+            WriteIfChanged(lines, written.smooth, smooth, W("VT ") + SmoothingValue(smooth));
         }
         if (!in.modifying && i >= 2 && flag(i - 1) == 0)
             record.CmdText += sequenceEnd(twoAxes) + CRLF;
@@ -344,7 +326,7 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
         v = std::min(v, setup.CntlrScale[axis]);
 
     AxisValues fields(setup);
-    Written written;
+    WrittenRates written;
     QString speedText, accelText, decelText;
     double speed = 0, accel = 0, decel = 0, smooth = 0;
     const auto read = [](const QString& row, const QString& key, QString& text, double& value) {

@@ -96,4 +96,12 @@ QString VariableOrText(const QString& text)
     return text;
 }
 
+void WriteIfChanged(QString& lines, double& written, double value, const QString& line)
+{
+    if (value == written)
+        return;
+    lines += line + CRLF;
+    written = value;
+}
+
 }  // namespace MotionText

@@ -6,6 +6,9 @@
 
 namespace MotionText {
 
+// The line end of code text.
+inline const QString CRLF = QStringLiteral("\r\n");
+
 // 0 to 3 for "X", "Y", "Z", "W"; -1 for any other text.
 int AxisOfLetter(const QString& letter);
 // "X", "Y", "Z", "W" for 0 to 3; "" otherwise.
@@ -49,5 +52,23 @@ QString AngleValue(const QString& text, Digits digits);
 // The same for a text written as typed: a variable as its name (keeping a
 // leading "-"), any other text unchanged.
 QString VariableOrText(const QString& text);
+
+// The vector speed, acceleration, deceleration and smoothness last written
+// into a statement's code; -1 until one is written.
+struct WrittenRates {
+    double speed = -1;
+    double accel = -1;
+    double decel = -1;
+    double smooth = -1;
+
+    bool differ(double s, double a, double d, double sm) const
+    {
+        return s != speed || a != accel || d != decel || sm != smooth;
+    }
+};
+
+// Appends `line` and CR LF to `lines` when `value` is not the one last
+// written, and remembers it as written.
+void WriteIfChanged(QString& lines, double& written, double value, const QString& line);
 
 }  // namespace MotionText

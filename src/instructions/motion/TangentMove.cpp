@@ -16,8 +16,6 @@ namespace TangentMove {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
-
 // The text between `key` and the next `endMark` after it, as it stands.
 QString rawBetween(const QString& row, const QString& key, const QString& endMark)
 {

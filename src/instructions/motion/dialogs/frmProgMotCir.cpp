@@ -106,27 +106,17 @@ frmProgMotCir::frmProgMotCir(ProgramModel& model)
     motUnit_[1] = addLabel(QStringLiteral("motUnit(1)"), QString(), 4860, 1560, 735, 255, moveFrame);
     motUnit_[2] = addLabel(QStringLiteral("motUnit(2)"), QString(), 4860, 1980, 735, 255, moveFrame);
 
-    auto* dirFrame = new QGroupBox(QStringLiteral(" Direction "), moveFrame);
-    dirFrame->setObjectName(QStringLiteral("Frame2"));
-    PlaceTwips(dirFrame, 120, 2400, 2655, 735);
-    const char* const directions[] = {"CCW", "CW"};
-    for (int i = 0; i < 2; ++i) {
-        dirOpt_[std::size_t(i)] = new QRadioButton(QLatin1String(directions[i]), dirFrame);
-        dirOpt_[std::size_t(i)]->setObjectName(QStringLiteral("dirOpt(%1)").arg(i));
-        PlaceTwips(dirOpt_[std::size_t(i)], 240 + i * 1200, 300, 975, 255);
-        connect(dirOpt_[std::size_t(i)], &QRadioButton::clicked, this, &frmProgMotCir::dirOpt_Click);
-    }
+    dirOpt_ = addOptionPair(QStringLiteral("Frame2"), QStringLiteral(" Direction "), {120, 2400, 2655, 735},
+                            QStringLiteral("dirOpt"), {QStringLiteral("CCW"), QStringLiteral("CW")},
+                            {240, 300, 975, 255}, {1200, 0}, moveFrame);
+    for (QRadioButton* option : dirOpt_)
+        connect(option, &QRadioButton::clicked, this, &frmProgMotCir::dirOpt_Click);
     dirOpt_[0]->setChecked(true);
 
-    auto* endFrame = new QGroupBox(QStringLiteral(" Sequence End "), moveFrame);
-    endFrame->setObjectName(QStringLiteral("Frame3"));
-    PlaceTwips(endFrame, 2820, 2400, 2775, 855);
-    const char* const ends[] = {"End of move", "Continuous to next move"};
-    for (int i = 0; i < 2; ++i) {
-        optVE_[std::size_t(i)] = new QRadioButton(QLatin1String(ends[i]), endFrame);
-        optVE_[std::size_t(i)]->setObjectName(QStringLiteral("optVE(%1)").arg(i));
-        PlaceTwips(optVE_[std::size_t(i)], 120, 240 + i * 300, 2595, 255);
-    }
+    optVE_ = addOptionPair(QStringLiteral("Frame3"), QStringLiteral(" Sequence End "), {2820, 2400, 2775, 855},
+                           QStringLiteral("optVE"),
+                           {QStringLiteral("End of move"), QStringLiteral("Continuous to next move")},
+                           {120, 240, 2595, 255}, {0, 300}, moveFrame);
     optVE_[0]->setChecked(true);
 
     auto* border = new QFrame(moveFrame);

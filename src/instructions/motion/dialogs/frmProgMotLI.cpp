@@ -84,31 +84,22 @@ frmProgMotLI::frmProgMotLI(ProgramModel& model)
         motUnit_[3 + k] = addLabel(QStringLiteral("motUnit(%1)").arg(3 + k), QString(), 3300, top, 375, 255, moveFrame);
     }
 
-    auto* typeFrame = new QGroupBox(QStringLiteral(" &Type "), this);
-    typeFrame->setObjectName(QStringLiteral("Frame2"));
-    PlaceTwips(typeFrame, 3960, 120, 2415, 855);
-    const char* const types[] = {"Incremental", "Vector Position"};
-    for (int i = 0; i < 2; ++i) {
-        typeOpt_[i] = new QRadioButton(QLatin1String(types[i]), typeFrame);
-        typeOpt_[i]->setObjectName(QStringLiteral("typeOpt(%1)").arg(i));
-        PlaceTwips(typeOpt_[i], 120, 240 + i * 300, 1935, 255);
-        connect(typeOpt_[i], &QRadioButton::clicked, this, &frmProgMotLI::typeOpt_Click);
-    }
+    typeOpt_ = addOptionPair(QStringLiteral("Frame2"), QStringLiteral(" &Type "), {3960, 120, 2415, 855},
+                             QStringLiteral("typeOpt"),
+                             {QStringLiteral("Incremental"), QStringLiteral("Vector Position")},
+                             {120, 240, 1935, 255}, {0, 300});
+    for (QRadioButton* option : typeOpt_)
+        connect(option, &QRadioButton::clicked, this, &frmProgMotLI::typeOpt_Click);
 
     optVM_ = new QCheckBox(QStringLiteral(" Con't from last 2D vector move"), this);
     optVM_->setObjectName(QStringLiteral("optVM"));
     PlaceTwips(optVM_, 120, 2580, 3735, 285);
     connect(optVM_, &QCheckBox::clicked, this, &frmProgMotLI::optVM_Click);
 
-    auto* endFrame = new QGroupBox(QStringLiteral(" Sequence End "), this);
-    endFrame->setObjectName(QStringLiteral("Frame3"));
-    PlaceTwips(endFrame, 3960, 1080, 2415, 855);
-    const char* const ends[] = {"End of move", "Continuous to next move"};
-    for (int i = 0; i < 2; ++i) {
-        optVE_[i] = new QRadioButton(QLatin1String(ends[i]), endFrame);
-        optVE_[i]->setObjectName(QStringLiteral("optVE(%1)").arg(i));
-        PlaceTwips(optVE_[i], 120, 240 + i * 300, 2295, 255);
-    }
+    optVE_ = addOptionPair(QStringLiteral("Frame3"), QStringLiteral(" Sequence End "), {3960, 1080, 2415, 855},
+                           QStringLiteral("optVE"),
+                           {QStringLiteral("End of move"), QStringLiteral("Continuous to next move")},
+                           {120, 240, 2295, 255}, {0, 300});
     optVE_[0]->setChecked(true);
 
     const char* const paraCaptions[] = {"S&peed", "Acc&eleration", "&Deceleration"};

@@ -68,16 +68,11 @@ frmProgMotTN::frmProgMotTN(ProgramModel& model)
     motUnit_[2] = addLabel(QStringLiteral("motUnit(2)"), QString(), 4920, 1140, 855, 255, moveFrame);
     motUnit_[1] = addLabel(QStringLiteral("motUnit(1)"), QString(), 4920, 1560, 855, 255, moveFrame);
 
-    auto* dirFrame = new QGroupBox(QStringLiteral(" Direction "), moveFrame);
-    dirFrame->setObjectName(QStringLiteral("Frame2"));
-    PlaceTwips(dirFrame, 120, 1920, 2655, 555);
-    const char* const directions[] = {"CCW", "CW"};
-    for (int i = 0; i < 2; ++i) {
-        dirOpt_[std::size_t(i)] = new QRadioButton(QLatin1String(directions[i]), dirFrame);
-        dirOpt_[std::size_t(i)]->setObjectName(QStringLiteral("dirOpt(%1)").arg(i));
-        PlaceTwips(dirOpt_[std::size_t(i)], 240 + i * 1200, 240, 975, 255);
-        connect(dirOpt_[std::size_t(i)], &QRadioButton::clicked, this, &frmProgMotTN::dirOpt_Click);
-    }
+    dirOpt_ = addOptionPair(QStringLiteral("Frame2"), QStringLiteral(" Direction "), {120, 1920, 2655, 555},
+                            QStringLiteral("dirOpt"), {QStringLiteral("CCW"), QStringLiteral("CW")},
+                            {240, 240, 975, 255}, {1200, 0}, moveFrame);
+    for (QRadioButton* option : dirOpt_)
+        connect(option, &QRadioButton::clicked, this, &frmProgMotTN::dirOpt_Click);
     dirOpt_[0]->setChecked(true);
 
     auto* axisFrame = new QGroupBox(QStringLiteral(" Define Tangent Axis "), this);
