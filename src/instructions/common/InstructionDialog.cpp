@@ -6,6 +6,7 @@
 #include "core/help/HelpContextIds.h"
 #include "core/platform/Twips.h"
 #include "core/state/AppState.h"
+#include "instructions/common/ValueBox.h"
 #include "program/editor/frmProg.h"
 #include "program/model/ProgramModel.h"
 
@@ -97,6 +98,15 @@ QLabel* InstructionDialog::addLabel(const QString& objectName, const QString& ca
     label->setObjectName(objectName);
     PlaceTwips(label, left, top, width, height);
     return label;
+}
+
+ValueBox* InstructionDialog::addValueBox(const QString& objectName, QLabel* caption, QRect twips, QWidget* parent)
+{
+    auto* box = new ValueBox(objectName, parent ? parent : this);
+    PlaceTwips(box, twips.x(), twips.y(), twips.width(), twips.height());
+    caption->setBuddy(box);
+    box->setText(QStringLiteral("0"));
+    return box;
 }
 
 std::array<QRadioButton*, 2> InstructionDialog::addOptionPair(const QString& frameName, const QString& frameCaption,

@@ -26,6 +26,7 @@ struct ProgramState;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class ValueBox;
 
 // Puts a control at a place and size given in twips.
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
@@ -54,6 +55,9 @@ protected:
     // A plain label or button of the dialog's own at its place.
     QLabel* addLabel(const QString& objectName, const QString& caption, int left, int top, int width, int height,
                      QWidget* parent = nullptr);
+    // A value box holding "0" at its place in twips, reached by the mnemonic
+    // of its caption.
+    ValueBox* addValueBox(const QString& objectName, QLabel* caption, QRect twips, QWidget* parent = nullptr);
     // A frame named `frameName` holding the two option buttons `optionName(0)`
     // and `optionName(1)`; places in twips, the second button `step` from the
     // first. No button is chosen yet.

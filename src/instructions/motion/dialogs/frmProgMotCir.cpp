@@ -88,10 +88,8 @@ frmProgMotCir::frmProgMotCir(ProgramModel& model)
     for (const Field& f : fields) {
         Label1_[std::size_t(f.index)] = addLabel(QStringLiteral("Label1(%1)").arg(f.index), QLatin1String(f.caption),
                                                  f.left, f.top, 1215, 255, moveFrame);
-        ValueBox* box = new ValueBox(QStringLiteral("Text1(%1)").arg(f.index), moveFrame);
-        PlaceTwips(box, f.left + 1260, f.top - 30, 735, 315);
-        Label1_[std::size_t(f.index)]->setBuddy(box);
-        box->setText(QStringLiteral("0"));
+        ValueBox* box = addValueBox(QStringLiteral("Text1(%1)").arg(f.index), Label1_[std::size_t(f.index)],
+                                    {f.left + 1260, f.top - 30, 735, 315}, moveFrame);
         box->setZeroClearing(false);
         box->setCaretAfterLastNonBlank(true);
         box->setCheck([this, index = f.index](const QString& text) { checkValue(index, text); });

@@ -107,10 +107,7 @@ frmProgMotLI::frmProgMotLI(ProgramModel& model)
         const int top = 2940 + i * 420;
         Label1_[2 + i] = addLabel(QStringLiteral("Label1(%1)").arg(2 + i), QLatin1String(paraCaptions[i]), 120, top,
                                   1335, 255);
-        para_[i] = new ValueBox(QStringLiteral("para(%1)").arg(i), this);
-        PlaceTwips(para_[i], 1500, top - 30, 1095, 315);
-        Label1_[2 + i]->setBuddy(para_[i]);
-        para_[i]->setText(QStringLiteral("0"));
+        para_[i] = addValueBox(QStringLiteral("para(%1)").arg(i), Label1_[2 + i], {1500, top - 30, 1095, 315});
         para_[i]->setCheck([this, i](const QString& text) {
             if (Basic::Val(text) < 0)
                 message(QLatin1String(NegativeMessages[i]));
