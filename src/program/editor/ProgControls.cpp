@@ -1,4 +1,5 @@
 // The controls and menus of the program window, at their designed places.
+#include "core/platform/MenuCommand.h"
 #include "core/platform/Twips.h"
 #include "program/editor/PaletteList.h"
 #include "program/editor/ProgActions.h"
@@ -155,79 +156,66 @@ void frmProg::buildControls()
         connect(list, &PaletteList::MouseMove, this, &frmProg::showListOverPalette);
 }
 
-QAction* frmProg::addCommand(QMenu* menu, const QString& objectName, const QString& caption,
-                             const QKeySequence& shortcut)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(objectName);
-    if (!shortcut.isEmpty()) {
-        action->setShortcut(shortcut);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-    }
-    return action;
-}
-
 void frmProg::buildMenus()
 {
     using ProgAction::New;
     QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     const auto run = [](QLatin1String name) { return [name] { RunProgAction(name); }; };
-    connect(addCommand(file, "btnNew", "&New", QKeySequence("Ctrl+N")), &QAction::triggered, this, run(New));
-    connect(addCommand(file, "btnOpen", "&Open", QKeySequence("Ctrl+O")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, file, "btnNew", "&New", QKeySequence("Ctrl+N")), &QAction::triggered, this, run(New));
+    connect(AddMenuCommand(this, file, "btnOpen", "&Open", QKeySequence("Ctrl+O")), &QAction::triggered, this,
             run(ProgAction::Open));
-    connect(addCommand(file, "btnSave", "&Save", QKeySequence("Ctrl+S")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, file, "btnSave", "&Save", QKeySequence("Ctrl+S")), &QAction::triggered, this,
             run(ProgAction::Save));
-    connect(addCommand(file, "btnSaveAs", "Save &As", QKeySequence("Ctrl+A")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, file, "btnSaveAs", "Save &As", QKeySequence("Ctrl+A")), &QAction::triggered, this,
             run(ProgAction::SaveAs));
-    connect(addCommand(file, "btnPntProg", "Print Program"), &QAction::triggered, this,
+    connect(AddMenuCommand(this, file, "btnPntProg", "Print Program"), &QAction::triggered, this,
             run(ProgAction::PrintProgram));
-    connect(addCommand(file, "btnPntCode", "Print Code"), &QAction::triggered, this, run(ProgAction::PrintCode));
+    connect(AddMenuCommand(this, file, "btnPntCode", "Print Code"), &QAction::triggered, this, run(ProgAction::PrintCode));
     file->addSeparator();
-    connect(addCommand(file, "btnExit", "E&xit"), &QAction::triggered, this, &frmProg::mnuExit_Click);
+    connect(AddMenuCommand(this, file, "btnExit", "E&xit"), &QAction::triggered, this, &frmProg::mnuExit_Click);
 
     btnEdit_ = menuBar_->addMenu(QStringLiteral("&Edit"));
     btnEdit_->setObjectName(QStringLiteral("btnEdit"));
     const auto edit = [this](void (ListEditing::*command)()) {
         return [this, command] { keepListView([this, command] { (editing_.*command)(); }); };
     };
-    connect(addCommand(btnEdit_, "MenuCopy", "&Copy", QKeySequence("Ctrl+C")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, btnEdit_, "MenuCopy", "&Copy", QKeySequence("Ctrl+C")), &QAction::triggered, this,
             edit(&ListEditing::MenuCopy_Click));
-    connect(addCommand(btnEdit_, "MenuCut", "&Cut", QKeySequence("Ctrl+X")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, btnEdit_, "MenuCut", "&Cut", QKeySequence("Ctrl+X")), &QAction::triggered, this,
             edit(&ListEditing::MenuCut_Click));
-    connect(addCommand(btnEdit_, "MenuPast", "&Paste", QKeySequence("Ctrl+V")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, btnEdit_, "MenuPast", "&Paste", QKeySequence("Ctrl+V")), &QAction::triggered, this,
             edit(&ListEditing::MenuPast_Click));
-    connect(addCommand(btnEdit_, "MenuDelete", "&Delete", QKeySequence(Qt::Key_Delete)), &QAction::triggered, this,
+    connect(AddMenuCommand(this, btnEdit_, "MenuDelete", "&Delete", QKeySequence(Qt::Key_Delete)), &QAction::triggered, this,
             edit(&ListEditing::MenuDelete_Click));
     btnEdit_->addSeparator();
-    connect(addCommand(btnEdit_, "MenuModify", "&Modify", QKeySequence("Ctrl+M")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, btnEdit_, "MenuModify", "&Modify", QKeySequence("Ctrl+M")), &QAction::triggered, this,
             edit(&ListEditing::MenuModify_Click));
-    connect(addCommand(btnEdit_, "MenuInsert", "&Insert", QKeySequence("Ctrl+I")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, btnEdit_, "MenuInsert", "&Insert", QKeySequence("Ctrl+I")), &QAction::triggered, this,
             edit(&ListEditing::MenuInsert_Click));
     btnEdit_->addSeparator();
-    connect(addCommand(btnEdit_, "Mnucomm", "Insert Comme&nt", QKeySequence("Ctrl+E")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, btnEdit_, "Mnucomm", "Insert Comme&nt", QKeySequence("Ctrl+E")), &QAction::triggered, this,
             &frmProg::Mnucomm_Click);
-    MnuOut_ = addCommand(btnEdit_, "MnuOut", "Comment O&ut", QKeySequence("Ctrl+U"));
+    MnuOut_ = AddMenuCommand(this, btnEdit_, "MnuOut", "Comment O&ut", QKeySequence("Ctrl+U"));
     MnuOut_->setCheckable(true);
     connect(MnuOut_, &QAction::triggered, this, &frmProg::MnuOut_Click);
-    mnuVwCode_ = addCommand(btnEdit_, "mnuVwCode", "View Co&de", QKeySequence("Ctrl+D"));
+    mnuVwCode_ = AddMenuCommand(this, btnEdit_, "mnuVwCode", "View Co&de", QKeySequence("Ctrl+D"));
     connect(mnuVwCode_, &QAction::triggered, this, &frmProg::mnuVwCode_Click);
-    connect(addCommand(btnEdit_, "MenuFind", "&Find", QKeySequence("Ctrl+F")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, btnEdit_, "MenuFind", "&Find", QKeySequence("Ctrl+F")), &QAction::triggered, this,
             run(ProgAction::Find));
 
     mnuView_ = menuBar_->addMenu(QStringLiteral("&View"));
     mnuView_->setObjectName(QStringLiteral("mnuView"));
-    connect(addCommand(mnuView_, "btnVwProgram", "&Program", QKeySequence("Ctrl+P")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, mnuView_, "btnVwProgram", "&Program", QKeySequence("Ctrl+P")), &QAction::triggered, this,
             &frmProg::btnVwProgram_Click);
-    connect(addCommand(mnuView_, "btnVwCode", "All Source Co&de", QKeySequence("Ctrl+H")), &QAction::triggered,
+    connect(AddMenuCommand(this, mnuView_, "btnVwCode", "All Source Co&de", QKeySequence("Ctrl+H")), &QAction::triggered,
             this, &frmProg::btnVwCode_Click);
 
     QMenu* imports = menuBar_->addMenu(QStringLiteral("&Import"));
     imports->setObjectName(QStringLiteral("mnuImport"));
-    connect(addCommand(imports, "module", "&Import module"), &QAction::triggered, this,
+    connect(AddMenuCommand(this, imports, "module", "&Import module"), &QAction::triggered, this,
             run(ProgAction::ImportModule));
-    connect(addCommand(imports, "mnuimpprog", "Import Program"), &QAction::triggered, this,
+    connect(AddMenuCommand(this, imports, "mnuimpprog", "Import Program"), &QAction::triggered, this,
             run(ProgAction::ImportProgram));
 
     QMenu* option = menuBar_->addMenu(QStringLiteral("&Option"));
@@ -238,13 +226,13 @@ void frmProg::buildMenus()
     mnuTrace_ = option->addMenu(QStringLiteral("Trace Program"));
     mnuTrace_->setObjectName(QStringLiteral("mnuTrace"));
     for (int n = 0; n < 4; ++n) {
-        QAction* status = addCommand(btnStatus_, QStringLiteral("progStatus(%1)").arg(n),
+        QAction* status = AddMenuCommand(this, btnStatus_, QStringLiteral("progStatus(%1)").arg(n),
                                      QStringLiteral("Thread %1 - Not Running").arg(n));
         status->setCheckable(true);
         connect(status, &QAction::triggered, this, [status] { status->setChecked(false); });
         progStatus_[std::size_t(n)] = status;
 
-        QAction* trace = addCommand(mnuTrace_, QStringLiteral("btnXQ(%1)").arg(n), QStringLiteral("Thread %1").arg(n));
+        QAction* trace = AddMenuCommand(this, mnuTrace_, QStringLiteral("btnXQ(%1)").arg(n), QStringLiteral("Thread %1").arg(n));
         trace->setCheckable(true);
         connect(trace, &QAction::triggered, this, [this, n] {
             for (QAction* item : btnXQ_)
@@ -258,7 +246,7 @@ void frmProg::buildMenus()
 
     QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addCommand(help, "mnuHelpProg", "Help on &Programming"), &QAction::triggered, this,
+    connect(AddMenuCommand(this, help, "mnuHelpProg", "Help on &Programming"), &QAction::triggered, this,
             &frmProg::mnuHelpProg_Click);
-    addCommand(help, "mnuAbout", "&About");
+    AddMenuCommand(this, help, "mnuAbout", "&About");
 }

@@ -129,8 +129,6 @@ private:
     void buildControls();
     void buildMenus();
     void connectModel();
-    QAction* addCommand(QMenu* menu, const QString& objectName, const QString& caption,
-                        const QKeySequence& shortcut = {});
     void forgetWindow();
     void Form_Load();
     void Form_Activate();

@@ -7,6 +7,7 @@
 #include "core/help/Help.h"
 #include "core/link/LinePolling.h"
 #include "core/link/MainPort.h"
+#include "core/platform/MenuCommand.h"
 #include "core/platform/Twips.h"
 #include "core/state/AppState.h"
 #include "core/text/Strings.h"
@@ -149,70 +150,57 @@ void frmEditor::buildControls()
     connect(CmdExit_, &QPushButton::clicked, this, &frmEditor::CmdExit_Click);
 }
 
-QAction* frmEditor::addCommand(QMenu* menu, const QString& objectName, const QString& caption,
-                               const QKeySequence& shortcut)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(objectName);
-    if (!shortcut.isEmpty()) {
-        action->setShortcut(shortcut);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-    }
-    return action;
-}
-
 void frmEditor::buildMenus()
 {
     QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    connect(addCommand(file, "fileNew", "&New"), &QAction::triggered, this, &frmEditor::fileNew_Click);
-    connect(addCommand(file, "fileOpen", "&Open", QKeySequence("Ctrl+O")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, file, "fileNew", "&New"), &QAction::triggered, this, &frmEditor::fileNew_Click);
+    connect(AddMenuCommand(this, file, "fileOpen", "&Open", QKeySequence("Ctrl+O")), &QAction::triggered, this,
             &frmEditor::fileopen_Click);
     file->addSeparator();
-    connect(addCommand(file, "fileSave", "&Save File", QKeySequence("Ctrl+S")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, file, "fileSave", "&Save File", QKeySequence("Ctrl+S")), &QAction::triggered, this,
             &frmEditor::fileSave_Click);
-    connect(addCommand(file, "fileSaveAs", "Save File &As", QKeySequence("Ctrl+A")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, file, "fileSaveAs", "Save File &As", QKeySequence("Ctrl+A")), &QAction::triggered, this,
             &frmEditor::fileSaveAs_Click);
     file->addSeparator()->setVisible(false);
-    fileDownload_ = addCommand(file, "fileDownload", "&Download to Controller");
+    fileDownload_ = AddMenuCommand(this, file, "fileDownload", "&Download to Controller");
     fileDownload_->setVisible(false);
     connect(fileDownload_, &QAction::triggered, this, &frmEditor::fileDownload_Click);
-    fileUpload_ = addCommand(file, "fileUpload", "&Upload from Controller");
+    fileUpload_ = AddMenuCommand(this, file, "fileUpload", "&Upload from Controller");
     fileUpload_->setVisible(false);
     connect(fileUpload_, &QAction::triggered, this, &frmEditor::fileUpload_Click);
     file->addSeparator();
-    connect(addCommand(file, "btnPrint", "&Print ...", QKeySequence("Ctrl+P")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, file, "btnPrint", "&Print ...", QKeySequence("Ctrl+P")), &QAction::triggered, this,
             &frmEditor::btnPrint_Click);
-    connect(addCommand(file, "fileExit", "E&xit Editor", QKeySequence("Ctrl+F4")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, file, "fileExit", "E&xit Editor", QKeySequence("Ctrl+F4")), &QAction::triggered, this,
             &frmEditor::fileExit_Click);
 
     QMenu* edit = menuBar_->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    connect(addCommand(edit, "editUndo", "&Undo", QKeySequence("Ctrl+U")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, edit, "editUndo", "&Undo", QKeySequence("Ctrl+U")), &QAction::triggered, this,
             &frmEditor::editUndo_Click);
     edit->addSeparator();
-    connect(addCommand(edit, "editCopy", "&Copy", QKeySequence("Ctrl+C")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, edit, "editCopy", "&Copy", QKeySequence("Ctrl+C")), &QAction::triggered, this,
             &frmEditor::editCopy_Click);
-    connect(addCommand(edit, "editCut", "Cu&t", QKeySequence("Ctrl+X")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, edit, "editCut", "Cu&t", QKeySequence("Ctrl+X")), &QAction::triggered, this,
             &frmEditor::editCut_Click);
-    connect(addCommand(edit, "editPaste", "&Paste", QKeySequence("Ctrl+V")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, edit, "editPaste", "&Paste", QKeySequence("Ctrl+V")), &QAction::triggered, this,
             &frmEditor::editPaste_Click);
-    connect(addCommand(edit, "editDelete", "&Delete"), &QAction::triggered, this, &frmEditor::editDelete_Click);
+    connect(AddMenuCommand(this, edit, "editDelete", "&Delete"), &QAction::triggered, this, &frmEditor::editDelete_Click);
     edit->addSeparator();
-    connect(addCommand(edit, "editFind", "&Find", QKeySequence("Ctrl+F")), &QAction::triggered, this,
+    connect(AddMenuCommand(this, edit, "editFind", "&Find", QKeySequence("Ctrl+F")), &QAction::triggered, this,
             &frmEditor::editFind_Click);
     edit->addSeparator();
     // DONE makes this hand-over; the entry itself never runs it.
-    addCommand(edit, "MnuLoadtoprogram", "&Load to Program", QKeySequence("Ctrl+L"))->setEnabled(false);
+    AddMenuCommand(this, edit, "MnuLoadtoprogram", "&Load to Program", QKeySequence("Ctrl+L"))->setEnabled(false);
 
     QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addCommand(help, "helpContent", "&Contents"), &QAction::triggered, this, [] { HelpContents(); });
-    connect(addCommand(help, "helpSerach", "&Serach For Help On ..."), &QAction::triggered, this,
+    connect(AddMenuCommand(this, help, "helpContent", "&Contents"), &QAction::triggered, this, [] { HelpContents(); });
+    connect(AddMenuCommand(this, help, "helpSerach", "&Serach For Help On ..."), &QAction::triggered, this,
             [] { HelpSearch(); });
     help->addSeparator();
-    addCommand(help, "helpAbout", "&About File Editor");
+    AddMenuCommand(this, help, "helpAbout", "&About File Editor");
 }
 
 QMdiSubWindow* frmEditor::frameWindow() const

@@ -106,8 +106,6 @@ private:
     frmEditor();
     void buildControls();
     void buildMenus();
-    QAction* addCommand(QMenu* menu, const QString& objectName, const QString& caption,
-                        const QKeySequence& shortcut = {});
     void addToFrame();
     QMdiSubWindow* frameWindow() const;
     void Form_Load();
