@@ -1,4 +1,6 @@
-// Creates the application and the start-up window; everything else follows from its load.
+// Creates the application, registers every feature and starts the start-up
+// window; everything else follows from its load.
+#include "app/Application.h"
 #include "core/startup.h"
 
 #include <QApplication>
@@ -7,6 +9,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("kestrane-vxl");
+    RegisterApplication();
     startup window;
     window.Form_Load();
     return QApplication::exec();

@@ -1,7 +1,7 @@
 #include "core/MDIForm1.h"
 
 #include "core/ExitQuestion.h"
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/help/ActiveFormHelp.h"
 #include "core/platform/Twips.h"
 #include "core/state/AppState.h"
@@ -9,22 +9,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPointer>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<MDIForm1>& frame()
-{
-    static QPointer<MDIForm1> loaded;
-    return loaded;
-}
 
 struct ButtonPlace {
     int buttonLeft;
@@ -99,18 +94,41 @@ void openNamed(const QString& formName)
     OpenWindow(formName);
 }
 
+// Holds back the pointer and the keyboard from every window of the tool but
+// its message boxes and input boxes, which must still be answered.
+class InputBlock : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+            break;
+        default:
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            return false;
+        QWidget* window = widget->window();
+        return !qobject_cast<QMessageBox*>(window) && !qobject_cast<QInputDialog*>(window);
+    }
+};
+
 } // namespace
 
-MDIForm1* MDIForm1::Get()
+void MDIForm1::InstallFrameProvider()
 {
-    if (!frame())
-        frame() = new MDIForm1;
-    return frame();
-}
-
-MDIForm1* MDIForm1::Loaded()
-{
-    return frame();
+    SetFrameProvider([](bool load) -> Frame* { return load ? Get() : Loaded(); });
 }
 
 MDIForm1::MDIForm1()
@@ -171,6 +189,19 @@ void MDIForm1::buildToolbar()
         labels_[i] = label;
     }
     buttons_[12]->hide();
+}
+
+void MDIForm1::SetInputBlocked(bool blocked)
+{
+    if (blocked == (inputBlock_ != nullptr))
+        return;
+    if (blocked) {
+        inputBlock_ = new InputBlock(this);
+        qApp->installEventFilter(inputBlock_);
+    } else {
+        delete inputBlock_;
+        inputBlock_ = nullptr;
+    }
 }
 
 void MDIForm1::ShowFrame()

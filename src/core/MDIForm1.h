@@ -1,9 +1,13 @@
 #pragma once
 // The main frame window: the multiple-document frame that holds every child
 // window of the tool, with the main toolbar across its top. The toolbar's
-// buttons are addressed by index everywhere: 0 Setup, 1 Tune, 2 Save, 3 Exit,
-// 4 Scope, 5 Program, 6 Display, 7 Teach By Joy Stick, 8 Jog, 9 Terminal or
-// Module Editor, 10 Open, 11 Help; 12 exists hidden and does nothing.
+// buttons are addressed by index here (see ToolbarButton): 0 Setup, 1 Tune,
+// 2 Save, 3 Exit, 4 Scope, 5 Program, 6 Display, 7 Teach By Joy Stick, 8 Jog,
+// 9 Terminal or Module Editor, 10 Open, 11 Help; 12 exists hidden and does
+// nothing. The windows of the features reach it as the Frame it installs.
+#include "core/shell/DialogInstance.h"
+#include "core/shell/Frame.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -14,21 +18,21 @@ class QMdiSubWindow;
 class QPushButton;
 class QWidget;
 
-class MDIForm1 : public QMainWindow {
+class MDIForm1 : public QMainWindow, public Frame, public DialogInstance<MDIForm1> {
     Q_OBJECT
 public:
-    static constexpr int ButtonCount = 13;
+    static constexpr int ButtonCount = ToolbarButtonCount;
 
-    // The frame of the run, loaded (hidden) on first use.
-    static MDIForm1* Get();
-    // The frame when it is loaded, else nullptr.
-    static MDIForm1* Loaded();
+    // Installs the frame as the tool's Frame; Get() loads it (hidden) on first use.
+    static void InstallFrameProvider();
 
     // Shows the frame maximised.
     void ShowFrame();
-    // Shows a child window inside the frame (adding it on its first show), and the frame with it.
-    QMdiSubWindow* ShowChild(QWidget* window);
-    QMdiArea* MdiArea() const { return mdiArea_; }
+    QMainWindow* FrameWindow() override { return this; }
+    QMdiSubWindow* ShowChild(QWidget* window) override;
+    QMdiArea* MdiArea() const override { return mdiArea_; }
+    QPushButton* ToolbarButtonOf(ToolbarButton button) const override { return MyToolBarButtons(int(button)); }
+    void SetInputBlocked(bool blocked) override;
 
     QPushButton* MyToolBarButtons(int index) const;
     QLabel* MyLabel(int index) const;
@@ -55,6 +59,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class DialogInstance<MDIForm1>;
     MDIForm1();
     void buildToolbar();
     void enableAllButtons();
@@ -65,4 +70,5 @@ private:
     QMdiArea* mdiArea_ = nullptr;
     std::array<QPushButton*, ButtonCount> buttons_{};
     std::array<QLabel*, ButtonCount> labels_{};
+    QObject* inputBlock_ = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "core/ExitQuestion.h"
 #include "core/MDIForm1.h"
 #include "core/OfflinePrompt.h"
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/frmSerial.h"
 #include "core/help/CenterForm.h"
 #include "core/help/Help.h"
@@ -24,11 +24,6 @@
 
 namespace {
 
-QPointer<frmCommErr>& chooser()
-{
-    static QPointer<frmCommErr> loaded;
-    return loaded;
-}
 
 constexpr int HelpContextOfChooser = 100;
 
@@ -56,18 +51,13 @@ void setBlueBold(QWidget* widget, double pointSize)
 frmCommErr* frmCommErr::Show()
 {
     if (!Loaded()) {
-        chooser() = new frmCommErr;
-        chooser()->Form_Load();
+        Get()->Form_Load();
     }
-    chooser()->show();
-    chooser()->raise();
-    chooser()->activateWindow();
-    return chooser();
-}
-
-frmCommErr* frmCommErr::Loaded()
-{
-    return chooser() && !chooser()->closed_ ? chooser().data() : nullptr;
+    frmCommErr* chooser = Loaded();
+    chooser->show();
+    chooser->raise();
+    chooser->activateWindow();
+    return chooser;
 }
 
 frmCommErr::frmCommErr()
@@ -268,6 +258,6 @@ void frmCommErr::closeEvent(QCloseEvent* event)
     prog.ModifyMode = 0;
     prog.InsertMode = 0;
     prog.InsertPointSet = 0;
-    closed_ = true;
+    Unloaded();
     CoreDialog::closeEvent(event);
 }

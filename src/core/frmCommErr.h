@@ -2,20 +2,19 @@
 // The offline chooser: shown whenever no controller answers. It offers the
 // serial settings, the offline set-up, offline programming and offline mouse
 // teach, besides EXIT and HELP, and it owns the reader of the offline defaults.
-#include "core/CoreDialog.h"
+#include "core/shell/CoreDialog.h"
+#include "core/shell/DialogInstance.h"
 
 #include <array>
 
 class QPushButton;
 class QRadioButton;
 
-class frmCommErr : public CoreDialog {
+class frmCommErr : public CoreDialog, public DialogInstance<frmCommErr> {
     Q_OBJECT
 public:
     // Shows the chooser, loading it anew when it was closed, and returns it.
     static frmCommErr* Show();
-    // The chooser while it is loaded, else nullptr.
-    static frmCommErr* Loaded();
 
     // Reads the offline set-up defaults into the set-up table.
     static void Loaddefualt();
@@ -31,8 +30,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Set once the window is closed: it goes away, and the next showing loads a new one.
-    bool closed_ = false;
+    friend class DialogInstance<frmCommErr>;
     frmCommErr();
     void Form_Load();
     void buildWindow();

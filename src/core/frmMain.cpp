@@ -1,7 +1,7 @@
 #include "core/frmMain.h"
 
 #include "core/Logo.h"
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/frmCommErr.h"
 #include "core/help/CenterForm.h"
 #include "core/help/Help.h"
@@ -21,11 +21,6 @@
 
 namespace {
 
-QPointer<frmMain>& mainForm()
-{
-    static QPointer<frmMain> loaded;
-    return loaded;
-}
 
 const QString MainTitle = "Main - Message";
 
@@ -53,16 +48,9 @@ const MainButton MainButtons[9] = {
 
 frmMain* frmMain::Get()
 {
-    if (!mainForm()) {
-        mainForm() = new frmMain;
-        mainForm()->Form_Load();
-    }
-    return mainForm();
-}
-
-frmMain* frmMain::Loaded()
-{
-    return mainForm();
+    if (!Loaded())
+        Instance::Get()->Form_Load();
+    return Loaded();
 }
 
 void frmMain::InstallMainPortProvider()

@@ -5,20 +5,21 @@
 // per run and lives, mostly hidden, until the program ends.
 #include "core/CommControl.h"
 #include "core/ConnectSequence.h"
-#include "core/CoreDialog.h"
+#include "core/shell/CoreDialog.h"
+#include "core/shell/DialogInstance.h"
 
 #include <array>
 
 class QLabel;
 class QPushButton;
 
-class frmMain : public CoreDialog, private ConnectView {
+class frmMain : public CoreDialog, public DialogInstance<frmMain>, private ConnectView {
     Q_OBJECT
+    using Instance = DialogInstance<frmMain>;
+
 public:
     // The main form, created when it does not exist yet (its load then runs).
     static frmMain* Get();
-    // The main form when it exists, else nullptr.
-    static frmMain* Loaded();
     // Makes the main form the provider of the main port for the link routines.
     static void InstallMainPortProvider();
 
@@ -42,6 +43,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend Instance;
     frmMain();
     void buildWindow();
     void setUpMainPort();

@@ -4,7 +4,7 @@
 #include "core/MDIForm1.h"
 #include "core/ModemReply.h"
 #include "core/SerialSettingsFile.h"
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/frmCommErr.h"
 #include "core/frmMain.h"
 #include "core/help/CenterForm.h"
@@ -34,11 +34,6 @@ using namespace linepoll;
 
 namespace {
 
-QPointer<frmSerial>& serialWindow()
-{
-    static QPointer<frmSerial> loaded;
-    return loaded;
-}
 
 const QString DialTitle = "Dail Pnone Number";
 constexpr int HelpContextOfSerial = 1930;
@@ -82,18 +77,13 @@ void frmSerial::OptionGroup::select(const QString& value) const
 frmSerial* frmSerial::Show()
 {
     if (!Loaded()) {
-        serialWindow() = new frmSerial;
-        serialWindow()->Form_Load();
+        Get()->Form_Load();
     }
-    serialWindow()->show();
-    serialWindow()->raise();
-    serialWindow()->activateWindow();
-    return serialWindow();
-}
-
-frmSerial* frmSerial::Loaded()
-{
-    return serialWindow() && !serialWindow()->closed_ ? serialWindow().data() : nullptr;
+    frmSerial* window = Loaded();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
 }
 
 frmSerial::frmSerial()
@@ -430,6 +420,6 @@ void frmSerial::closeEvent(QCloseEvent* event)
         frame->MyToolBarButtons(2)->setEnabled(true);
         frame->MyToolBarButtons(10)->setEnabled(true);
     }
-    closed_ = true;
+    Unloaded();
     CoreDialog::closeEvent(event);
 }

@@ -3,7 +3,8 @@
 // stop bits, handshaking and echo; CONNECT probes with them and brings the
 // tool online, Save Settings As Default writes the serial settings file, and
 // Dial Phone Number reaches the controller through a modem on the main port.
-#include "core/CoreDialog.h"
+#include "core/shell/CoreDialog.h"
+#include "core/shell/DialogInstance.h"
 
 #include <QStringList>
 
@@ -16,13 +17,11 @@ class QLabel;
 class QProgressBar;
 class QRadioButton;
 
-class frmSerial : public CoreDialog {
+class frmSerial : public CoreDialog, public DialogInstance<frmSerial> {
     Q_OBJECT
 public:
     // Shows the window, loading it on first use, and returns it.
     static frmSerial* Show();
-    // The window while it is loaded, else nullptr.
-    static frmSerial* Loaded();
 
     void OkButton_Click();
     void btnSave_Click();
@@ -34,8 +33,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Set once the window is closed: it goes away, and the next showing loads a new one.
-    bool closed_ = false;
+    friend class DialogInstance<frmSerial>;
     // One option group: its options and the record value each stands for.
     struct OptionGroup {
         std::vector<QRadioButton*> options;

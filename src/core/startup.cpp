@@ -3,7 +3,7 @@
 #include "core/Logo.h"
 #include "core/MDIForm1.h"
 #include "core/SerialSettingsFile.h"
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/frmCommErr.h"
 #include "core/frmMain.h"
 #include "core/help/CenterForm.h"
@@ -33,7 +33,6 @@ startup::startup()
     : CoreDialog("startup")
 {
     theStartup() = this;
-    RegisterToolWindows();
     frmMain::InstallMainPortProvider();
 
     auto* layout = new QHBoxLayout(this);

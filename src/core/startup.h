@@ -4,7 +4,7 @@
 // over to the main form's connect sequence or, without an answer, brings up
 // the main frame and the offline chooser. It stays loaded, hidden, for the run.
 #include "core/CommControl.h"
-#include "core/CoreDialog.h"
+#include "core/shell/CoreDialog.h"
 
 class QLabel;
 

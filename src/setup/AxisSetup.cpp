@@ -1,7 +1,8 @@
 #include "setup/AxisSetup.h"
 
+#include "core/state/RunState.h"
+
 AxisSetupTable& AxisSetup()
 {
-    static AxisSetupTable table;
-    return table;
+    return RunStateOf<AxisSetupTable>();
 }

@@ -1,6 +1,6 @@
 #include "tools/ToolWindows.h"
 
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "tools/frmDisplay.h"
 #include "tools/frmTerminal.h"
 #include "tools/state/ToolsState.h"

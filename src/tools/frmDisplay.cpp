@@ -1,6 +1,5 @@
 #include "tools/frmDisplay.h"
 
-#include "core/MDIForm1.h"
 #include "core/help/CenterForm.h"
 #include "core/help/Help.h"
 #include "core/link/LineBusy.h"
@@ -19,11 +18,12 @@
 #include "core/platform/ClickLabel.h"
 #include "tools/IONamesFile.h"
 #include "tools/Lamp.h"
-#include "tools/SaveAndOpen.h"
+#include "core/shell/Frame.h"
 #include "tools/StatusRules.h"
 #include "tools/frmIOname.h"
 #include "tools/state/ToolsState.h"
 
+#include <QMainWindow>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -80,19 +80,11 @@ QLabel* plainLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-frmDisplay* frmDisplay::Loaded()
-{
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* display = qobject_cast<frmDisplay*>(widget); display && !display->unloaded_)
-            return display;
-    return nullptr;
-}
-
 QWidget* frmDisplay::Show()
 {
     frmDisplay* display = Loaded();
     if (!display) {
-        display = new frmDisplay;
+        display = Get();
         display->addToFrame();
         display->Form_Load(true);
     }
@@ -233,7 +225,7 @@ QWidget* frmDisplay::buildLegend()
 void frmDisplay::Form_Load(bool loading)
 {
     InitHelp(this);
-    if (loading && MDIForm1::Get()->MyToolBarButtons(8)->isEnabled())
+    if (loading && TheFrame()->ToolbarButtonOf(ToolbarButton::Jog)->isEnabled())
         CenterForm(this);
 
     const AxisSetupTable& setup = AxisSetup();
@@ -481,8 +473,8 @@ void frmDisplay::startRename(int index)
         renaming_ = false;
         shown->setEnabled(true);
         // Back to the frame, as a window manager does for a closing dialog.
-        if (MDIForm1* frame = MDIForm1::Loaded())
-            frame->activateWindow();
+        if (Frame* frame = LoadedFrame())
+            frame->FrameWindow()->activateWindow();
     });
 }
 
@@ -526,6 +518,7 @@ void frmDisplay::Form_Unload()
 
     pollStopped_ = true;
     unloaded_ = true;
+    Unloaded();
     QApplication::processEvents();
     displayTimer->stop();
     frmIOname::CloseOpen();

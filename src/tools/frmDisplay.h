@@ -9,7 +9,8 @@
 // refresh of an activation never run inside one another. A tick that finds
 // the display or the line busy returns at once; an output click that comes
 // while something else runs is kept and written as soon as that ends.
-#include "tools/FrameChild.h"
+#include "core/shell/DialogInstance.h"
+#include "core/shell/FrameChild.h"
 
 #include <array>
 
@@ -21,13 +22,11 @@ class QListWidget;
 class QRadioButton;
 class QTimer;
 
-class frmDisplay : public FrameChild {
+class frmDisplay : public FrameChild, public DialogInstance<frmDisplay> {
     Q_OBJECT
 public:
     // Shows the display in the main frame, loading it on first use.
     static QWidget* Show();
-    // The loaded display, else nullptr.
-    static frmDisplay* Loaded();
 
     // The load; an activation repeats it without centring the window.
     void Form_Load(bool loading);
@@ -53,6 +52,7 @@ private:
     enum class Activity { Idle, Tick, OutputExchange };
     enum class OutputMode { Switch, Refresh };
 
+    friend class DialogInstance<frmDisplay>;
     frmDisplay();
     void buildWindow();
     QWidget* buildPositionFrame();

@@ -1,11 +1,11 @@
 #include "tools/frmIOname.h"
 
-#include "core/MDIForm1.h"
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/help/CenterForm.h"
 #include "tools/IONamesFile.h"
-#include "tools/SaveAndOpen.h"
+#include "core/shell/Frame.h"
 
+#include <QMainWindow>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,7 +45,7 @@ void frmIOname::CloseOpen()
 }
 
 frmIOname::frmIOname(const QString& oldName)
-    : CoreDialog("frmIOname", MDIForm1::Get())
+    : CoreDialog("frmIOname", TheFrame()->FrameWindow())
 {
     setWindowTitle("Change Input/Output Names");
     setAttribute(Qt::WA_DeleteOnClose);

@@ -3,7 +3,7 @@
 // shows the old name and takes a new one of up to 20 characters; a double
 // quote and control characters cannot be typed, since the names file could
 // not hold them.
-#include "core/CoreDialog.h"
+#include "core/shell/CoreDialog.h"
 
 class QLabel;
 class QLineEdit;

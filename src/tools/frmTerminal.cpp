@@ -1,6 +1,6 @@
 #include "tools/frmTerminal.h"
 
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/help/CenterForm.h"
 #include "core/help/Help.h"
 #include "core/link/LineBusy.h"
@@ -11,7 +11,7 @@
 #include "core/text/Strings.h"
 #include "program/find/frmProgFind.h"
 #include "program/model/ProgramState.h"
-#include "tools/SaveAndOpen.h"
+#include "core/shell/Frame.h"
 #include "tools/TerminalKeys.h"
 #include "tools/state/ToolsState.h"
 
@@ -40,19 +40,11 @@ void writeToController(const QString& text)
 
 } // namespace
 
-frmTerminal* frmTerminal::Loaded()
-{
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* terminal = qobject_cast<frmTerminal*>(widget); terminal && !terminal->unloaded_)
-            return terminal;
-    return nullptr;
-}
-
 QWidget* frmTerminal::Show()
 {
     frmTerminal* terminal = Loaded();
     if (!terminal) {
-        terminal = new frmTerminal;
+        terminal = Get();
         terminal->addToFrame();
         terminal->Form_Load();
     }
@@ -286,6 +278,7 @@ void frmTerminal::closeEvent(QCloseEvent* event)
 {
     if (!unloaded_) {
         unloaded_ = true;
+        Unloaded();
         TermTimer->stop();
         writeToController("EO 0\r\n");
         ProgramState& prog = Prog();

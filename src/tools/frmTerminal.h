@@ -4,7 +4,8 @@
 // every 100 ms while the terminal is open. The controller echoes while the
 // terminal is open ("EO 1"). The log is emptied on request (ClearTerm) and
 // when a controller program prints the clear-screen marker.
-#include "tools/FrameChild.h"
+#include "core/shell/DialogInstance.h"
+#include "core/shell/FrameChild.h"
 #include "tools/TerminalLog.h"
 
 class QLineEdit;
@@ -12,13 +13,11 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
-class frmTerminal : public FrameChild {
+class frmTerminal : public FrameChild, public DialogInstance<frmTerminal> {
     Q_OBJECT
 public:
     // Shows the terminal in the main frame, loading it on first use.
     static QWidget* Show();
-    // The loaded terminal, else nullptr.
-    static frmTerminal* Loaded();
 
     // The read: takes all waiting input into the log and applies the clear
     // rules. Other windows call it to show their own traffic in the log.
@@ -44,6 +43,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class DialogInstance<frmTerminal>;
     frmTerminal();
     void buildWindow();
     void Form_Load();

@@ -13,7 +13,6 @@ protected:
     void SetUp() override
     {
         QFile::remove(ProfileFilePath());
-        AxisSetup() = AxisSetupTable{};
         App().MaxAxisIndex = 0;
     }
 

@@ -1,8 +1,19 @@
-// One main() for every test executable: a QApplication on the offscreen platform
-// and a private configuration folder, so that no test touches the user's files.
+// One main() for every test executable: a QApplication on the offscreen platform,
+// a private configuration folder, so that no test touches the user's files, and
+// a fresh run state before every test, so that tests pass in any order.
+#include "core/state/RunState.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace {
+
+class FreshRunState : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { ResetRunState(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -11,5 +22,6 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshRunState);
     return RUN_ALL_TESTS();
 }

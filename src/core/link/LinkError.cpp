@@ -1,12 +1,17 @@
 #include "core/link/LinePolling.h"
 #include "core/link/LinkRoutines.h"
+#include "core/state/RunState.h"
 
 namespace {
 
+// The text of the last write failure that no routine reported yet.
+struct PendingError {
+    QString text;
+};
+
 QString& pendingError()
 {
-    static QString error;
-    return error;
+    return RunStateOf<PendingError>().text;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/state/AppState.h"
 
+#include "core/state/RunState.h"
+
 QString SerialSettings::settingsText() const
 {
     return SerBaud + "," + SerParity + "," + SerDataBits + "," + SerStopBits;
@@ -7,6 +9,5 @@ QString SerialSettings::settingsText() const
 
 AppState& App()
 {
-    static AppState state;
-    return state;
+    return RunStateOf<AppState>();
 }

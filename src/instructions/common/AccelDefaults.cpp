@@ -1,7 +1,8 @@
 #include "instructions/common/AccelDefaults.h"
 
+#include "core/state/RunState.h"
+
 AccelDefaultsState& AccelDefaults()
 {
-    static AccelDefaultsState state;
-    return state;
+    return RunStateOf<AccelDefaultsState>();
 }

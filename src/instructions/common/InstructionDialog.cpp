@@ -1,18 +1,19 @@
 #include "instructions/common/InstructionDialog.h"
 
-#include "core/MDIForm1.h"
 #include "core/help/CenterForm.h"
 #include "core/help/Help.h"
 #include "core/help/HelpContextIds.h"
 #include "core/platform/Twips.h"
+#include "core/shell/EditorHost.h"
+#include "core/shell/Frame.h"
 #include "core/state/AppState.h"
 #include "instructions/common/ValueBox.h"
-#include "program/editor/frmProg.h"
 #include "program/model/ProgramModel.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QRadioButton>
 #include <QPushButton>
 
@@ -23,9 +24,10 @@ void PlaceTwips(QWidget* widget, int left, int top, int width, int height)
 
 QWidget* InstructionDialogParent()
 {
-    if (frmProg* window = frmProg::Loaded())
-        return window;
-    return MDIForm1::Loaded();
+    if (EditorHost* editor = Editor())
+        return editor->EditorWindow();
+    Frame* frame = LoadedFrame();
+    return frame ? frame->FrameWindow() : nullptr;
 }
 
 void ShowInstructionDialog(QWidget* dialog)
@@ -135,18 +137,15 @@ MsgResult InstructionDialog::message(const QString& text, MsgButtons buttons, Ms
 
 void InstructionDialog::closeEvent(QCloseEvent* event)
 {
-    if (frmProg* window = frmProg::Loaded()) {
-        window->InstructionDialogUnloaded();
+    if (EditorHost* editor = Editor()) {
+        editor->InstructionDialogUnloaded();
     } else {
         ProgramState& s = model_.state();
         s.ModifyMode = 0;
         s.InsertMode = 0;
         s.InsertPointSet = 0;
         App().ActiveFormName = QStringLiteral("frmProg");
-        if (MDIForm1* frame = MDIForm1::Loaded()) {
-            frame->MyToolBarButtons(2)->setEnabled(true);
-            frame->MyToolBarButtons(10)->setEnabled(true);
-        }
+        EnableSaveAndOpen();
     }
     Form_Unload();
     event->accept();

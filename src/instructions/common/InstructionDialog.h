@@ -11,11 +11,11 @@
 // A dialog subclasses it, builds its controls in its constructor (its load)
 // and implements btnDone_Click. It reaches the program through model(): the
 // statement table, the program list and the editor procedures of frmProg.
-// One window of each dialog exists at a time (DialogInstance below).
-#include "core/CoreDialog.h"
+// One window of each dialog exists at a time (DialogInstance).
+#include "core/shell/CoreDialog.h"
+#include "core/shell/DialogInstance.h"
 #include "core/platform/MessageBox.h"
 
-#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -76,35 +76,6 @@ protected:
 private:
     ProgramModel& model_;
     QString messageTitle_;
-};
-
-// The one window of a dialog class: created, so that its load runs, on first
-// use and gone once it is closed. A dialog class inherits DialogInstance of
-// itself, which gives it Loaded(), Get() and Fresh().
-template <class Dialog>
-class DialogInstance {
-public:
-    static Dialog* Loaded() { return instance(); }
-    static Dialog* Get(ProgramModel& model)
-    {
-        if (!instance())
-            instance() = new Dialog(model);
-        return instance();
-    }
-    // A loader starts from a fresh window: one that is open is dropped without
-    // its unload, which would clear the modes the edit dispatch has just set.
-    static Dialog* Fresh(ProgramModel& model)
-    {
-        delete instance().data();
-        return Get(model);
-    }
-
-private:
-    static QPointer<Dialog>& instance()
-    {
-        static QPointer<Dialog> window;
-        return window;
-    }
 };
 
 // The parent of the instruction dialogs: the program window while it is

@@ -1,7 +1,8 @@
 #include "instructions/motion/VectorMoveState.h"
 
+#include "core/state/RunState.h"
+
 VectorMoveState& VectorMoves()
 {
-    static VectorMoveState state;
-    return state;
+    return RunStateOf<VectorMoveState>();
 }

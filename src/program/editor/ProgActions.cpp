@@ -1,6 +1,6 @@
 #include "program/editor/ProgActions.h"
 
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 
 bool RunProgAction(QLatin1String name)
 {

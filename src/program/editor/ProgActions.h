@@ -1,7 +1,7 @@
 #pragma once
 // The procedures of the program window that other folders carry out, by the
 // names under which they register with the window registry
-// (RegisterWindowAction("frmProg", name, run), core/WindowRegistry.h). The
+// (RegisterWindowAction("frmProg", name, run), core/shell/WindowRegistry.h). The
 // window's menus, buttons and list commands run them by these names; a name
 // nobody has registered yet does nothing, so its menu entry or button stays
 // inert until its folder exists. The toolbar's Save and Open run the same

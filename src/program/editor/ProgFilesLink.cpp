@@ -1,6 +1,6 @@
 #include "program/editor/ProgFilesLink.h"
 
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "program/editor/ProgActions.h"
 #include "program/editor/frmProg.h"
 

@@ -1,7 +1,7 @@
 // The instruction palette: the group list and the instruction list, the
 // hand-over before every choice, the axis and offline refusals and the
 // open-routine question of " Subroutine".
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/platform/MessageBox.h"
 #include "core/state/AppState.h"
 #include "program/editor/EditingMessages.h"

@@ -1,6 +1,6 @@
 #include "program/editor/ProgRegistration.h"
 
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "program/editor/frmProg.h"
 
 void RegisterProgramEditor()

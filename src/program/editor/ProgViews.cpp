@@ -1,7 +1,6 @@
 // The program window's views (program list, program text, generated source,
 // trace list) and its two header fields.
-#include "core/MDIForm1.h"
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/platform/MessageBox.h"
 #include "program/editor/EditingMessages.h"
 #include "program/editor/PaletteList.h"

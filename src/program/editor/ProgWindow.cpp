@@ -1,6 +1,6 @@
 // The program window's load, activation, resizing, unload and free-area mouse events.
-#include "core/MDIForm1.h"
-#include "core/frmCommErr.h"
+#include "core/shell/Frame.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/help/CenterForm.h"
 #include "core/help/Help.h"
 #include "core/link/LinkRoutines.h"
@@ -20,12 +20,14 @@
 #include "program/editor/frmProg.h"
 #include "program/model/EditorMessages.h"
 #include "setup/AxisSetup.h"
+#include "setup/OfflineDefaults.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -52,8 +54,8 @@ int pixels(int twipValue)
 
 bool frmProg::toolbarButton0Enabled() const
 {
-    MDIForm1* frame = MDIForm1::Loaded();
-    return frame && frame->MyToolBarButtons(0)->isEnabled();
+    Frame* frame = LoadedFrame();
+    return frame && frame->ToolbarButtonOf(ToolbarButton::Setup)->isEnabled();
 }
 
 void frmProg::Form_Load()
@@ -70,7 +72,7 @@ void frmProg::Form_Load()
     framedWindow()->resize(pixels(7940), pixels(5400));
     s.RepeatOpen = 0;
     if (!online && axes.OffSetupFresh != -1)
-        frmCommErr::Loaddefualt();
+        LoadOfflineDefaults();
     axes.OffSetupFresh = 0;
     app.ActiveFormName = QStringLiteral("frmProg");
     CenterForm(framedWindow());
@@ -115,7 +117,7 @@ void frmProg::Form_Load()
         s.ProgSaved = -1;
     if (online)
         RunProgAction(ProgAction::ProgramStatus);
-    enableToolbarSaveOpen();
+    EnableSaveAndOpen();
     mylist_->show();
     HScroll1_->show();
     framedWindow()->setEnabled(true);
@@ -140,7 +142,7 @@ void frmProg::Form_Unload()
 {
     AppState& app = App();
     if (app.Offline == -1)
-        frmCommErr::Show();
+        OpenWindow(QStringLiteral("frmCommErr"));
     else
         FlushComm();
     app.ProgCaption = windowTitle();
@@ -215,7 +217,8 @@ void frmProg::Form_Resize()
     AppState& app = App();
     QWidget* framed = framedWindow();
     const int W = twips(framed->width());
-    MDIForm1* frame = MDIForm1::Loaded();
+    Frame* loadedFrame = LoadedFrame();
+    QMainWindow* frame = loadedFrame ? loadedFrame->FrameWindow() : nullptr;
     static const QStringList toolWindows = {"frmDisplay", "frmTerminal", "frmJog",   "frmDAQ1",  "frmTuneManual",
                                             "frmSetup1",  "frmTeachByJoyStick", "frmTune", "frmTuneGen", "frmEditor"};
     const bool skip = frame && frame->isMaximized() && app.ActiveFormName != QLatin1String("frmProg")

@@ -1,6 +1,6 @@
 #include "program/editor/StatusDisplay.h"
 
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 
 #include <QMdiSubWindow>
 #include <QWidget>

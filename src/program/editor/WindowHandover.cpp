@@ -1,6 +1,6 @@
 #include "program/editor/WindowHandover.h"
 
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
 
 #include <QMdiSubWindow>

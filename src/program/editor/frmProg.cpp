@@ -1,6 +1,6 @@
 #include "program/editor/frmProg.h"
 
-#include "core/MDIForm1.h"
+#include "core/shell/Frame.h"
 #include "core/state/AppState.h"
 #include "program/editor/ProgActions.h"
 #include "program/editor/ProgFilesLink.h"
@@ -10,28 +10,12 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-namespace {
-
-frmProg*& theWindow()
-{
-    static frmProg* window = nullptr;
-    return window;
-}
-
-}  // namespace
-
-frmProg* frmProg::Loaded()
-{
-    return theWindow();
-}
-
 QWidget* frmProg::Show()
 {
-    MDIForm1* frame = MDIForm1::Get();
-    frmProg* window = theWindow();
+    Frame* frame = TheFrame();
+    frmProg* window = Loaded();
     if (!window) {
-        window = new frmProg;
-        theWindow() = window;
+        window = Get();
         QMdiSubWindow* sub = frame->MdiArea()->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         connect(frame->MdiArea(), &QMdiArea::subWindowActivated, window, [window, sub](QMdiSubWindow* active) {
@@ -49,6 +33,7 @@ frmProg::frmProg()
       editing_(model_, {[this](bool on) { highlightInst(on); }, [] { RunProgAction(ProgAction::New); }})
 {
     setObjectName(QStringLiteral("frmProg"));
+    SetEditorHost(this);
     buildControls();
     buildMenus();
     connectModel();
@@ -67,8 +52,9 @@ frmProg::~frmProg()
 
 void frmProg::forgetWindow()
 {
-    if (theWindow() == this)
-        theWindow() = nullptr;
+    if (Loaded() == this)
+        Unloaded();
+    RemoveEditorHost(this);
 }
 
 QWidget* frmProg::framedWindow() const
@@ -149,20 +135,12 @@ void frmProg::InstructionDialogUnloaded()
     s.InsertMode = 0;
     s.InsertPointSet = 0;
     App().ActiveFormName = QStringLiteral("frmProg");
-    enableToolbarSaveOpen();
-}
-
-void frmProg::enableToolbarSaveOpen()
-{
-    if (MDIForm1* frame = MDIForm1::Loaded()) {
-        frame->MyToolBarButtons(2)->setEnabled(true);
-        frame->MyToolBarButtons(10)->setEnabled(true);
-    }
+    EnableSaveAndOpen();
 }
 
 void frmProg::setToolbarEnabled(bool enabled)
 {
-    if (MDIForm1* frame = MDIForm1::Loaded())
-        for (int i = 0; i < MDIForm1::ButtonCount; ++i)
-            frame->MyToolBarButtons(i)->setEnabled(enabled);
+    if (Frame* frame = LoadedFrame())
+        for (int i = 0; i < ToolbarButtonCount; ++i)
+            frame->ToolbarButtonOf(ToolbarButton(i))->setEnabled(enabled);
 }

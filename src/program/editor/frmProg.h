@@ -8,7 +8,7 @@
 //
 // Instruction dialogs use it as follows:
 // - the palette opens a dialog by its form name through the window registry
-//   (RegisterWindow(formName, opener), core/WindowRegistry.h), which the
+//   (RegisterWindow(formName, opener), core/shell/WindowRegistry.h), which the
 //   dialog's family registers beside its loaders and updaters;
 // - the dialog's DONE fills the cell StatementCount of Prog().ProgStatements,
 //   shows its code with viewOneModCode and places it with Addtolist or
@@ -19,6 +19,8 @@
 //   sets ActiveFormName to "frmProg" and enables the toolbar's Save and Open.
 // Commands other folders carry out (files, transfer, print, find, imports)
 // are named in ProgActions.h.
+#include "core/shell/DialogInstance.h"
+#include "core/shell/EditorHost.h"
 #include "program/editor/ListEditing.h"
 #include "program/model/ProgramList.h"
 #include "program/model/ProgramModel.h"
@@ -44,15 +46,17 @@ class QProgressBar;
 class QPushButton;
 class QScrollBar;
 
-class frmProg : public QWidget {
+class frmProg : public QWidget, public EditorHost, public DialogInstance<frmProg> {
     Q_OBJECT
 public:
     // Shows the window in the main frame, loading it when it is not open, and returns it.
     static QWidget* Show();
-    // The window while it is open, else nullptr.
-    static frmProg* Loaded();
 
     ~frmProg() override;
+
+    // What the instruction dialogs reach through the editor host.
+    QWidget* EditorWindow() override { return this; }
+    ProgramModel& EditorModel() override { return model_; }
 
     ProgramModel& model() { return model_; }
     ProgramList& list() { return list_; }
@@ -69,7 +73,7 @@ public:
     DispatchResult SelectLoad(const QString& Temp);
     void Comments(const QString& Temp);
     // The common end of every instruction dialog (its unload).
-    void InstructionDialogUnloaded();
+    void InstructionDialogUnloaded() override;
 
     // --- Views --------------------------------------------------------------
     void btnVwProgram_Click();
@@ -125,6 +129,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    friend class DialogInstance<frmProg>;
     frmProg();
     void buildControls();
     void buildMenus();
@@ -146,7 +151,6 @@ private:
     void setToolbarEnabled(bool enabled);
     bool toolbarButton0Enabled() const;
     void showListOverPalette();
-    void enableToolbarSaveOpen();
     void highlightInst(bool on);
     void keepListView(const std::function<void()>& command);
     void listMouseDown(Qt::MouseButton button, QPoint globalPos);

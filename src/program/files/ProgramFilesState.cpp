@@ -1,7 +1,8 @@
 #include "program/files/ProgramFilesState.h"
 
+#include "core/state/RunState.h"
+
 ProgramFilesState& ProgFiles()
 {
-    static ProgramFilesState state;
-    return state;
+    return RunStateOf<ProgramFilesState>();
 }

@@ -1,7 +1,7 @@
 #include "program/find/frmProgFind.h"
 
-#include "core/MDIForm1.h"
-#include "core/WindowRegistry.h"
+#include "core/shell/Frame.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/help/CenterForm.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/Twips.h"
@@ -17,16 +17,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMainWindow>
 #include <QTextCursor>
 
 #include <algorithm>
 
 namespace {
 
-frmProgFind*& theDialog()
+QWidget* frameParent()
 {
-    static frmProgFind* dialog = nullptr;
-    return dialog;
+    Frame* frame = LoadedFrame();
+    return frame ? frame->FrameWindow() : nullptr;
 }
 
 QRect twips(int left, int top, int width, int height)
@@ -45,21 +46,14 @@ const char* const PlaceCaptions[] = {"Program", "Source Code", "Edit Mode", "Ter
 
 }  // namespace
 
-frmProgFind* frmProgFind::Loaded()
-{
-    return theDialog();
-}
-
 frmProgFind* frmProgFind::Load()
 {
-    if (!theDialog()) {
-        theDialog() = new frmProgFind;
-        theDialog()->Form_Load();
-    }
-    return theDialog();
+    if (!Loaded())
+        Get()->Form_Load();
+    return Loaded();
 }
 
-frmProgFind::frmProgFind() : CoreDialog(QStringLiteral("frmProgFind"), MDIForm1::Loaded())
+frmProgFind::frmProgFind() : CoreDialog(QStringLiteral("frmProgFind"), frameParent())
 {
     setWindowTitle(QStringLiteral("Find"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -114,16 +108,16 @@ frmProgFind::frmProgFind() : CoreDialog(QStringLiteral("frmProgFind"), MDIForm1:
 
 frmProgFind::~frmProgFind()
 {
-    if (theDialog() == this)
-        theDialog() = nullptr;
+    if (Loaded() == this)
+        Unloaded();
 }
 
 // Closed is not loaded: the next Find loads a new dialog, even before this
 // one is deleted.
 void frmProgFind::closeEvent(QCloseEvent* event)
 {
-    if (theDialog() == this)
-        theDialog() = nullptr;
+    if (Loaded() == this)
+        Unloaded();
     CoreDialog::closeEvent(event);
 }
 

@@ -5,7 +5,8 @@
 // offers Find gives it its places and opens it with only those enabled; the
 // dialog lives until Cancel or its close box, and opening it again from any
 // window resets the enabled places.
-#include "core/CoreDialog.h"
+#include "core/shell/CoreDialog.h"
+#include "core/shell/DialogInstance.h"
 #include "program/find/FindSearch.h"
 
 #include <QPointer>
@@ -24,13 +25,11 @@ class QRadioButton;
 // The places, by the index of their option optSearch(n).
 enum FindPlace { FindProgram = 0, FindSourceCode = 1, FindEditMode = 2, FindTerminal = 3 };
 
-class frmProgFind : public CoreDialog {
+class frmProgFind : public CoreDialog, public DialogInstance<frmProgFind> {
     Q_OBJECT
 public:
     // The dialog, loaded (centred, "Find Whole  Word " ticked) on first use.
     static frmProgFind* Load();
-    // The dialog while it is loaded, else nullptr.
-    static frmProgFind* Loaded();
 
     ~frmProgFind() override;
 
@@ -52,6 +51,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class DialogInstance<frmProgFind>;
     frmProgFind();
     void Form_Load();
     void placeChosen(FindPlace place);

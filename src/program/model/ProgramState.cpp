@@ -1,5 +1,7 @@
 #include "program/model/ProgramState.h"
 
+#include "core/state/RunState.h"
+
 ProgramState::ProgramState()
     : ProgStatements(kStatementCells),
       LineToStatement(kRowLimit, 0),
@@ -10,6 +12,5 @@ ProgramState::ProgramState()
 
 ProgramState& Prog()
 {
-    static ProgramState state;
-    return state;
+    return RunStateOf<ProgramState>();
 }

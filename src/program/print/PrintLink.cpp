@@ -1,6 +1,6 @@
 #include "program/print/PrintLink.h"
 
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/help/printMsg.h"
 #include "program/editor/ProgActions.h"
 #include "program/editor/frmProg.h"

@@ -2,7 +2,6 @@
 // readers and the save question they share.
 #include "program/texteditor/frmEditor.h"
 
-#include "core/MDIForm1.h"
 #include "core/platform/MessageBox.h"
 #include "program/files/ProgramFilesState.h"
 #include "program/model/ProgramState.h"

@@ -1,6 +1,6 @@
 #include "program/texteditor/EditorRegistration.h"
 
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "program/editor/ProgActions.h"
 #include "program/model/KindRegistry.h"
 #include "program/texteditor/ImportCommands.h"

@@ -2,7 +2,6 @@
 // frame, its load, activation and unload, and the text box's keys.
 #include "program/texteditor/frmEditor.h"
 
-#include "core/MDIForm1.h"
 #include "core/help/CenterForm.h"
 #include "core/help/Help.h"
 #include "core/link/LinePolling.h"
@@ -13,7 +12,7 @@
 #include "core/text/Strings.h"
 #include "program/model/ProgramState.h"
 #include "program/texteditor/FileEditorText.h"
-#include "tools/SaveAndOpen.h"
+#include "core/shell/Frame.h"
 #include "tools/state/ToolsState.h"
 
 #include <QAction>
@@ -37,12 +36,6 @@ constexpr int WindowWidth = 6825;
 constexpr int WindowHeight = 5160;
 constexpr int TextWidth = 6675;
 
-frmEditor*& theWindow()
-{
-    static frmEditor* window = nullptr;
-    return window;
-}
-
 QRect twips(int left, int top, int width, int height)
 {
     return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
@@ -53,26 +46,20 @@ const QLatin1String LF("\n");
 
 }  // namespace
 
-frmEditor* frmEditor::Loaded()
-{
-    return theWindow();
-}
-
 frmEditor* frmEditor::Get()
 {
-    if (!theWindow()) {
-        auto* window = new frmEditor;
-        theWindow() = window;
+    if (!Loaded()) {
+        frmEditor* window = Instance::Get();
         window->addToFrame();
         window->Form_Load();
     }
-    return theWindow();
+    return Loaded();
 }
 
 QWidget* frmEditor::Show()
 {
     frmEditor* window = Get();
-    MDIForm1::Get()->ShowChild(window);
+    TheFrame()->ShowChild(window);
     return window;
 }
 
@@ -86,8 +73,8 @@ frmEditor::frmEditor()
 
 frmEditor::~frmEditor()
 {
-    if (theWindow() == this)
-        theWindow() = nullptr;
+    if (Loaded() == this)
+        Unloaded();
 }
 
 void frmEditor::buildControls()
@@ -210,7 +197,7 @@ QMdiSubWindow* frmEditor::frameWindow() const
 
 void frmEditor::addToFrame()
 {
-    QMdiArea* area = MDIForm1::Get()->MdiArea();
+    QMdiArea* area = TheFrame()->MdiArea();
     QMdiSubWindow* sub = area->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -270,8 +257,8 @@ void frmEditor::closeEvent(QCloseEvent* event)
     if (!unloaded_) {
         unloaded_ = true;
         Form_Unload();
-        if (theWindow() == this)
-            theWindow() = nullptr;
+        if (Loaded() == this)
+            Unloaded();
     }
     event->accept();
 }

@@ -11,6 +11,8 @@
 // breaks. The edit commands use the editor's own clipboard and undo buffer,
 // never the system clipboard; the text box's own copy, cut, paste and undo
 // keys run them too.
+#include "core/shell/DialogInstance.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -23,15 +25,15 @@ class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmEditor : public QWidget {
+class frmEditor : public QWidget, public DialogInstance<frmEditor> {
     Q_OBJECT
+    using Instance = DialogInstance<frmEditor>;
+
 public:
     // Shows the window in the main frame, loading it on first use, and returns it.
     static QWidget* Show();
     // The loaded window, loading it (not shown) when it is not loaded.
     static frmEditor* Get();
-    // The loaded window, else nullptr.
-    static frmEditor* Loaded();
 
     ~frmEditor() override;
 
@@ -103,6 +105,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend Instance;
     frmEditor();
     void buildControls();
     void buildMenus();

@@ -1,5 +1,7 @@
 #include "program/transfer/DownloadedProgram.h"
 
+#include "core/state/RunState.h"
+
 #include <algorithm>
 
 namespace {
@@ -37,6 +39,5 @@ ProgramSnapshot TakeSnapshot(const ProgramState& state, const QStringList& rows)
 
 ProgramSnapshot& DownloadedProgram()
 {
-    static ProgramSnapshot program;
-    return program;
+    return RunStateOf<ProgramSnapshot>();
 }

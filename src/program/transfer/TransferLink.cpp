@@ -1,6 +1,6 @@
 #include "program/transfer/TransferLink.h"
 
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "program/editor/ProgActions.h"
 #include "program/editor/frmProg.h"
 

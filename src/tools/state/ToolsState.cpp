@@ -1,9 +1,10 @@
 #include "tools/state/ToolsState.h"
 
+#include "core/state/RunState.h"
+
 ToolsState& Tools()
 {
-    static ToolsState state;
-    return state;
+    return RunStateOf<ToolsState>();
 }
 
 void StopDisplayTimer()

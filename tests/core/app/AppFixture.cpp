@@ -1,8 +1,9 @@
 #include "AppFixture.h"
 
+#include "app/Application.h"
 #include "core/MDIForm1.h"
 #include "core/SerialSettingsFile.h"
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/frmCommErr.h"
 #include "core/frmMain.h"
 #include "core/frmSerial.h"
@@ -24,16 +25,11 @@
 
 void AppTest::SetUp()
 {
-    App() = AppState{};
-    AxisSetup() = AxisSetupTable{};
-    Prog().ModifyMode = 0;
-    Prog().InsertMode = 0;
-    Prog().InsertPointSet = 0;
     for (const char* name : {"SERIAL.VXL", "ports.ini"})
         QFile::remove(ConfigFilePath(name));
     QFile::remove(ProfileFilePath());
     ClearErr(0);
-    RegisterToolWindows();
+    RegisterApplication();
     SetEndProgramHandler([this] { ++programEnds; });
 }
 

@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/frmMain.h"
 #include "core/state/AppState.h"
 

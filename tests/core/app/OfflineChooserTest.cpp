@@ -2,7 +2,7 @@
 
 #include "core/MDIForm1.h"
 #include "core/OfflinePrompt.h"
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/frmCommErr.h"
 #include "core/help/Help.h"
 #include "core/platform/ProfileIni.h"
@@ -63,7 +63,6 @@ protected:
 
 TEST(OfflinePrompt, NamesAxisCountScalesAndUnit)
 {
-    AxisSetup() = AxisSetupTable{};
     App().MaxAxisIndex = 0;
     AxisSetup().CntlrScale[0] = 1;
     AxisSetup().AxisUnitCode[0] = 2;

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 
 #include "core/MDIForm1.h"
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/help/Help.h"
 #include "core/platform/Twips.h"
 #include "core/state/AppState.h"

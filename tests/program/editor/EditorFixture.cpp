@@ -1,7 +1,8 @@
 #include "EditorFixture.h"
 
+#include "core/CoreRegistration.h"
 #include "core/MDIForm1.h"
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/frmCommErr.h"
 #include "core/help/Help.h"
 #include "core/link/EndProgram.h"
@@ -16,11 +17,9 @@
 
 void EditorTest::SetUp()
 {
-    App() = AppState{};
     App().Offline = -1;
-    AxisSetup() = AxisSetupTable{};
     AxisSetup().OffSetupFresh = -1;
-    Prog() = ProgramState{};
+    RegisterCore();
     RegisterProgramEditor();
     SetEndProgramHandler([this] { ++programEnds; });
     frame = MDIForm1::Get();

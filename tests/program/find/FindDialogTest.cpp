@@ -1,5 +1,6 @@
 // The find dialog opened from the program window's Edit menu and from a text
 // window.
+#include "core/CoreRegistration.h"
 #include "core/MDIForm1.h"
 #include "core/frmCommErr.h"
 #include "core/help/Help.h"
@@ -33,11 +34,9 @@ class FindDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        App() = AppState{};
         App().Offline = -1;
-        AxisSetup() = AxisSetupTable{};
         AxisSetup().OffSetupFresh = -1;
-        Prog() = ProgramState{};
+        RegisterCore();
         RegisterProgramEditor();
         RegisterProgramFind();
         MDIForm1::Get()->ShowFrame();

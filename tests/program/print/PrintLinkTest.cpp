@@ -1,5 +1,6 @@
 // The print commands through the program window's File menu, printing to PDF
 // files.
+#include "core/CoreRegistration.h"
 #include "core/MDIForm1.h"
 #include "core/frmCommErr.h"
 #include "core/help/Help.h"
@@ -26,11 +27,9 @@ class PrintLinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        App() = AppState{};
         App().Offline = -1;
-        AxisSetup() = AxisSetupTable{};
         AxisSetup().OffSetupFresh = -1;
-        Prog() = ProgramState{};
+        RegisterCore();
         RegisterProgramEditor();
         RegisterProgramPrinting([this](QPrinter& printer) {
             ++dialogs;

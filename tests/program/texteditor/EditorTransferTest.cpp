@@ -4,7 +4,7 @@
 #include "TextEditorFixture.h"
 
 #include "core/MDIForm1.h"
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
 #include "core/platform/Twips.h"
 #include "program/model/ProgramState.h"

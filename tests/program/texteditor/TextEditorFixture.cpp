@@ -1,7 +1,8 @@
 #include "TextEditorFixture.h"
 
+#include "core/CoreRegistration.h"
 #include "core/MDIForm1.h"
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/link/EndProgram.h"
 #include "core/state/AppState.h"
 #include "program/editor/ProgRegistration.h"
@@ -37,16 +38,12 @@ QString ScriptedChooser::saveFileName(QWidget*, const QString& filter)
 
 void TextEditorTest::SetUp()
 {
-    App() = AppState{};
     App().Offline = -1;
     App().AxisCount = 4;
     App().MaxAxisIndex = 3;
-    AxisSetup() = AxisSetupTable{};
     AxisSetup().OffSetupFresh = -1;
-    Prog() = ProgramState{};
-    ProgFiles() = ProgramFilesState{};
-    Tools() = ToolsState{};
     SetEndProgramHandler([] {});
+    RegisterCore();
     RegisterProgramEditor();
     RegisterDisplayAndTerminal();
     RegisterTextEditor();

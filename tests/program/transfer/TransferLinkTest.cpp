@@ -1,7 +1,8 @@
 // The transfer commands through the program window: its buttons, its Option
 // menu and its load, against the simulator.
+#include "core/CoreRegistration.h"
 #include "core/MDIForm1.h"
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/frmCommErr.h"
 #include "core/help/Help.h"
 #include "core/link/LineBusy.h"
@@ -35,12 +36,8 @@ class TransferLinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        App() = AppState{};
         App().Offline = 0;
-        AxisSetup() = AxisSetupTable{};
-        Prog() = ProgramState{};
-        ProgFiles() = ProgramFilesState{};
-        Tools() = ToolsState{};
+        RegisterCore();
         RegisterProgramEditor();
         RegisterProgramTransfer();
         MDIForm1::Get()->ShowFrame();

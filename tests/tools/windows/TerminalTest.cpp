@@ -3,7 +3,7 @@
 #include "ToolWindowFixture.h"
 
 #include "core/MDIForm1.h"
-#include "core/WindowRegistry.h"
+#include "core/shell/WindowRegistry.h"
 #include "core/link/LineBusy.h"
 #include "core/link/MainPort.h"
 #include "core/platform/ProfileIni.h"
@@ -233,6 +233,7 @@ TEST_F(TerminalTest, TheLoadStopsTheDisplaysPoll)
 
 TEST_F(TerminalTest, TheEditorButtonWaitsForTheEditorWindow)
 {
+    RegisterWindow("frmEditor", {});
     openQuiet();
     EXPECT_FALSE(FindWidget<QPushButton>("btnEditor")->isEnabled());
 }

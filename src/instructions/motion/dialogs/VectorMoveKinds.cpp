@@ -1,13 +1,13 @@
 #include "instructions/motion/dialogs/VectorMoveKinds.h"
 
-#include "core/WindowRegistry.h"
+#include "core/shell/EditorHost.h"
+#include "core/shell/WindowRegistry.h"
 #include "instructions/common/InstructionDialog.h"
 #include "instructions/motion/VectorMoveUpdaters.h"
 #include "instructions/motion/dialogs/VectorMoveLoaders.h"
 #include "instructions/motion/dialogs/frmProgMotCir.h"
 #include "instructions/motion/dialogs/frmProgMotLI.h"
 #include "instructions/motion/dialogs/frmProgMotTN.h"
-#include "program/editor/frmProg.h"
 #include "program/model/KindRegistry.h"
 
 namespace {
@@ -17,10 +17,10 @@ template <class Dialog>
 WindowOpener fromPalette()
 {
     return []() -> QWidget* {
-        frmProg* window = frmProg::Loaded();
-        if (!window)
+        EditorHost* editor = Editor();
+        if (!editor)
             return nullptr;
-        Dialog* dialog = Dialog::Get(window->model());
+        Dialog* dialog = Dialog::Get(editor->EditorModel());
         ShowInstructionDialog(dialog);
         return dialog;
     };

@@ -4,37 +4,25 @@
 // their control names.
 #include "program/editor/frmProg.h"
 #include "support/FindWidget.h"
-#include "support/ScriptedMessages.h"
+#include "support/window/WindowFixture.h"
 
-#include <QStringList>
-#include <gtest/gtest.h>
-
-#include <ostream>
-
-class MDIForm1;
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 
-class VectorDialogTest : public ::testing::Test {
+class VectorDialogTest : public WindowTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // Opens the program window of an offline controller with `axes` axes,
     // scales 1000 and inch units.
     void openProgram(int axes = 2);
     // Chooses " Motion" and then the entry in the palette, as a person clicks them.
-    void choosePalette(const QString& entry);
+    void choosePalette(const QString& entry) { WindowTest::choosePalette(3, entry); }
     // The rows of the program list, then a rebuild so that the table matches them.
     void setRows(const QStringList& rows);
     QStringList rows() const;
     // Reopens the row (a double-click), or asks for its code (View Code).
     void reopen(int row);
     void viewCode(int row);
-    // Lets the deferred deletes and the preview's timer run.
-    static void settle();
-
     template <class T = QWidget>
     static T* control(QWidget* dialog, const QString& name)
     {
@@ -53,22 +41,8 @@ protected:
     // The record of the statement whose title row is `row`.
     const ProgStatement& recordAt(int row) const;
 
-    ScriptedMessages messages;
-    MDIForm1* frame = nullptr;
     frmProg* window = nullptr;
 };
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& texts, std::ostream* out)
-{
-    *out << "{ ";
-    for (const QString& text : texts)
-        *out << '"' << text.toStdString() << "\" ";
-    *out << "}";
-}
 
 namespace Row {
 inline const QString MainHeader = QStringLiteral("---------- Main Program ----------");

@@ -1,14 +1,4 @@
-#include "core/WindowRegistry.h"
-
-#include "program/editor/ProgRegistration.h"
-#include "program/find/frmProgFind.h"
-#include "program/print/PrintLink.h"
-#include "program/texteditor/EditorRegistration.h"
-#include "program/transfer/TransferLink.h"
-#include "tools/ToolWindows.h"
-
-#include "instructions/motion/dialogs/VectorMoveKinds.h"
-#include "program/model/KindRegistry.h"
+#include "core/shell/WindowRegistry.h"
 
 #include <QApplication>
 #include <QHash>
@@ -83,13 +73,9 @@ QWidget* FindLoadedWindow(const QString& formName)
     return nullptr;
 }
 
-void RegisterToolWindows()
+QStringList RegisteredWindowNames()
 {
-    RegisterDisplayAndTerminal();
-    RegisterProgramEditor();
-    RegisterProgramTransfer();
-    RegisterProgramPrinting();
-    RegisterProgramFind();
-    RegisterTextEditor();
-    RegisterVectorMoves(Kinds());
+    QStringList names = openers().keys();
+    names.sort();
+    return names;
 }

@@ -3,6 +3,7 @@
 // the main frame with a fixed border and no minimise and maximise boxes,
 // whose objectName is its form name, that learns when it becomes the
 // frame's active child, and that is unloaded (deleted) when it is closed.
+#include <QPointer>
 #include <QWidget>
 
 class QMdiSubWindow;
@@ -35,4 +36,5 @@ private:
     void frameActivated();
 
     bool active_ = false;
+    QPointer<QWidget> mainFrame_;
 };

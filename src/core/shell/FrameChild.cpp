@@ -1,10 +1,11 @@
-#include "tools/FrameChild.h"
+#include "core/shell/FrameChild.h"
 
-#include "core/MDIForm1.h"
+#include "core/shell/Frame.h"
 #include "core/state/AppState.h"
 
 #include <QEvent>
 #include <QLayout>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -24,7 +25,8 @@ void FrameChild::addToFrame()
 {
     if (frameWindow())
         return;
-    QMdiArea* area = MDIForm1::Get()->MdiArea();
+    Frame* frame = TheFrame();
+    QMdiArea* area = frame->MdiArea();
     if (layout())
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     QMdiSubWindow* window = area->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -33,13 +35,14 @@ void FrameChild::addToFrame()
     // The activation runs from the event loop, never inside the show or the
     // click that activated the window, since it talks to the controller.
     connect(area, &QMdiArea::subWindowActivated, this, &FrameChild::subWindowActivated, Qt::QueuedConnection);
-    MDIForm1::Get()->installEventFilter(this);
+    mainFrame_ = frame->FrameWindow();
+    mainFrame_->installEventFilter(this);
 }
 
 void FrameChild::showInFrame()
 {
     addToFrame();
-    MDIForm1::Get()->ShowChild(this);
+    TheFrame()->ShowChild(this);
 }
 
 void FrameChild::subWindowActivated(QMdiSubWindow* window)
@@ -57,7 +60,9 @@ void FrameChild::subWindowActivated(QMdiSubWindow* window)
 
 bool FrameChild::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == MDIForm1::Loaded() && event->type() == QEvent::WindowActivate)
+    // The frame is compared as the widget it was when it was recorded: while it
+    // is being torn down it is no longer a frame.
+    if (mainFrame_ && watched == mainFrame_.data() && event->type() == QEvent::WindowActivate)
         QMetaObject::invokeMethod(this, &FrameChild::frameActivated, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }

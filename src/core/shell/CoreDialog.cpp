@@ -1,4 +1,4 @@
-#include "core/CoreDialog.h"
+#include "core/shell/CoreDialog.h"
 
 #include "core/help/Help.h"
 #include "core/state/AppState.h"

@@ -1,10 +1,12 @@
 #pragma once
 // The windows that the toolbar, the main form and the offline chooser open by
 // form name, and the public procedures of those windows that the toolbar's Save
-// and Open run. A window built in another folder registers here (from
-// RegisterToolWindows); until it does, opening it or running its procedure does
-// nothing, so the buttons that lead to it stay enabled and inert.
+// and Open run. Every feature registers its windows here, called from the
+// application's composition root; until one does, opening its window or
+// running its procedure does nothing, so the buttons that lead to it stay
+// enabled and inert.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -30,5 +32,5 @@ bool RunWindowAction(const QString& formName, const QString& action);
 // frame), without loading it; nullptr when it is not loaded.
 QWidget* FindLoadedWindow(const QString& formName);
 
-// Registers every window that exists so far. Run once by the start-up.
-void RegisterToolWindows();
+// The form names registered so far, sorted.
+QStringList RegisteredWindowNames();
