@@ -3,6 +3,7 @@
 set -euo pipefail
 here="$(dirname "$0")"
 "$here/deps.sh"
+"$here/check-layers.sh"
 "$here/build.sh" -DKVXL_BUILD_FUZZ=ON
 cd "$here/../build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

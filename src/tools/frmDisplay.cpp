@@ -15,7 +15,7 @@
 #include "core/text/Strings.h"
 #include "program/model/ProgramState.h"
 #include "setup/AxisSetup.h"
-#include "core/platform/ClickLabel.h"
+#include "core/shell/ClickLabel.h"
 #include "tools/IONamesFile.h"
 #include "tools/Lamp.h"
 #include "core/shell/Frame.h"

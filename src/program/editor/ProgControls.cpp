@@ -1,5 +1,5 @@
 // The controls and menus of the program window, at their designed places.
-#include "core/platform/MenuCommand.h"
+#include "core/shell/MenuCommand.h"
 #include "core/platform/Twips.h"
 #include "program/editor/PaletteList.h"
 #include "program/editor/ProgActions.h"

@@ -6,7 +6,7 @@
 #include "core/help/Help.h"
 #include "core/link/LinePolling.h"
 #include "core/link/MainPort.h"
-#include "core/platform/MenuCommand.h"
+#include "core/shell/MenuCommand.h"
 #include "core/platform/Twips.h"
 #include "core/state/AppState.h"
 #include "core/text/Strings.h"

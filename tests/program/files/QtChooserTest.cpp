@@ -5,23 +5,33 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Runs `act` on the next file dialog once it is shown.
+// Runs `act` on the next file dialog once it is shown, and again while that
+// dialog stays open: an open dialog refuses a file its directory listing has
+// not read yet, so the answer is given until the dialog takes it.
 void onNextDialog(std::function<void(QFileDialog&)> act)
 {
     auto* timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+    auto seen = std::make_shared<QPointer<QFileDialog>>();
+    auto acted = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, [timer, act, seen, acted] {
+        if (!*acted)
+            *seen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (*seen && (*seen)->isVisible()) {
+            *acted = true;
+            act(**seen);
+        } else if (*acted) {
             timer->stop();
             timer->deleteLater();
-            act(*dialog);
         }
     });
     timer->start();

@@ -2,7 +2,7 @@
 
 #include "core/platform/Twips.h"
 #include "instructions/common/InstructionDialog.h"
-#include "core/platform/ClickLabel.h"
+#include "core/shell/ClickLabel.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -11,7 +11,7 @@
 #include "instructions/motion/MotionUnits.h"
 #include "instructions/motion/VectorMoveState.h"
 #include "instructions/motion/dialogs/ArcPreviewSurface.h"
-#include "core/platform/ClickLabel.h"
+#include "core/shell/ClickLabel.h"
 #include "instructions/motion/dialogs/SmoothnessControls.h"
 #include "program/model/ProgramModel.h"
 #include "setup/AxisSetup.h"

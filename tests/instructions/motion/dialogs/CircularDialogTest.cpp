@@ -3,7 +3,7 @@
 #include "DialogFixture.h"
 
 #include "instructions/common/AccelDefaults.h"
-#include "core/platform/ClickLabel.h"
+#include "core/shell/ClickLabel.h"
 #include "instructions/motion/dialogs/frmProgMotCir.h"
 
 #include <QComboBox>

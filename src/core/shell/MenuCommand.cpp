@@ -1,4 +1,4 @@
-#include "core/platform/MenuCommand.h"
+#include "core/shell/MenuCommand.h"
 
 #include <QAction>
 #include <QMenu>

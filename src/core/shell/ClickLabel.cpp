@@ -1,4 +1,4 @@
-#include "core/platform/ClickLabel.h"
+#include "core/shell/ClickLabel.h"
 
 #include <QMouseEvent>
 
