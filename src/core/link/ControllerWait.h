@@ -8,6 +8,10 @@
 //   wait.stopOn(btnStop, &QAbstractButton::clicked);
 //   switch (wait.run()) { ... }
 //
+// The condition talks to the controller as any link routine does; between
+// two checks the line is free, so a window that waits stops the other
+// windows' polls first, as for any work of its own on the line.
+//
 // After WindowGone the caller returns at once: its window no longer exists.
 #include <QObject>
 #include <QPointer>
