@@ -2,6 +2,7 @@
 
 #include "core/help/CenterForm.h"
 #include "core/help/Help.h"
+#include "core/link/ControllerPoll.h"
 #include "core/link/LineBusy.h"
 #include "core/link/LinePolling.h"
 #include "core/link/LinkRoutines.h"
@@ -44,7 +45,7 @@
 namespace {
 
 const char* const AxisLetters[4] = {"X", "Y", "Z", "W"};
-constexpr int PollInterval = 100;
+const std::chrono::milliseconds PollInterval{100};
 const std::chrono::milliseconds StepPause{20};
 constexpr int OutputSettle = 500;
 // How soon clicked outputs try again while another window holds the line.
@@ -97,10 +98,26 @@ frmDisplay::frmDisplay()
 {
     buildWindow();
 
-    displayTimer = new QTimer(this);
-    displayTimer->setObjectName("displayTimer");
-    displayTimer->setInterval(PollInterval);
-    connect(displayTimer, &QTimer::timeout, this, &frmDisplay::displayTimer_Timer);
+    poll_ = new ControllerPoll(
+        this, "displayTimer", PollInterval,
+        {.windowBusy = [this] { return App().ActiveFormName != "frmDisplay" || outputExchange_ || renaming_; }},
+        {.queries = {[this] {
+                         FlushComm();
+                         showPositions();
+                     },
+                     [this] {
+                         FlushComm();
+                         showInputs();
+                     },
+                     [this] {
+                         FlushComm();
+                         updateStatus(axisList_->currentRow());
+                     }},
+         .pause = StepPause,
+         .pauseKind = PollPause::Blocking,
+         .goOn = [this] { return !pollStopped_; },
+         .afterTick = [this] { runPending(); }});
+    displayTimer = poll_->timer();
     Tools().displayTimer = displayTimer;
 
     retryTimer_ = new QTimer(this);
@@ -282,33 +299,7 @@ void frmDisplay::getIOnames()
 
 void frmDisplay::displayTimer_Timer()
 {
-    if (App().ActiveFormName != "frmDisplay")
-        return;
-    if (busy_ != Activity::Idle || renaming_ || LineBusy() || !online())
-        return;
-    QPointer<frmDisplay> self(this);
-    const auto go = [&] { return self && !pollStopped_; };
-    busy_ = Activity::Tick;
-    if (go()) {
-        FlushComm();
-        showPositions();
-    }
-    if (go())
-        linepoll::Pause(StepPause);
-    if (go()) {
-        FlushComm();
-        showInputs();
-    }
-    if (go())
-        linepoll::Pause(StepPause);
-    if (go()) {
-        FlushComm();
-        updateStatus(axisList_->currentRow());
-    }
-    if (!self)
-        return;
-    busy_ = Activity::Idle;
-    runPending();
+    poll_->tick();
 }
 
 void frmDisplay::showPositions()
@@ -384,9 +375,14 @@ void frmDisplay::optName_Click()
     displayTimer->stop();
 }
 
+bool frmDisplay::busy() const
+{
+    return poll_->ticking() || outputExchange_;
+}
+
 void frmDisplay::runPending()
 {
-    if (busy_ != Activity::Idle)
+    if (busy())
         return;
     if (!online()) {
         pendingToggles_ = 0;
@@ -417,7 +413,7 @@ void frmDisplay::runPending()
 void frmDisplay::writeOutputs(OutputMode mode)
 {
     QPointer<frmDisplay> self(this);
-    busy_ = Activity::OutputExchange;
+    outputExchange_ = true;
     SleepPumping(OutputSettle);
     if (!self)
         return;
@@ -441,7 +437,7 @@ void frmDisplay::writeOutputs(OutputMode mode)
         writeImmediate("OP " + QString::number(*outputs));
     }
     FlushComm();
-    busy_ = Activity::Idle;
+    outputExchange_ = false;
     runPending();
 }
 
@@ -496,7 +492,7 @@ void frmDisplay::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (busy_ != Activity::Idle) {
+    if (busy()) {
         // The running exchange ends first; the window closes as soon as it has.
         pollStopped_ = true;
         closeRequested_ = true;

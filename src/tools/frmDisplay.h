@@ -15,6 +15,7 @@
 #include <array>
 
 class ClickLabel;
+class ControllerPoll;
 class Lamp;
 class QLabel;
 class QLineEdit;
@@ -42,6 +43,7 @@ public:
     void Option1_Click();
     void optName_Click();
 
+    // The poll's timer, which other windows stop through Tools().displayTimer.
     QTimer* displayTimer = nullptr;
 
 protected:
@@ -49,7 +51,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class Activity { Idle, Tick, OutputExchange };
     enum class OutputMode { Switch, Refresh };
 
     friend class DialogInstance<frmDisplay>;
@@ -70,6 +71,8 @@ private:
     // Starts what waited for the display or the line to be free: the output
     // refresh, clicked outputs, a close; otherwise lets the poll go on.
     void runPending();
+    // A poll tick or an output exchange runs.
+    bool busy() const;
     void startRename(int index);
     void renamed(const QString& heldName);
     void Form_Unload();
@@ -85,12 +88,13 @@ private:
     std::array<ClickLabel*, 8> OUT_{};
     QRadioButton* Option1_ = nullptr;
     QRadioButton* optName_ = nullptr;
+    ControllerPoll* poll_ = nullptr;
     QTimer* retryTimer_ = nullptr;
 
     // Every poll step is skipped while it is true: an output click came, or
     // the unload has begun.
     bool pollStopped_ = false;
-    Activity busy_ = Activity::Idle;
+    bool outputExchange_ = false;
     bool renaming_ = false;
     // Outputs clicked and not yet written, as a mask of the lamps toggled.
     int pendingToggles_ = 0;

@@ -3,7 +3,7 @@
 #include "core/shell/WindowRegistry.h"
 #include "core/help/CenterForm.h"
 #include "core/help/Help.h"
-#include "core/link/LineBusy.h"
+#include "core/link/ControllerPoll.h"
 #include "core/link/LinePolling.h"
 #include "core/link/MainPort.h"
 #include "core/state/AppState.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int ReadInterval = 100;
+const std::chrono::milliseconds ReadInterval{100};
 
 void writeToController(const QString& text)
 {
@@ -58,14 +58,12 @@ frmTerminal::frmTerminal()
 {
     buildWindow();
 
-    TermTimer = new QTimer(this);
-    TermTimer->setObjectName("TermTimer");
-    TermTimer->setInterval(ReadInterval);
-    // A read in the middle of another window's exchange would take its reply.
-    connect(TermTimer, &QTimer::timeout, this, [this] {
-        if (!LineBusy())
-            TermTimer_Timer();
-    });
+    // A read in the middle of another window's exchange would take its reply,
+    // so the timer's reads wait for a free line; they need no controller to
+    // answer, so they go on offline.
+    auto* poll = new ControllerPoll(this, "TermTimer", ReadInterval, {.pollsOffline = true},
+                                    {.queries = {[this] { TermTimer_Timer(); }}});
+    TermTimer = poll->timer();
     Tools().TermTimer = TermTimer;
 }
 

@@ -1,5 +1,6 @@
 #include "core/help/HelpKey.h"
 
+#include "core/help/ControlHelp.h"
 #include "core/help/Help.h"
 #include "core/help/HelpContextIds.h"
 #include "core/help/HelpViewer.h"
@@ -9,6 +10,16 @@
 #include <QPointer>
 
 namespace {
+
+// The window that owns help opened from the control: the nearest enclosing
+// one with an id of its own, else the control's top-level window.
+QWidget* helpWindowOf(QWidget* control)
+{
+    for (QWidget* widget = control; widget; widget = widget->parentWidget())
+        if (HelpContextId(widget->objectName()) != 0)
+            return widget;
+    return control->window();
+}
 
 class HelpKeyFilter : public QObject {
 public:
@@ -25,8 +36,12 @@ protected:
         for (auto* widget = qobject_cast<QWidget*>(watched); widget; widget = widget->parentWidget()) {
             if (qobject_cast<HelpViewer*>(widget))
                 return false;
-            const int id = HelpContextId(widget->objectName());
-            if (id != 0) {
+            if (const int own = ControlHelpContextId(widget); own != 0) {
+                InitHelp(helpWindowOf(widget));
+                HelpContext(own);
+                return true;
+            }
+            if (const int id = HelpContextId(widget->objectName()); id != 0) {
                 InitHelp(widget);
                 HelpContext(id);
                 return true;

@@ -1,5 +1,7 @@
 #include "HelpFixture.h"
 
+#include "core/help/ControlHelp.h"
+
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +32,42 @@ TEST_F(HelpKeyTest, F1InADialogOpensItsTopic)
     EXPECT_EQ(HelpOwner(), &dialog);
 }
 
+TEST_F(HelpKeyTest, F1OnAControlWithAnIdOpensItsTopicAndOnAnyOtherItsWindows)
+{
+    QDialog dialog;
+    dialog.setObjectName("frmProgMotLI");
+    new QVBoxLayout(&dialog);
+    auto* own = new QLineEdit(&dialog);
+    auto* plain = new QLineEdit(&dialog);
+    dialog.layout()->addWidget(own);
+    dialog.layout()->addWidget(plain);
+    SetControlHelpContextId(own, 1740);
+    dialog.show();
+
+    QTest::keyClick(own, Qt::Key_F1);
+    EXPECT_EQ(shownTopic(), 1740);
+    EXPECT_EQ(HelpOwner(), &dialog);
+    QTest::keyClick(plain, Qt::Key_F1);
+    EXPECT_EQ(shownTopic(), 2180);
+
+    SetControlHelpContextId(own, 0);
+    HelpQuit();
+    QTest::keyClick(own, Qt::Key_F1);
+    EXPECT_EQ(shownTopic(), 2180);
+}
+
+TEST_F(HelpKeyTest, AControlsIdServesAlsoInAWindowWithoutOne)
+{
+    QDialog find;
+    find.setObjectName("frmProgFind");
+    auto* box = new QLineEdit(&find);
+    SetControlHelpContextId(box, 1740);
+    find.show();
+    QTest::keyClick(box, Qt::Key_F1);
+    EXPECT_EQ(shownTopic(), 1740);
+    EXPECT_EQ(HelpOwner(), &find);
+}
+
 TEST_F(HelpKeyTest, F1InAFrameChildWindowOpensTheChildsTopic)
 {
     QMainWindow frame;
@@ -45,6 +83,12 @@ TEST_F(HelpKeyTest, F1InAFrameChildWindowOpensTheChildsTopic)
 
     QTest::keyClick(list, Qt::Key_F1);
     EXPECT_EQ(shownTopic(), 1690);
+
+    // A control's own topic belongs to the child window too, not to the frame.
+    SetControlHelpContextId(list, 1740);
+    QTest::keyClick(list, Qt::Key_F1);
+    EXPECT_EQ(shownTopic(), 1740);
+    EXPECT_EQ(HelpOwner(), program);
 }
 
 TEST_F(HelpKeyTest, F1WithoutAnIdOrWithAModifierDoesNothing)

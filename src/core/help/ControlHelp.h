@@ -1,0 +1,11 @@
+#pragma once
+// A control's own help context id: F1 while the control holds the focus
+// opens its topic instead of its window's. A window sets it when it builds
+// the control; a control without one takes its window's topic.
+class QWidget;
+
+// 0 takes the control's own id away again.
+void SetControlHelpContextId(QWidget* control, int contextId);
+
+// The control's own id; 0 when it has none.
+int ControlHelpContextId(const QWidget* control);
