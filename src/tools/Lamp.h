@@ -1,7 +1,7 @@
 #pragma once
 // A round lamp of the status display: grey when off, cyan when on, red for
 // the lit position-error lamp.
-#include "tools/StatusRules.h"
+#include "tools/rules/StatusRules.h"
 
 #include <QColor>
 #include <QWidget>

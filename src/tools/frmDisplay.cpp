@@ -17,10 +17,10 @@
 #include "program/model/ProgramState.h"
 #include "setup/AxisSetup.h"
 #include "core/shell/ClickLabel.h"
-#include "tools/IONamesFile.h"
+#include "tools/rules/IONamesFile.h"
 #include "tools/Lamp.h"
 #include "core/shell/Frame.h"
-#include "tools/StatusRules.h"
+#include "tools/rules/StatusRules.h"
 #include "tools/frmIOname.h"
 #include "tools/state/ToolsState.h"
 

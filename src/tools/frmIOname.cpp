@@ -2,7 +2,7 @@
 
 #include "core/shell/WindowRegistry.h"
 #include "core/help/CenterForm.h"
-#include "tools/IONamesFile.h"
+#include "tools/rules/IONamesFile.h"
 #include "core/shell/Frame.h"
 
 #include <QMainWindow>

@@ -12,7 +12,7 @@
 #include "program/find/frmProgFind.h"
 #include "program/model/ProgramState.h"
 #include "core/shell/Frame.h"
-#include "tools/TerminalKeys.h"
+#include "tools/rules/TerminalKeys.h"
 #include "tools/state/ToolsState.h"
 
 #include <QApplication>

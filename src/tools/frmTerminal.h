@@ -6,7 +6,7 @@
 // when a controller program prints the clear-screen marker.
 #include "core/shell/DialogInstance.h"
 #include "core/shell/FrameChild.h"
-#include "tools/TerminalLog.h"
+#include "tools/rules/TerminalLog.h"
 
 class QLineEdit;
 class QPlainTextEdit;

@@ -1,6 +1,6 @@
 // The I/O names file: its lines, a short or missing file, and the names the
 // rename dialog holds.
-#include "tools/IONamesFile.h"
+#include "tools/rules/IONamesFile.h"
 
 #include <QDir>
 #include <QFile>

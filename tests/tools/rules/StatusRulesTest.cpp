@@ -1,5 +1,5 @@
 // What the status display makes of the controller's replies.
-#include "tools/StatusRules.h"
+#include "tools/rules/StatusRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The terminal's key table: what each key adds to the line buffer.
-#include "tools/TerminalKeys.h"
+#include "tools/rules/TerminalKeys.h"
 
 #include <gtest/gtest.h>
 

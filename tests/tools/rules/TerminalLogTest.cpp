@@ -1,5 +1,5 @@
 // What the terminal makes of the controller's output, and the clear-screen cut.
-#include "tools/TerminalLog.h"
+#include "tools/rules/TerminalLog.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "core/MDIForm1.h"
 #include "core/state/AppState.h"
 #include "support/FindWidget.h"
-#include "tools/IONamesFile.h"
+#include "tools/rules/IONamesFile.h"
 #include "tools/frmDisplay.h"
 #include "tools/state/ToolsState.h"
 

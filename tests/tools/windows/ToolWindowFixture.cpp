@@ -5,7 +5,7 @@
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
 #include "setup/AxisSetup.h"
-#include "tools/IONamesFile.h"
+#include "tools/rules/IONamesFile.h"
 #include "tools/frmDisplay.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "tools/IONamesFile.h"
+#include "tools/rules/IONamesFile.h"
 
 #include "core/platform/ConfigFolder.h"
 #include "core/text/ItemList.h"

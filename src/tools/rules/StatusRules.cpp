@@ -1,4 +1,4 @@
-#include "tools/StatusRules.h"
+#include "tools/rules/StatusRules.h"
 
 #include "core/link/LinkRoutines.h"
 #include "core/text/NumberText.h"

@@ -1,4 +1,4 @@
-#include "tools/TerminalKeys.h"
+#include "tools/rules/TerminalKeys.h"
 
 #include "core/text/Strings.h"
 

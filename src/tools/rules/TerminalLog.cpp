@@ -1,4 +1,4 @@
-#include "tools/TerminalLog.h"
+#include "tools/rules/TerminalLog.h"
 
 #include "core/platform/ProfileIni.h"
 #include "core/text/Latin1.h"
