@@ -4,6 +4,7 @@
 // tool online, Save Settings As Default writes the serial settings file, and
 // Dial Phone Number reaches the controller through a modem on the main port.
 #include "core/CoreDialog.h"
+#include "core/ModemReply.h"
 
 #include <QStringList>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 class CommControl;
+class SerialLine;
 class QGridLayout;
 class QLabel;
 class QProgressBar;
@@ -57,6 +59,9 @@ private:
     void connectDirect();
     void connected();
     void typeTranscript(const QString& transcript);
+    // Dials the number and polls for the modem's answer; Waiting when none
+    // came within the poll limit.
+    ModemState dial(SerialLine& line, const QString& number, ModemReply& reply);
     // Puts the record's port number on a port; false (with the message shown) when the port refused it.
     bool switchPort(CommControl& port);
 
