@@ -113,6 +113,13 @@ MDIForm1* MDIForm1::Loaded()
     return frame();
 }
 
+MDIForm1::~MDIForm1()
+{
+    // The children go only after this, in the window's own tear-down, and
+    // their events still ask for the frame; by then it is no frame any more.
+    frame() = nullptr;
+}
+
 MDIForm1::MDIForm1()
 {
     setObjectName("MDIForm1");

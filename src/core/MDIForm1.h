@@ -21,8 +21,10 @@ public:
 
     // The frame of the run, loaded (hidden) on first use.
     static MDIForm1* Get();
-    // The frame when it is loaded, else nullptr.
+    // The frame when it is loaded, else nullptr (also while it is torn down).
     static MDIForm1* Loaded();
+
+    ~MDIForm1() override;
 
     // Shows the frame maximised.
     void ShowFrame();
