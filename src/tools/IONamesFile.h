@@ -7,14 +7,20 @@
 
 #include <array>
 
+class ItemListReader;
+
 using IONameTable = std::array<std::array<QString, 2>, 8>;
 
 QString IONamesFilePath();
 
 // Reads the names in file order into the table. A missing file or a failed
 // read stops there: the names read before it are taken, the others keep
-// what they held.
+// what they held. A name holding a control character or a double quote
+// (which no rename stores) is taken as never named, so its label shows the
+// default caption and the file gets "" for it at the next write.
 void ReadIONamesFile(IONameTable& names);
+// The same from the reader's items.
+void ReadIONames(ItemListReader& reader, IONameTable& names);
 
 // Writes all sixteen names anew; false when the file could not be written
 // (the old file is then left whole).
