@@ -31,11 +31,16 @@ void ReadIONamesFile(IONameTable& names)
 
 bool WriteIONamesFile(const IONameTable& names)
 {
+    return IONamesWriter(names).save(IONamesFilePath());
+}
+
+ItemListWriter IONamesWriter(const IONameTable& names)
+{
     ItemListWriter writer;
     for (const auto& pair : names)
         for (const QString& name : pair)
             writer.addText(name).endWrite();
-    return writer.save(IONamesFilePath());
+    return writer;
 }
 
 QString HeldIOName(const QString& typed)

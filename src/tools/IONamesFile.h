@@ -3,11 +3,11 @@
 // lines of one quoted text each, for k = 0 to 7 the name of input k + 1 and
 // then the name of output k + 1, each as held in IONames ("" or nine blanks
 // and at most 20 characters). No header, no count.
+#include "core/text/ItemList.h"
+
 #include <QString>
 
 #include <array>
-
-class ItemListReader;
 
 using IONameTable = std::array<std::array<QString, 2>, 8>;
 
@@ -25,6 +25,8 @@ void ReadIONames(ItemListReader& reader, IONameTable& names);
 // Writes all sixteen names anew; false when the file could not be written
 // (the old file is then left whole).
 bool WriteIONamesFile(const IONameTable& names);
+// The sixteen lines of the names.
+ItemListWriter IONamesWriter(const IONameTable& names);
 
 // The longest name the rename dialog takes.
 inline constexpr int IONameLength = 20;

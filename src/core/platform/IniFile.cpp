@@ -124,9 +124,11 @@ QString IniFile::value(const QString& section, const QString& key, const QString
 bool IniFile::setValue(const QString& section, const QString& key, const QString& value)
 {
     // A line break or a stray bracket or "=" would split the entry and change
-    // what the file holds for every later read.
+    // what the file holds for every later read; a key that begins with "["
+    // would read back as a section.
     if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value)
-        || section.contains(']') || key.contains('=') || key.trimmed().isEmpty())
+        || section.contains(']') || key.contains('=') || key.trimmed().isEmpty()
+        || key.trimmed().startsWith('['))
         return false;
 
     const QString entry = key.trimmed() + "=" + value;

@@ -26,8 +26,8 @@ public:
 
     // Sets key in section to value, adding the section and the key as needed.
     // False, changing nothing, when the entry could not stand as one line:
-    // a line break anywhere, a "]" in the section, a "=" in the key, or a
-    // blank key.
+    // a line break anywhere, a "]" in the section, a "=" in the key, a key
+    // that begins with "[", or a blank key.
     bool setValue(const QString& section, const QString& key, const QString& value);
 
     // Every line, each ended by CR LF.

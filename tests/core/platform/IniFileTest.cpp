@@ -110,6 +110,7 @@ TEST_F(IniFileTest, WriteRefusesLineBreaksAndLeavesTheFileWhole)
     EXPECT_FALSE(WriteIniString(path, "S\n", "K", "v"));
     EXPECT_FALSE(WriteIniString(path, "S", "K=J", "v"));
     EXPECT_FALSE(WriteIniString(path, "S]", "K", "v"));
+    EXPECT_FALSE(WriteIniString(path, "S", " [K", "v"));
     EXPECT_EQ(bytes(), QByteArray("[S]\r\nK=old\r\n"));
 }
 
