@@ -1,6 +1,8 @@
 // Cost of saving a program of 1000 statements (both files, with the source
 // generated from the list view) and of opening it again (reading, the list
-// built from the records and the program view).
+// built from the records and the program view); and of opening a damaged file
+// whose fourth statement is one 50 MB row, which must end with the message
+// within a few seconds.
 #include "core/platform/MessageBox.h"
 #include "core/state/AppState.h"
 #include "program/files/ProgramFiles.h"
@@ -10,6 +12,7 @@
 #include "program/model/ProgramState.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -125,10 +128,30 @@ void BM_Open1000(benchmark::State& bench)
     bench.counters["rows"] = program.list.count();
 }
 
+void BM_OpenOneHugeStatement(benchmark::State& bench)
+{
+    Program program;
+    QString saved = program.chooser.name;
+    program.state->StatementCount = 3;
+    program.commands.btnOK_Click1(saved);
+    const QString name = program.chooser.name;
+    QFile file(name);
+    if (!file.open(QIODevice::Append))
+        bench.SkipWithError("the program file cannot be extended");
+    file.write("0,306,1,\"#PRINT {" + QByteArray(50 * 1024 * 1024, 'x') + "}.\",\"%MG \"\"\r\n\"\r\n");
+    file.close();
+    for (auto _ : bench)
+        program.commands.Openfile(name);
+    if (program.state->StatementCount != 3)
+        bench.SkipWithError("the statements before the damaged one were not read");
+    bench.counters["statements"] = program.state->StatementCount;
+}
+
 }  // namespace
 
 BENCHMARK(BM_SaveAs1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Open1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenOneHugeStatement)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

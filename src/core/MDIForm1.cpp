@@ -131,6 +131,13 @@ void MDIForm1::InstallFrameProvider()
     SetFrameProvider([](bool load) -> Frame* { return load ? Get() : Loaded(); });
 }
 
+MDIForm1::~MDIForm1()
+{
+    // The children go only after this, in the window's own tear-down, and
+    // their events still ask for the frame; by then it is no frame any more.
+    Unloaded();
+}
+
 MDIForm1::MDIForm1()
 {
     setObjectName("MDIForm1");

@@ -26,6 +26,8 @@ public:
     // Installs the frame as the tool's Frame; Get() loads it (hidden) on first use.
     static void InstallFrameProvider();
 
+    ~MDIForm1() override;
+
     // Shows the frame maximised.
     void ShowFrame();
     QMainWindow* FrameWindow() override { return this; }

@@ -11,6 +11,11 @@ QString SerialSettingsFilePath()
 bool ReadSerialSettingsFile(SerialSettings& settings)
 {
     ItemListReader reader = ItemListReader::fromFile(SerialSettingsFilePath());
+    return ReadSerialSettings(reader, settings);
+}
+
+bool ReadSerialSettings(ItemListReader& reader, SerialSettings& settings)
+{
     SerialSettings read;
     int handshake = 0;
     reader.readInteger(read.SerPort);
@@ -28,6 +33,11 @@ bool ReadSerialSettingsFile(SerialSettings& settings)
 
 bool WriteSerialSettingsFile(const SerialSettings& settings)
 {
+    return SerialSettingsWriter(settings).save(SerialSettingsFilePath());
+}
+
+ItemListWriter SerialSettingsWriter(const SerialSettings& settings)
+{
     ItemListWriter writer;
     writer.addInteger(settings.SerPort).endWrite();
     writer.addText(settings.SerBaud).endWrite();
@@ -35,7 +45,7 @@ bool WriteSerialSettingsFile(const SerialSettings& settings)
     writer.addText(settings.SerParity).endWrite();
     writer.addInteger(settings.SerHandshake).endWrite();
     writer.addText(settings.SerStopBits).endWrite();
-    return writer.save(SerialSettingsFilePath());
+    return writer;
 }
 
 void LoadSerialSettings(SerialSettings& settings)

@@ -10,6 +10,7 @@
 #include "core/help/CenterForm.h"
 #include "core/help/Help.h"
 #include "core/link/EndProgram.h"
+#include "core/link/LineBusy.h"
 #include "core/link/LinePolling.h"
 #include "core/link/LinkRoutines.h"
 #include "core/platform/MessageBox.h"
@@ -20,6 +21,7 @@
 #include "core/text/NumberValue.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace linepoll;
@@ -42,6 +45,8 @@ const milliseconds ResetPause { 5000 };
 const milliseconds DialPause { 2000 };
 const milliseconds ModemPollInterval { 50 };
 const int ModemPollLimit = 1001;
+// The poll limit in time, for polls that take longer than their interval.
+const milliseconds ModemWaitCap { 60000 };
 const int TranscriptCharacterPause = 50;
 
 // The system's own error text: exclamation icon, no title.
@@ -63,6 +68,16 @@ void showStartupWindow()
         window->show();
         window->raise();
     }
+}
+
+// Waits while the windows repaint and timers run; the user's clicks and keys
+// are held back until the wait is over, so that nothing starts another
+// exchange on the line meanwhile.
+void waitRepainting(milliseconds time)
+{
+    QEventLoop loop;
+    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
@@ -365,41 +380,47 @@ void frmSerial::mdial_Click()
         return;
     }
     SerialLine& line = port.Line();
+    ModemReply reply;
+    const ModemState state = dial(line, number, reply);
+    if (state == ModemState::Connected) {
+        typeTranscript(reply.Transcript());
+        WriteBytes(&line, "RS\r\n");
+        MsgBox("Turn VXL Power on then select OK.", MsgButtons::Ok, MsgIcon::Information, DialTitle);
+        OkButton_Click();
+        return;
+    }
+    if (state == ModemState::Failed)
+        typeTranscript(reply.Transcript());
+    MsgBox("Connection Fail, Please try again.", MsgButtons::Ok, MsgIcon::Information, DialTitle);
+    if (state == ModemState::Waiting)
+        EndProgram();
+}
+
+ModemState frmSerial::dial(SerialLine& line, const QString& number, ModemReply& reply)
+{
+    // No poll of another window comes between the modem and this reader.
+    LineBusyGuard busy;
     WriteBytes(&line, ToLatin1("ATDT" + number) + "\r\n");
     App().DialUp = -1;
 
-    Pause(DialPause);
+    waitRepainting(DialPause);
     ProgressBar1_->setValue(0);
     ProgressBar1_->show();
-    ProgressBar1_->repaint();
     line.clearOutput();
 
-    ModemReply reply;
+    const Clock::time_point cap = Clock::now() + ModemWaitCap;
     for (int count = 0;; ++count) {
-        Pause(ModemPollInterval);
-        if (line.bytesWaiting() <= 0) {
-            if (count >= ModemPollLimit) {
-                MsgBox("Connection Fail, Please try again.", MsgButtons::Ok, MsgIcon::Information, DialTitle);
-                EndProgram();
-                return;
-            }
-        } else {
+        waitRepainting(ModemPollInterval);
+        if (line.bytesWaiting() > 0) {
             const ModemState state = reply.Take(FromLatin1(line.readAll()));
-            if (state == ModemState::Connected) {
-                typeTranscript(reply.Transcript());
-                WriteBytes(&line, "RS\r\n");
-                MsgBox("Turn VXL Power on then select OK.", MsgButtons::Ok, MsgIcon::Information, DialTitle);
-                OkButton_Click();
-                return;
-            }
-            if (state == ModemState::Failed) {
-                typeTranscript(reply.Transcript());
-                MsgBox("Connection Fail, Please try again.", MsgButtons::Ok, MsgIcon::Information, DialTitle);
-                return;
-            }
+            if (state != ModemState::Waiting)
+                return state;
         }
+        // Checked at every poll: a line that keeps sending what is no modem
+        // result ends here too.
+        if (count >= ModemPollLimit || Clock::now() >= cap)
+            return ModemState::Waiting;
         ProgressBar1_->setValue(std::min(count, 1000));
-        ProgressBar1_->repaint();
     }
 }
 

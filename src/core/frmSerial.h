@@ -5,6 +5,7 @@
 // Dial Phone Number reaches the controller through a modem on the main port.
 #include "core/shell/CoreDialog.h"
 #include "core/shell/DialogInstance.h"
+#include "core/ModemReply.h"
 
 #include <QStringList>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 class CommControl;
+class SerialLine;
 class QGridLayout;
 class QLabel;
 class QProgressBar;
@@ -55,6 +57,9 @@ private:
     void connectDirect();
     void connected();
     void typeTranscript(const QString& transcript);
+    // Dials the number and polls for the modem's answer; Waiting when none
+    // came within the poll limit.
+    ModemState dial(SerialLine& line, const QString& number, ModemReply& reply);
     // Puts the record's port number on a port; false (with the message shown) when the port refused it.
     bool switchPort(CommControl& port);
 

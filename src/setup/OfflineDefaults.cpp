@@ -20,11 +20,6 @@ ProfileEntry perAxis(int axis, const QString& sectionPattern, const QString& key
     return {sectionPattern.arg(axisLetter(axis)), keyPattern.arg(axisLetter(axis))};
 }
 
-QString read(const ProfileEntry& entry)
-{
-    return GetProfileString(entry.section, entry.key);
-}
-
 // The value of an entry that is a number as a whole (blanks around it allowed).
 std::optional<double> numberOf(const QString& text)
 {
@@ -82,6 +77,11 @@ ProfileEntry AxisStepperEntry(int axis)
 
 void LoadOfflineDefaults()
 {
+    // One reading of the file for all the entries.
+    const ProfileFile profile;
+    const auto read = [&profile](const ProfileEntry& entry) {
+        return profile.GetProfileString(entry.section, entry.key);
+    };
     AppState& app = App();
     AxisSetupTable& t = AxisSetup();
 

@@ -21,6 +21,7 @@ int sendTimeoutMs(qint64 bytes, qint32 baudRate)
 QtSerialLine::QtSerialLine(QObject* parent)
     : SerialLine(parent)
 {
+    port_.setReadBufferSize(kReadBufferLimit);
     connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialLine::onError);
 }
 

@@ -3,9 +3,19 @@
 // owns it while they wait, so every operation works without an event loop:
 // input is fetched with waitForReadyRead, output pushed with
 // waitForBytesWritten.
+//
+// A port holds at most kReadBufferLimit received bytes: a line that keeps
+// sending while nobody reads it (a port left open at the offline chooser, the
+// main port while a question is open) must not fill the memory. Past the
+// limit the port takes nothing more off the line until it is read; the
+// system's driver then holds or drops what follows. Every reply is read long
+// before the limit, so only a line nobody reads ever reaches it.
 #include "core/link/SerialLine.h"
 
 #include <QSerialPort>
+
+// About 17 s of traffic at 38400 baud.
+inline constexpr qint64 kReadBufferLimit = 64 * 1024;
 
 class QtSerialLine : public SerialLine {
     Q_OBJECT

@@ -2,6 +2,7 @@
 #include "core/link/LinePolling.h"
 #include "core/link/LinkRoutines.h"
 #include "core/link/MainPort.h"
+#include "core/link/UploadListing.h"
 #include "core/text/Latin1.h"
 
 using namespace linepoll;
@@ -12,11 +13,6 @@ const milliseconds kOverallBound { 30000 };
 const milliseconds kQuietBound { 10000 };
 const int kIdleWaitMs = 10;
 const milliseconds kPromptPause { 100 };
-const char kEndOfFile = 26;
-// The echo of the "EO 0" that callers send just before, when the controller
-// still echoed it.
-const QByteArray kEchoOffEcho = "EO 0\r\n";
-const int kTailLength = 4;
 
 UploadResult failure(const QString& why)
 {
@@ -37,7 +33,7 @@ UploadResult UploadProgram()
 
     const Clock::time_point start = Clock::now();
     Clock::time_point lastByte = start;
-    QByteArray listing;
+    UploadListing listing;
     for (;;) {
         const Clock::time_point now = Clock::now();
         if (now - start >= kOverallBound)
@@ -50,23 +46,16 @@ UploadResult UploadProgram()
         if (chunk.isEmpty())
             continue;
         lastByte = Clock::now();
-        listing += chunk;
-        if (chunk.endsWith(':') && listing.contains(kEndOfFile))
+        if (listing.Take(chunk))
             break;
     }
 
-    if (listing.startsWith(kEchoOffEcho))
-        listing.remove(0, kEchoOffEcho.size());
-    listing.truncate(listing.indexOf(kEndOfFile));
-    while (listing.startsWith(':')) {
-        listing.remove(0, 1);
-        Pause(kPromptPause);
-    }
-    if (listing.size() > kTailLength)
-        listing.chop(kTailLength);
+    // A pause for each leading prompt dropped.
+    const FramedUpload framed = listing.Frame();
+    Pause(framed.leadingPrompts * kPromptPause);
 
     UploadResult result;
     result.ok = true;
-    result.program = FromLatin1(listing);
+    result.program = FromLatin1(framed.program);
     return result;
 }

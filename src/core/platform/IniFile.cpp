@@ -3,25 +3,10 @@
 #include "core/text/Latin1.h"
 
 #include <QFile>
-#include <QStringList>
 
 #include <optional>
 
 namespace {
-
-QStringList readLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromLatin1(file.readAll()).split('\n');
-    for (QString& line : lines)
-        if (line.endsWith('\r'))
-            line.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 // The section a "[name]" line opens; nothing when the line opens none.
 std::optional<QString> sectionOf(const QString& line)
@@ -33,9 +18,10 @@ std::optional<QString> sectionOf(const QString& line)
     return text.mid(1, close < 0 ? -1 : close - 1);
 }
 
-bool sameName(const QString& a, const QString& b)
+// A section or key name as it is matched.
+QString folded(const QString& name)
 {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+    return name.trimmed().toCaseFolded();
 }
 
 // Key of a "key=value" line; nothing when the line has no "=".
@@ -65,6 +51,7 @@ struct SectionSpan {
 
 SectionSpan findSection(const QStringList& lines, const QString& section)
 {
+    const QString wanted = folded(section);
     SectionSpan span;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const std::optional<QString> name = sectionOf(lines[i]);
@@ -74,7 +61,7 @@ SectionSpan findSection(const QStringList& lines, const QString& section)
             span.end = i;
             return span;
         }
-        if (sameName(*name, section))
+        if (folded(*name) == wanted)
             span.header = i;
     }
     if (span.header >= 0)
@@ -89,52 +76,103 @@ bool holdsLineBreak(const QString& text)
 
 } // namespace
 
+IniFile IniFile::read(const QString& path)
+{
+    QFile file(path);
+    return IniFile(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+}
+
+IniFile::IniFile(const QByteArray& bytes)
+    : lines_(FromLatin1(bytes).split('\n'))
+{
+    for (QString& line : lines_)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    if (!lines_.isEmpty() && lines_.last().isEmpty())
+        lines_.removeLast();
+    buildIndex();
+}
+
+void IniFile::buildIndex()
+{
+    index_.clear();
+    // Only the first section of a name counts; entries before any section
+    // and those of a later section of the same name are never found.
+    QHash<QString, QString>* entries = nullptr;
+    for (const QString& line : lines_) {
+        if (const std::optional<QString> name = sectionOf(line)) {
+            const QString section = folded(*name);
+            entries = index_.contains(section) ? nullptr : &index_[section];
+            continue;
+        }
+        if (!entries)
+            continue;
+        const std::optional<QString> key = keyOf(line);
+        if (key && !entries->contains(folded(*key)))
+            entries->insert(folded(*key), valueOf(line));
+    }
+}
+
+QString IniFile::value(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    const auto entries = index_.constFind(folded(section));
+    if (entries == index_.cend())
+        return defaultValue;
+    return entries->value(folded(key), defaultValue);
+}
+
+bool IniFile::setValue(const QString& section, const QString& key, const QString& value)
+{
+    // A line break or a stray bracket or "=" would split the entry and change
+    // what the file holds for every later read; a key that begins with "["
+    // would read back as a section.
+    if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value)
+        || section.contains(']') || key.contains('=') || key.trimmed().isEmpty()
+        || key.trimmed().startsWith('['))
+        return false;
+
+    const QString entry = key.trimmed() + "=" + value;
+    const SectionSpan span = findSection(lines_, section);
+    if (span.header < 0) {
+        lines_ << "[" + section.trimmed() + "]" << entry;
+    } else {
+        const QString wanted = folded(key);
+        qsizetype insertAt = span.header + 1;
+        bool replaced = false;
+        for (qsizetype i = span.header + 1; i < span.end; ++i) {
+            const std::optional<QString> name = keyOf(lines_[i]);
+            if (name && folded(*name) == wanted) {
+                lines_[i] = entry;
+                replaced = true;
+                break;
+            }
+            if (!lines_[i].trimmed().isEmpty())
+                insertAt = i + 1;
+        }
+        if (!replaced)
+            lines_.insert(insertAt, entry);
+    }
+    buildIndex();
+    return true;
+}
+
+QByteArray IniFile::bytes() const
+{
+    QByteArray bytes;
+    for (const QString& line : lines_)
+        bytes += ToLatin1(line) + "\r\n";
+    return bytes;
+}
+
 QString ReadIniString(const QString& path, const QString& section, const QString& key,
                       const QString& defaultValue)
 {
-    const QStringList lines = readLines(path);
-    const SectionSpan span = findSection(lines, section);
-    for (qsizetype i = span.header + 1; span.header >= 0 && i < span.end; ++i) {
-        const std::optional<QString> name = keyOf(lines[i]);
-        if (name && sameName(*name, key))
-            return valueOf(lines[i]);
-    }
-    return defaultValue;
+    return IniFile::read(path).value(section, key, defaultValue);
 }
 
 bool WriteIniString(const QString& path, const QString& section, const QString& key,
                     const QString& value)
 {
-    // A line break or a stray bracket or "=" would split the entry and change
-    // what the file holds for every later read.
-    if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value)
-        || section.contains(']') || key.contains('=') || key.trimmed().isEmpty())
-        return false;
-
-    QStringList lines = readLines(path);
-    const QString entry = key.trimmed() + "=" + value;
-    const SectionSpan span = findSection(lines, section);
-    if (span.header < 0) {
-        lines << "[" + section.trimmed() + "]" << entry;
-    } else {
-        qsizetype insertAt = span.header + 1;
-        bool replaced = false;
-        for (qsizetype i = span.header + 1; i < span.end; ++i) {
-            const std::optional<QString> name = keyOf(lines[i]);
-            if (name && sameName(*name, key)) {
-                lines[i] = entry;
-                replaced = true;
-                break;
-            }
-            if (!lines[i].trimmed().isEmpty())
-                insertAt = i + 1;
-        }
-        if (!replaced)
-            lines.insert(insertAt, entry);
-    }
-
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += line.toLatin1() + "\r\n";
-    return SaveWholeFile(path, bytes);
+    IniFile file = IniFile::read(path);
+    return file.setValue(section, key, value) && SaveWholeFile(path, file.bytes());
 }

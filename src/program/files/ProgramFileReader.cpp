@@ -1,6 +1,7 @@
 #include "program/files/ProgramFileReader.h"
 
 #include "core/text/ItemList.h"
+#include "core/text/LineBound.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Rounding.h"
 #include "core/text/Strings.h"
@@ -22,11 +23,14 @@ bool readShort(ItemListReader& reader, qint16& value)
     return true;
 }
 
+// A list row ends at "~", a code line at CR or LF; a record holding a longer
+// one than the tool takes is damaged.
 bool readRecord(ItemListReader& reader, ProgStatement& record)
 {
     return readShort(reader, record.Layer) && readShort(reader, record.InstType)
         && readShort(reader, record.NumLines) && reader.readText(record.StmtText)
-        && reader.readText(record.CmdText);
+        && reader.readText(record.CmdText) && StretchesWithinBound(record.StmtText, u"~")
+        && StretchesWithinBound(record.CmdText, u"\r\n");
 }
 
 }  // namespace

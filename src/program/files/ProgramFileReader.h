@@ -3,7 +3,8 @@
 // are taken as they stand, with their quotes and prompts restored; reading ends
 // at the end of the file, at a record whose list text holds no "#" (that record
 // is not taken), when the statement table is full, or at a record that cannot
-// be read (a missing item, a number item that is not a 16-bit whole number).
+// be read (a missing item, a number item that is not a 16-bit whole number, a
+// list row or code line longer than kLongestFileLine characters).
 #include "program/model/ProgStatement.h"
 #include "program/model/ProgramState.h"
 

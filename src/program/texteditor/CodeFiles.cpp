@@ -2,6 +2,7 @@
 
 #include "core/text/ItemList.h"
 #include "core/text/Latin1.h"
+#include "core/text/LineBound.h"
 #include "program/texteditor/FileEditorText.h"
 
 #include <QFile>
@@ -12,25 +13,36 @@ const QLatin1String CRLF("\r\n");
 
 }  // namespace
 
-bool ReadCodeFile(const QString& path, QString& text)
+std::optional<QString> CodeFileText(const QString& fileText)
 {
-    QString bytes;
-    if (!ReadLatin1File(path, bytes))
-        return false;
+    if (!StretchesWithinBound(fileText, u"\r\n"))
+        return std::nullopt;
     QString joined;
     qsizetype start = 0;
-    while (start < bytes.size()) {
+    while (start < fileText.size()) {
         qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != u'\r' && bytes[end] != u'\n')
+        while (end < fileText.size() && fileText[end] != u'\r' && fileText[end] != u'\n')
             ++end;
-        joined += QStringView(bytes).mid(start, end - start);
+        joined += QStringView(fileText).mid(start, end - start);
         joined += CRLF;
-        if (end < bytes.size() && bytes[end] == u'\r' && end + 1 < bytes.size() && bytes[end + 1] == u'\n')
+        if (end < fileText.size() && fileText[end] == u'\r' && end + 1 < fileText.size()
+            && fileText[end + 1] == u'\n')
             ++end;
         start = end + 1;
     }
     joined.chop(joined.isEmpty() ? 0 : 2);
-    text = joined;
+    return joined;
+}
+
+bool ReadCodeFile(const QString& path, QString& text)
+{
+    QString fileText;
+    if (!ReadLatin1File(path, fileText))
+        return false;
+    const std::optional<QString> joined = CodeFileText(fileText);
+    if (!joined)
+        return false;
+    text = *joined;
     return true;
 }
 
@@ -39,18 +51,23 @@ bool WriteCodeFile(const QString& path, const QString& text)
     return SaveLatin1File(path, text + CRLF);
 }
 
-ModuleFileRead ReadModuleFile(const QString& path)
+ModuleFileRead ModuleFileOf(const QByteArray& bytes)
 {
     ModuleFileRead read;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return read;
-    ItemListReader items(file.readAll());
+    ItemListReader items(bytes);
     QString header, writtenPath, code;
     const bool ok = items.readText(header) && header == FileEditorText::ModuleHeader && items.readText(writtenPath)
-        && items.readText(code);
+        && items.readText(code) && StretchesWithinBound(code, u"\r\n");
     read.result = ok ? ModuleFileRead::Result::Read : ModuleFileRead::Result::Unreadable;
     if (ok)
         read.code = code;
     return read;
+}
+
+ModuleFileRead ReadModuleFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ModuleFileRead();
+    return ModuleFileOf(file.readAll());
 }

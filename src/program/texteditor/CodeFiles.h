@@ -3,10 +3,18 @@
 // *.DXF or any text file), one controller line per file line, and the module
 // files of the teach windows (*.MOD), three quoted items: the header
 // "@Teach Mode Program Code", the path the module was written to, the code.
+#include <QByteArray>
 #include <QString>
 
-// The lines of the file joined by CR LF, without a final CR LF; a line ends
-// at CR LF, CR or LF. False, leaving `text` alone, when it cannot be read.
+#include <optional>
+
+// The lines of a code file's text joined by CR LF, without a final CR LF; a
+// line ends at CR LF, CR or LF. Nothing when a line is longer than
+// kLongestFileLine characters (core/text/LineBound.h).
+std::optional<QString> CodeFileText(const QString& fileText);
+
+// The text of the code file (see CodeFileText); false, leaving `text` alone,
+// when it cannot be read or holds a longer line than the bound.
 bool ReadCodeFile(const QString& path, QString& text);
 
 // Writes the text followed by CR LF as the whole file; false when that failed,
@@ -19,6 +27,9 @@ struct ModuleFileRead {
     QString code;  // the module's code when read
 };
 
-// Reads a module file; Unreadable when its first item is not the header or it
-// ends before the third item.
+// A module file's bytes taken apart: Unreadable when the first item is not
+// the header, when they end before the third item, or when a line of the
+// code is longer than kLongestFileLine characters.
+ModuleFileRead ModuleFileOf(const QByteArray& bytes);
+// Reads a module file (see ModuleFileOf); CannotOpen when it cannot be opened.
 ModuleFileRead ReadModuleFile(const QString& path);

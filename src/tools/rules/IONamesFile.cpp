@@ -9,26 +9,38 @@ QString IONamesFilePath()
     return ConfigFilePath("KESTRVXL.TXT");
 }
 
-void ReadIONamesFile(IONameTable& names)
+void ReadIONames(ItemListReader& reader, IONameTable& names)
 {
-    ItemListReader reader = ItemListReader::fromFile(IONamesFilePath());
     for (auto& pair : names) {
         for (QString& name : pair) {
             QString text;
             if (!reader.readText(text))
                 return;
-            name = text;
+            // A name no rename could have stored would split the label's text
+            // and the file's lines once written back.
+            name = IsStorableIOName(text) ? text : QString();
         }
     }
 }
 
+void ReadIONamesFile(IONameTable& names)
+{
+    ItemListReader reader = ItemListReader::fromFile(IONamesFilePath());
+    ReadIONames(reader, names);
+}
+
 bool WriteIONamesFile(const IONameTable& names)
+{
+    return IONamesWriter(names).save(IONamesFilePath());
+}
+
+ItemListWriter IONamesWriter(const IONameTable& names)
 {
     ItemListWriter writer;
     for (const auto& pair : names)
         for (const QString& name : pair)
             writer.addText(name).endWrite();
-    return writer.save(IONamesFilePath());
+    return writer;
 }
 
 QString HeldIOName(const QString& typed)

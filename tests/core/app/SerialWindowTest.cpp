@@ -8,9 +8,11 @@
 #include "sim/Modem.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
@@ -43,6 +45,17 @@ protected:
     }
 
     startup start;
+};
+
+class PaintCount : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
 };
 
 } // namespace
@@ -227,4 +240,28 @@ TEST_F(SerialWindowTest, ConnectedModemResetsTheControllerAndConnectsOverTheMode
     EXPECT_EQ(App().Offline, 0);
     EXPECT_EQ(App().StartedOffline, 0);
     EXPECT_TRUE(shownWindow("frmDisplay"));
+}
+
+TEST_F(SerialWindowTest, DialOnALineOfJunkEndsAtThePollLimitWhileTheWindowRepaints)
+{
+    vxlsim::Simulator sim;
+    sim.setGarbage(true);
+    mapPort(1, sim);
+    frmSerial* window = openOffline();
+    PaintCount count;
+    // Well inside the modem's wait: a repaint asked for then must happen then.
+    QTimer::singleShot(4000ms, window, [&] {
+        window->installEventFilter(&count);
+        window->update();
+    });
+
+    messages.input("5551234");
+    trigger(window, "mdial");
+
+    EXPECT_GE(count.paints, 1);
+    EXPECT_EQ(sim.received(), "ATDT5551234\r\n");
+    EXPECT_EQ(messages.texts(), QStringList{"Connection Fail, Please try again."});
+    EXPECT_EQ(messages.shown()[0].title, "Dail Pnone Number");
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(window->findChild<QLabel*>("Title")->text(), "");
 }

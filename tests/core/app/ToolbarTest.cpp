@@ -318,3 +318,18 @@ TEST_F(ToolbarTest, OfflineHidesAndConnectShowsTheControllerButtons)
     for (int i = 0; i < 12; ++i)
         EXPECT_FALSE(button(i)->isHidden()) << i;
 }
+
+TEST_F(ToolbarTest, ChildrenTornDownWithTheFrameFindNoFrame)
+{
+    auto* child = new QWidget;
+    frame->ShowChild(child);
+    bool asked = false;
+    MDIForm1* found = frame;
+    QObject::connect(child, &QObject::destroyed, [&] {
+        asked = true;
+        found = MDIForm1::Loaded();
+    });
+    delete frame;
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(found, nullptr);
+}

@@ -69,6 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"[S]\nK=0,0,40,0,6,0,0,0", "S", "K", "0,0,40,0,6,0,0,0"},
         ReadCase{"[S]\nK=\xb5m\n", "S", "K", "\xb5m"}));
 
+TEST_F(IniFileTest, OneReadingAnswersEveryLookupOfABurst)
+{
+    write("[A]\r\nk=1\r\n[B]\r\nk=2\r\n[a]\r\nk=3\r\n");
+    const IniFile file = IniFile::read(path);
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(file.value("a", "K"), "1");
+    EXPECT_EQ(file.value(" B ", "k"), "2");
+    EXPECT_EQ(file.value("C", "k", "dflt"), "dflt");
+    EXPECT_EQ(IniFile::read(path).value("A", "k", "gone"), "gone");
+}
+
 TEST_F(IniFileTest, WriteCreatesTheFileWithCrLfLines)
 {
     ASSERT_TRUE(WriteIniString(path, "X Axis Unit Index", "Default X Axis Unit Index", "2"));
@@ -99,6 +110,7 @@ TEST_F(IniFileTest, WriteRefusesLineBreaksAndLeavesTheFileWhole)
     EXPECT_FALSE(WriteIniString(path, "S\n", "K", "v"));
     EXPECT_FALSE(WriteIniString(path, "S", "K=J", "v"));
     EXPECT_FALSE(WriteIniString(path, "S]", "K", "v"));
+    EXPECT_FALSE(WriteIniString(path, "S", " [K", "v"));
     EXPECT_EQ(bytes(), QByteArray("[S]\r\nK=old\r\n"));
 }
 

@@ -186,7 +186,10 @@ TEST_F(FilesTest, ADamagedRecordEndsTheReadingAndSaysSo)
     const QByteArray first = "0,210,1,\"#A.\",\"%BG \r\n\"\r\n";
     for (const QByteArray& second : {QByteArray("x,210,1,\"#B.\",\"\"\r\n"), QByteArray("0,\"210\",1,\"#B.\",\"\"\r\n"),
                                      QByteArray("0,99999,1,\"#B.\",\"\"\r\n"), QByteArray("0,210,1,\"#B.\",\"%BG"),
-                                     QByteArray("0,210,1\r\n")}) {
+                                     QByteArray("0,210,1\r\n"),
+                                     // A list row or a code line of 16385 characters.
+                                     "0,210,2,\"#B.   ~" + QByteArray(16385, 'x') + "\",\"\"\r\n",
+                                     "0,210,1,\"#B.\",\"%" + QByteArray(16384, 'x') + "\r\n\"\r\n"}) {
         SCOPED_TRACE(second.toStdString());
         messages.clear();
         writeBytes(path(QStringLiteral("bad.SRC")), fileOf("", "", first + second));
@@ -197,6 +200,19 @@ TEST_F(FilesTest, ADamagedRecordEndsTheReadingAndSaysSo)
                   QStringList{QStringLiteral(
                       "Statement 2 of the program file cannot be read! The rest of the file was not read.")});
     }
+}
+
+TEST_F(FilesTest, RowsAndCodeLinesOfTheLongestLengthAreRead)
+{
+    const QString row = QString(16384, u'x');
+    const QString line = QStringLiteral("%") + QString(16383, u'y');
+    writeBytes(path(QStringLiteral("long.SRC")),
+               fileOf("", "", "0,210,2,\"#A.   ~" + row.toLatin1() + "\",\"" + line.toLatin1() + "\r\n\"\r\n"));
+    ASSERT_TRUE(commands.Openfile(path(QStringLiteral("long.SRC"))));
+    EXPECT_EQ(state->StatementCount, 1);
+    EXPECT_EQ(state->ProgStatements[0].StmtText, "#A.   ~" + row);
+    EXPECT_EQ(state->ProgStatements[0].CmdText, line + "\r\n");
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST_F(FilesTest, OpenRefusesWhatIsNoProgramFileAndLeavesTheProgramCleared)

@@ -9,8 +9,8 @@ namespace {
 const QString MH = QString(Rows::MainHeader);
 const QString EOM = QString(Rows::MainEnd);
 const QString CannotBeModified = QStringLiteral("The selected program statement cannot be modified!");
-}  // namespace
 
+// Kept in this file's own namespace: the model has a DispatchTest of its own.
 class DispatchTest : public ModelTest {
 protected:
     struct Call {
@@ -43,6 +43,8 @@ protected:
     std::vector<Call> calls;
     bool doneClearsModify = false;  // what a loader's DONE does in view-code mode
 };
+
+}  // namespace
 
 TEST_F(DispatchTest, RowsOpenTheLoadersOfEveryTestThatHoldsInTableOrder)
 {

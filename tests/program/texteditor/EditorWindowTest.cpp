@@ -91,6 +91,20 @@ TEST_F(EditorWindowTest, SavingANameWithoutADotWritesAPrgFile)
     EXPECT_EQ(bytesOf(path("TEST.PRG")), QByteArray("SP 2\r\n"));
 }
 
+TEST_F(EditorWindowTest, ACodeFileWithAnOverlongLineIsNotTaken)
+{
+    ASSERT_TRUE(open());
+    editor->setText("KEEP");
+    const QString code = file("long.PRG", "SP 1\r\n" + QByteArray(50 * 1024 * 1024, 'x') + "\r\nBG\r\n");
+    chooser.opens << code;
+    messages.answer(MsgResult::No);
+    trigger("fileOpen");
+    EXPECT_EQ(messages.texts(), QStringList({"Save current file ?",
+                                             "The file " + code + " cannot be read! The text is left as it was."}));
+    EXPECT_EQ(messages.shown().last().title, QString("File Editor Message"));
+    EXPECT_EQ(editor->text(), QString("KEEP"));
+}
+
 TEST_F(EditorWindowTest, ACodeFileReadsAndSavesLineForLine)
 {
     ASSERT_TRUE(open());

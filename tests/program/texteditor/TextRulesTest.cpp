@@ -120,6 +120,25 @@ TEST_F(CodeFileTest, ReadsTheModuleTheTeachWindowsWrite)
     EXPECT_EQ(ReadModuleFile(dir.filePath("none.MOD")).result, ModuleFileRead::Result::CannotOpen);
 }
 
+TEST_F(CodeFileTest, ALineLongerThanTheBoundMakesTheFileUnreadable)
+{
+    const QByteArray longest(16384, 'x');
+    QString text = "old";
+    ASSERT_TRUE(ReadCodeFile(file("longest.prg", "SP 1\r\n" + longest + "\r\n"), text));
+    EXPECT_EQ(text, "SP 1\r\n" + QString::fromLatin1(longest));
+    for (const QByteArray& bytes : {"SP 1\r\n" + longest + "x\r\nBG\r\n", "SP 1\n" + longest + "x"}) {
+        text = "old";
+        EXPECT_FALSE(ReadCodeFile(file("long.prg", bytes), text));
+        EXPECT_EQ(text, QString("old"));
+    }
+
+    const QByteArray header = "\"@Teach Mode Program Code\"\r\n\"/a\"\r\n";
+    EXPECT_EQ(ReadModuleFile(file("longest.MOD", header + "\"SP 1\r\n" + longest + "\"\r\n")).result,
+              ModuleFileRead::Result::Read);
+    EXPECT_EQ(ReadModuleFile(file("long.MOD", header + "\"SP 1\r\n" + longest + "x\"\r\n")).result,
+              ModuleFileRead::Result::Unreadable);
+}
+
 // Every line the download sends, in order.
 QStringList sentLines(const QString& text)
 {

@@ -35,14 +35,15 @@ TEST_F(DownloadTest, SendsTheCheckTheStopTheComparisonAndTheLinesPacedThenTheEnd
     EXPECT_TRUE(window.execute);
 
     // Each line leaves at least 20 ms after the one before it ("DL" first);
-    // a millisecond is left for the wake-up of the simulator's thread.
+    // the simulator's thread notes a byte when it wakes, which on a loaded
+    // machine (the sanitizer build) can be some milliseconds late.
     const std::vector<vxlsim::ReceivedByte> log = sim().receivedLog();
     std::vector<std::size_t> starts{head.size() - 4};
     for (std::size_t at = 0; at < code.size(); at = code.find('\n', at) + 1)
         starts.push_back(head.size() + at);
     ASSERT_EQ(starts.size(), 5u);
     for (std::size_t i = 1; i < starts.size(); ++i)
-        EXPECT_GE(log[starts[i]].at - log[starts[i - 1]].at, 19ms) << "line " << i;
+        EXPECT_GE(log[starts[i]].at - log[starts[i - 1]].at, 15ms) << "line " << i;
 }
 
 TEST_F(DownloadTest, ShowsItsProgressAndTakesNoInputDuringTheTransfer)

@@ -63,6 +63,20 @@ TEST_F(IONamesFileTest, AShortFileGivesWhatItHoldsAndLeavesTheRest)
     EXPECT_EQ(names[7][1], "also kept");
 }
 
+TEST_F(IONamesFileTest, NamesNoRenameCouldStoreAreTakenAsNeverNamed)
+{
+    writeFile("\"         A\"\r\n\"         B\r\nC\"\r\n\"         D\x11\"\r\n         E\"F\r\n\"         G\"\r\n");
+    IONameTable names;
+    names[0][1] = "old";
+    names[1][0] = "old";
+    ReadIONamesFile(names);
+    EXPECT_EQ(names[0][0], "         A");
+    EXPECT_EQ(names[0][1], "");
+    EXPECT_EQ(names[1][0], "");
+    EXPECT_EQ(names[1][1], "");
+    EXPECT_EQ(names[2][0], "         G");
+}
+
 TEST_F(IONamesFileTest, AMissingFileChangesNothing)
 {
     IONameTable names;

@@ -180,6 +180,21 @@ TEST_F(DisplayNamesTest, AShortNamesFileGivesTheNamesItHoldsAndIsReadOncePerRun)
     EXPECT_EQ(label("INx", 0)->text(), "         Start");
 }
 
+TEST_F(DisplayNamesTest, NamesWithControlCharactersShowTheDefaultsAndAreWrittenBackAsSuch)
+{
+    writeNamesFile("\"         Start\"\r\n\"         La\r\nmp\"\r\n\"         St\x11op\"\r\n");
+    frmDisplay* display = openDisplay();
+    EXPECT_EQ(label("INx", 0)->text(), "         Start");
+    EXPECT_EQ(label("OUT", 0)->text(), "         OUTPUT 1");
+    EXPECT_EQ(label("INx", 1)->text(), "         INPUT 2");
+
+    closeWindow(display);
+    const QByteArrayList lines = namesFileLines();
+    ASSERT_EQ(lines.size(), 16);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(lines[i], i == 0 ? "\"         Start\"\r" : "\"\"\r") << i;
+}
+
 TEST_F(DisplayNamesTest, ANamesFileThatCannotBeWrittenIsReported)
 {
     ASSERT_TRUE(QDir().mkpath(IONamesFilePath()));

@@ -1,0 +1,2 @@
+SP 1
+BG XAM

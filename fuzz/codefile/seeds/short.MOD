@@ -1,0 +1,2 @@
+"@Teach Mode Program Code"
+"/a"
