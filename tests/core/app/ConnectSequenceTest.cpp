@@ -89,6 +89,35 @@ TEST_F(ConnectSequenceTest, ReloadSendsTheGainsHeldOnThePcAndWarnsOfAnAxisWithou
     EXPECT_EQ(App().SpeedTableReady, -1);
 }
 
+TEST_F(ConnectSequenceTest, FreshConnectionReadsEachAxisSettingInTurn)
+{
+    sim.setVersion("VXL1520 Rev 2.2");
+    sim.setVariable("MTY", 2);
+    sim.setVariable("KSY", 3);
+    App().FreshConnect = 99;
+
+    EXPECT_TRUE(sequence.Run());
+
+    EXPECT_EQ(sim.received(), std::string("EO 0\r\n") + "\x12\x16\r" + "SFY=?\r\nSFX=?\r\nUNITx=?\r\nUNITy=?\r\n"
+                                  + "SP ?\r\nAC ?\r\nDC ?\r\nSP ,?\r\nAC ,?\r\nDC ,?\r\nVS ?\r\nVA ?\r\nVD ?\r\n"
+                                  + "MTX=?\r\n\r\nITX=?\r\n\r\nKPX=?\r\n\r\nKIX=?\r\n\r\nKDX=?\r\n\r\n"
+                                  + "CEX=?\r\n\r\nFVX=?\r\n\r\nFAX=?\r\n\r\n"
+                                  + "MTY=?\r\n\r\nITY=?\r\n\r\nKSY=?\r\n\r\n");
+    EXPECT_EQ(AxisSetup().AxisKD[0], 64.0f);
+    EXPECT_EQ(AxisSetup().AxisMotorType[1], 2);
+    EXPECT_EQ(AxisSetup().AxisKS[1], 3.0);
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(ConnectSequenceTest, GainReplyThatTakesItsTimeIsStillAwaited)
+{
+    sim.setVariable("KPX", 7);
+    sim.setReplyDelay(400ms);
+    sequence.upldGain("KP", 0);
+    EXPECT_EQ(AxisSetup().AxisKP[0], 7.0);
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
 TEST_F(ConnectSequenceTest, FourAxesAreScaledHighestFirst)
 {
     sim.setVersion("VXL1540 Rev 2.2");
