@@ -3,6 +3,7 @@
 #include "core/ExitQuestion.h"
 #include "core/WindowRegistry.h"
 #include "core/help/ActiveFormHelp.h"
+#include "core/platform/ChildWindowSize.h"
 #include "core/platform/Twips.h"
 #include "core/state/AppState.h"
 #include "program/model/ProgramState.h"
@@ -271,7 +272,7 @@ void MDIForm1::openTerminalOrEditor()
     auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     QWidget* sized = sub ? static_cast<QWidget*>(sub) : window->window();
     if (app.Offline != -1)
-        sized->resize(sized->width(), TwipsToPixels(prog.InsertMode == -1 ? 5460 : 6165));
+        ResizeChildTwips(sized, ChildSizeTwips(sized).width(), prog.InsertMode == -1 ? 5460 : 6165);
     window->setWindowTitle("Load Code to program ");
     if (app.Offline == -1)
         if (auto* modName = window->findChild<QWidget*>("ModName"))

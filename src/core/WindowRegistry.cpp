@@ -49,6 +49,13 @@ bool IsWindowRegistered(const QString& formName)
     return openers().contains(formName);
 }
 
+QStringList RegisteredWindowNames()
+{
+    QStringList names = openers().keys();
+    names.sort();
+    return names;
+}
+
 QWidget* OpenWindow(const QString& formName)
 {
     const auto it = openers().constFind(formName);

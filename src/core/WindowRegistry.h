@@ -5,6 +5,7 @@
 // RegisterToolWindows); until it does, opening it or running its procedure does
 // nothing, so the buttons that lead to it stay enabled and inert.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -17,6 +18,8 @@ using WindowOpener = std::function<QWidget*()>;
 // An empty opener takes the registration away again.
 void RegisterWindow(const QString& formName, WindowOpener open);
 bool IsWindowRegistered(const QString& formName);
+// The form names registered so far, sorted.
+QStringList RegisteredWindowNames();
 // Opens the registered window; nullptr when none of that name is registered.
 QWidget* OpenWindow(const QString& formName);
 

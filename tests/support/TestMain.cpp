@@ -1,5 +1,8 @@
 // One main() for every test executable: a QApplication on the offscreen platform
-// and a private configuration folder, so that no test touches the user's files.
+// with the application's font and style, and a private configuration folder,
+// so that no test touches the user's files.
+#include "core/platform/ApplicationLook.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
+    SetApplicationLook();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
