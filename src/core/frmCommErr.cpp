@@ -70,8 +70,9 @@ frmCommErr* frmCommErr::Loaded()
     return chooser() && !chooser()->closed_ ? chooser().data() : nullptr;
 }
 
+// A dialog of the frame: above it, and not in the task bar.
 frmCommErr::frmCommErr()
-    : CoreDialog("frmCommErr")
+    : CoreDialog("frmCommErr", MDIForm1::Get())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Offline Message");
