@@ -114,6 +114,27 @@ TEST_F(LayoutTest, EveryRegisteredWindowKeepsTheRule)
     }
 }
 
+TEST_F(LayoutTest, EveryWindowOpensWithTheKeyboardFocusOnOneOfItsControls)
+{
+    ASSERT_TRUE(OpenWindow("frmProg"));
+    for (const QString& name : RegisteredWindowNames()) {
+        // The frame is active again once a dialog has closed, as a window manager makes it.
+        MDIForm1::Get()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(MDIForm1::Get()));
+        App().ActiveFormName = name;
+        QWidget* window = OpenWindow(name);
+        ASSERT_TRUE(window) << name.toStdString();
+        const bool focused = QTest::qWaitFor(
+            [window] { return QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()); },
+            1000);
+        EXPECT_TRUE(focused) << name.toStdString() << " "
+                             << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                             : std::string("none"));
+        if (name != "frmProg")
+            closeWindow(window);
+    }
+}
+
 TEST_F(LayoutTest, ThePaletteShowsEveryEntryWhole)
 {
     auto* window = static_cast<frmProg*>(OpenWindow("frmProg"));
@@ -142,8 +163,15 @@ TEST_F(LayoutTest, TheCoreWindowsKeepTheRule)
              return frmProgFind::Loaded();
          }},
     };
-    for (const auto& [name, open] : windows)
-        EXPECT_EQ(problemsOf(open()), "") << name;
+    for (const auto& [name, open] : windows) {
+        QWidget* window = open();
+        EXPECT_EQ(problemsOf(window), "") << name;
+        if (window && window->isWindow() && window != MDIForm1::Loaded())
+            EXPECT_TRUE(QTest::qWaitFor(
+                [window] { return QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()); },
+                1000))
+                << name << " opens without the keyboard focus on a control";
+    }
 }
 
 TEST_F(LayoutTest, ACaptionMadeWiderThanItsControlIsReported)
