@@ -142,6 +142,9 @@ MDIForm1::MDIForm1()
     mdiArea_ = new QMdiArea(central);
     mdiArea_->setObjectName("MdiArea");
     mdiArea_->setBackground(QColor(0, 128, 128));
+    // Only the program window is ever maximised (the hand-over does it); a
+    // child of fixed size that becomes active beside it keeps its own size.
+    mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     mdiArea_->viewport()->setMouseTracking(true);
     mdiArea_->viewport()->installEventFilter(this);
     layout->addWidget(mdiArea_);

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -149,6 +150,31 @@ TEST_F(LayoutTest, ThePaletteShowsEveryEntryWhole)
                 dialog->close();
         EXPECT_EQ(problemsOf(window), "") << group->item(row)->text().toStdString();
     }
+}
+
+TEST_F(LayoutTest, TheMaximisedProgramWindowKeepsTheRuleAndTheOtherChildrenTheirSize)
+{
+    QWidget* program = OpenWindow("frmProg");
+    ASSERT_TRUE(program);
+    auto* sub = qobject_cast<QMdiSubWindow*>(program->parentWidget());
+    ASSERT_TRUE(sub);
+    sub->showMaximized();
+    EXPECT_EQ(problemsOf(program), "");
+    // Restore and Close of the maximised window stand in the frame's menu bar.
+    QWidget* controls = MDIForm1::Get()->menuBar()->cornerWidget(Qt::TopRightCorner);
+    ASSERT_TRUE(controls);
+    EXPECT_TRUE(controls->isVisible());
+
+    for (const char* name : {"frmDisplay", "frmTerminal", "frmEditor"}) {
+        App().ActiveFormName = name;
+        QWidget* child = OpenWindow(name);
+        ASSERT_TRUE(child) << name;
+        QApplication::processEvents();
+        EXPECT_FALSE(child->parentWidget()->isMaximized()) << name;
+        EXPECT_EQ(problemsOf(child), "") << name;
+        closeWindow(child);
+    }
+    EXPECT_TRUE(sub->isMaximized());
 }
 
 TEST_F(LayoutTest, TheCoreWindowsKeepTheRule)
