@@ -33,10 +33,13 @@ const QString AxisLetters = "XYZW";
 const milliseconds VersionCap { 10000 };
 const milliseconds VersionPollInterval { 100 };
 const int VersionSilentAbove = 20;
-// An axis setting's reply: polls every 10 ms after 100 ms, given up after poll 100.
+// An axis setting's reply: polls every 10 ms after 100 ms, given up after
+// poll 100. The reply is complete once its prompt has come, so the wait
+// ends there; before it, the bound is the same.
 const milliseconds GainFirstPause { 100 };
 const milliseconds GainPollInterval { 10 };
 const int GainPollLimit = 100;
+// The empty command after each setting: its prompt, or at most this long.
 const milliseconds GainDrain { 100 };
 const int SettingPause = 200;
 const int MessageCharacterPause = 5;
@@ -87,6 +90,22 @@ PollEnd awaitVersion(QByteArray& reply, bool second, Clock::time_point cap)
     rules.onBytes = [&reply, second](const QByteArray& bytes) {
         reply += bytes;
         return bytes.endsWith(':') && (!second || reply.size() >= 2);
+    };
+    rules.completeAtPoll = [] { return false; };
+    return PollForReply(MainPort(), rules);
+}
+
+// Gathers what arrives until it holds the prompt, or until the bound has passed.
+PollEnd awaitPrompt(QByteArray& reply, milliseconds bound)
+{
+    PollRules rules;
+    rules.interval = GainPollInterval;
+    rules.first = FirstPoll::AtOnce;
+    rules.silentAbove = INT_MAX;
+    rules.cap = Clock::now() + bound;
+    rules.onBytes = [&reply](const QByteArray& bytes) {
+        reply += bytes;
+        return reply.contains(':');
     };
     rules.completeAtPoll = [] { return false; };
     return PollForReply(MainPort(), rules);
@@ -205,21 +224,10 @@ void ConnectSequence::upldGain(const QString& name, int axis)
 {
     writeCommand(name + AxisLetters[axis] + "=?");
     repaint();
-    Pause(GainFirstPause);
 
     // The reply is taken whole up to its prompt, however many pieces it comes in.
     QByteArray reply;
-    PollRules rules;
-    rules.interval = GainPollInterval;
-    rules.first = FirstPoll::AtOnce;
-    rules.silentAbove = INT_MAX;
-    rules.cap = Clock::now() + GainPollInterval * (GainPollLimit + 1);
-    rules.onBytes = [&reply](const QByteArray& bytes) {
-        reply += bytes;
-        return reply.contains(':');
-    };
-    rules.completeAtPoll = [] { return false; };
-    if (PollForReply(MainPort(), rules) != PollEnd::Complete) {
+    if (awaitPrompt(reply, GainFirstPause + GainPollInterval * (GainPollLimit + 1)) != PollEnd::Complete) {
         information("Error: Cannot read controller gains " + name + " !!!");
         reply.clear();
     }
@@ -257,7 +265,8 @@ void ConnectSequence::upldGain(const QString& name, int axis)
     }
 
     write("\r\n");
-    Pause(GainDrain);
+    QByteArray prompt;
+    awaitPrompt(prompt, GainDrain);
     repaint();
     ReadChunk(MainPort());
 }

@@ -3,6 +3,7 @@
 #include "core/ExitQuestion.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/help/ActiveFormHelp.h"
+#include "core/shell/ChildWindowSize.h"
 #include "core/platform/Twips.h"
 #include "core/state/AppState.h"
 #include "program/model/ProgramState.h"
@@ -166,6 +167,9 @@ MDIForm1::MDIForm1()
     mdiArea_ = new QMdiArea(central);
     mdiArea_->setObjectName("MdiArea");
     mdiArea_->setBackground(QColor(0, 128, 128));
+    // Only the program window is ever maximised (the hand-over does it); a
+    // child of fixed size that becomes active beside it keeps its own size.
+    mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     mdiArea_->viewport()->setMouseTracking(true);
     mdiArea_->viewport()->installEventFilter(this);
     layout->addWidget(mdiArea_);
@@ -309,7 +313,7 @@ void MDIForm1::openTerminalOrEditor()
     auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     QWidget* sized = sub ? static_cast<QWidget*>(sub) : window->window();
     if (app.Offline != -1)
-        sized->resize(sized->width(), TwipsToPixels(prog.InsertMode == -1 ? 5460 : 6165));
+        ResizeChildTwips(sized, ChildSizeTwips(sized).width(), prog.InsertMode == -1 ? 5460 : 6165);
     window->setWindowTitle("Load Code to program ");
     if (app.Offline == -1)
         if (auto* modName = window->findChild<QWidget*>("ModName"))

@@ -60,8 +60,9 @@ frmCommErr* frmCommErr::Show()
     return chooser;
 }
 
+// A dialog of the frame: above it, and not in the task bar.
 frmCommErr::frmCommErr()
-    : CoreDialog("frmCommErr")
+    : CoreDialog("frmCommErr", MDIForm1::Get())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Offline Message");

@@ -6,7 +6,9 @@
 #include "core/help/CenterForm.h"
 #include "core/help/Help.h"
 #include "core/link/EndProgram.h"
+#include "core/link/LineBusy.h"
 #include "core/link/LinePolling.h"
+#include "core/link/LinkRoutines.h"
 #include "core/link/MainPort.h"
 #include "core/platform/MessageBox.h"
 #include "core/state/AppState.h"
@@ -17,12 +19,15 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 
 const QString MainTitle = "Main - Message";
+// How soon a lost line is looked at again while an exchange still holds it.
+constexpr int LineFreeRetry = 50;
 
 struct MainButton {
     const char* name;
@@ -143,9 +148,17 @@ void frmMain::Form_Activate()
 
 void frmMain::OrvComm1_OnComm()
 {
+    // The exchange that met the loss ends first (its question answered), so
+    // that the chooser comes up over everything once the line is free.
+    if (LineBusy()) {
+        QTimer::singleShot(LineFreeRetry, this, &frmMain::OrvComm1_OnComm);
+        return;
+    }
+    ReportLineLoss(&OrvComm1_.Line());
     // The device has gone; the port is opened anew by the next connect.
     OrvComm1_.Close();
     App().Offline = -1;
+    RunWindowAction("frmDisplay", "displayTimer_Stop");
     frmCommErr::Show();
 }
 

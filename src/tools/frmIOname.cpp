@@ -35,6 +35,8 @@ frmIOname* frmIOname::Open(const QString& oldName)
     dialog->adjustSize();
     CenterForm(dialog);
     dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
     return dialog;
 }
 
@@ -67,6 +69,8 @@ frmIOname::frmIOname(const QString& oldName)
     ioName_->setText(oldName.left(IONameLength));
     ioName_->setMinimumWidth(200);
     grid->addWidget(ioName_, 1, 1);
+    // The dialog opens ready for the new name.
+    ioName_->setFocus();
     layout->addWidget(frame);
 
     auto* buttons = new QHBoxLayout;

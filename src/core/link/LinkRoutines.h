@@ -5,6 +5,7 @@
 // handle no window events meanwhile; each one holds the line-busy guard
 // (core/link/LineBusy.h) for as long as it runs.
 #include "core/link/SerialLine.h"
+#include "core/platform/MessageBox.h"
 
 #include <QString>
 
@@ -16,7 +17,15 @@
 // (Abort, Retry, Ignore): Abort ends the program, Retry and Ignore return ""
 // (Retry after discarding waiting input). A line that keeps sending without
 // completing a reply is given up after 5 s, with the same question.
+// On a lost line (SerialLine::isLost) the question is asked once for the
+// loss; the queries after it return "" at once.
 QString SendCmd(const QString& command);
+
+// The question of SendCmd; Abort ends the program.
+MsgResult AskNotResponding();
+
+// Asks the question for a lost line unless it was asked for this loss already.
+void ReportLineLoss(SerialLine* port);
 
 // Makes sure the main port exists (the main-port provider creates the main
 // form when needed), then drops every waiting input byte.

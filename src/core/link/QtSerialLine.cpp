@@ -31,6 +31,7 @@ bool QtSerialLine::open(int portNumber, const QString& settings, int handshake)
 {
     close();
     lost_ = false;
+    lossReported_ = false;
     error_.clear();
     const std::optional<PortSettings> parsed = ParsePortSettings(settings, handshake, error_);
     if (!parsed)

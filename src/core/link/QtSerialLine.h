@@ -36,6 +36,7 @@ public:
     bool waitForInput(int ms) override;
 
     QString errorText() const override;
+    bool isLost() const override { return lost_; }
 
 private:
     void fetchInput();

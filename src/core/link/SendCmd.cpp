@@ -71,9 +71,31 @@ void FlushComm()
     port->clearInput();
 }
 
+MsgResult AskNotResponding()
+{
+    const MsgResult answer = MsgBox("Controller is not responding or serial communication error !!!",
+                                    MsgButtons::AbortRetryIgnore, MsgIcon::None, "Message");
+    if (answer == MsgResult::Abort)
+        EndProgram();
+    return answer;
+}
+
+void ReportLineLoss(SerialLine* port)
+{
+    if (!port || !port->isLost() || port->lossReported())
+        return;
+    LineBusyGuard busy;
+    port->setLossReported();
+    AskNotResponding();
+}
+
 QString SendCmd(const QString& command)
 {
     LineBusyGuard busy;
+    // A lost line cannot answer: once the user has been told, the queries
+    // that follow end at once, without a wait or a question of their own.
+    if (const SerialLine* port = MainPort(); port && port->lossReported())
+        return QString();
     const Clock::time_point cap = Clock::now() + kOverallCap;
 
     FlushComm();
@@ -89,12 +111,9 @@ QString SendCmd(const QString& command)
     if (end == PollEnd::Complete)
         return FromLatin1(strip(reply));
 
-    const MsgResult answer =
-        MsgBox("Controller is not responding or serial communication error !!!",
-               MsgButtons::AbortRetryIgnore, MsgIcon::None, "Message");
-    if (answer == MsgResult::Abort)
-        EndProgram();
-    else if (answer == MsgResult::Retry)
+    if (SerialLine* port = MainPort(); port && port->isLost())
+        port->setLossReported();
+    if (AskNotResponding() == MsgResult::Retry)
         FlushComm();
     return QString();
 }

@@ -36,6 +36,18 @@ public:
     // Why the last operation failed.
     virtual QString errorText() const = 0;
 
+    // True from the moment the line went away under the open port (see
+    // lineLost) until it is opened again.
+    virtual bool isLost() const { return false; }
+    // Whether the user has been told of the loss (the not-responding
+    // question); it is told once for each loss.
+    bool lossReported() const { return isLost() && lossReported_; }
+    void setLossReported() { lossReported_ = true; }
+
+protected:
+    // Cleared by an implementation when the line is opened again.
+    bool lossReported_ = false;
+
 signals:
     // The line went away under an open port (the device was unplugged or its
     // other end closed). Delivered through the event loop, so never inside

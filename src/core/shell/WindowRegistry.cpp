@@ -39,6 +39,13 @@ bool IsWindowRegistered(const QString& formName)
     return openers().contains(formName);
 }
 
+QStringList RegisteredWindowNames()
+{
+    QStringList names = openers().keys();
+    names.sort();
+    return names;
+}
+
 QWidget* OpenWindow(const QString& formName)
 {
     const auto it = openers().constFind(formName);
@@ -71,11 +78,4 @@ QWidget* FindLoadedWindow(const QString& formName)
             return widget;
     }
     return nullptr;
-}
-
-QStringList RegisteredWindowNames()
-{
-    QStringList names = openers().keys();
-    names.sort();
-    return names;
 }

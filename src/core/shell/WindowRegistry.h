@@ -18,8 +18,7 @@ using WindowOpener = std::function<QWidget*()>;
 
 // An empty opener takes the registration away again.
 void RegisterWindow(const QString& formName, WindowOpener open);
-bool IsWindowRegistered(const QString& formName);
-// Opens the registered window; nullptr when none of that name is registered.
+bool IsWindowRegistered(const QString& formName);// Opens the registered window; nullptr when none of that name is registered.
 QWidget* OpenWindow(const QString& formName);
 
 // A public procedure of a window, such as ("frmProg", "btnSave_Click"); an

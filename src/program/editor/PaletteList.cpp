@@ -33,6 +33,9 @@ int VbKeyCode(int qtKey)
 PaletteList::PaletteList(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // The palette's entries fit the list's width; a horizontal bar would
+    // only take the room of a row.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setMouseTracking(true);
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
         if (byUser_)

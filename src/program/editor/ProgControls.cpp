@@ -63,6 +63,8 @@ void frmProg::buildControls()
     label4_ = place(new QLabel(QStringLiteral("&Description:"), c), "Label4", twips(180, 450, 1600, 255));
     txtDesc_ = place(new QPlainTextEdit(c), "txtDesc", twips(1800, 405, 4608, 936));
     txtDesc_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab and Shift+Tab move on, as from every other box of the window.
+    txtDesc_->setTabChangesFocus(true);
     txtDesc_->setMouseTracking(true);
     label4_->setBuddy(txtDesc_);
     progEdit1_ = place(new QPlainTextEdit(c), "progEdit1", twips(1800, 0, 4572, 1332));

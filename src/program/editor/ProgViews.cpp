@@ -28,6 +28,18 @@ QString forBox(const QString& text)
     return QString(text).replace(CRLF, QLatin1String("\n"));
 }
 
+// The text of a header field without its control characters, line breaks
+// kept where the field has lines.
+QString HeaderText(const QString& text, bool keepLineBreaks)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (const QChar c : text)
+        if (c.unicode() >= 32 || (keepLineBreaks && c == u'\n'))
+            clean += c;
+    return clean;
+}
+
 }  // namespace
 
 void frmProg::connectModel()
@@ -133,6 +145,12 @@ void frmProg::appName_Change()
 {
     if (commentBoxActive_)
         return;
+    // A control character (a pasted tab) would split the program file's
+    // lines or items: it is dropped.
+    if (const QString clean = HeaderText(appName_->text(), false); clean != appName_->text()) {
+        appName_->setText(clean);
+        return;
+    }
     // A double quote would break the program file's items: it is refused here,
     // typed or pasted, as in the description.
     const QString text = appName_->text();
@@ -157,6 +175,13 @@ void frmProg::txtDesc_Change()
     if (s.ProgSaved == -1)
         s.ProgSaved = 0;
     const QString text = txtDesc_->toPlainText();
+    // The description keeps its line breaks; any other control character (a
+    // pasted tab) is dropped.
+    if (const QString clean = HeaderText(text, true); clean != text) {
+        txtDesc_->setPlainText(clean);
+        txtDesc_->moveCursor(QTextCursor::End);
+        return;
+    }
     const qsizetype quote = text.indexOf(u'"');
     if (quote >= 0) {
         MsgBox(EditingText::reservedQuote());

@@ -6,6 +6,7 @@
 #include "core/link/LinkRoutines.h"
 #include "core/link/MainPort.h"
 #include "core/link/EndProgram.h"
+#include "core/shell/ChildWindowSize.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/Twips.h"
 #include "core/state/AppState.h"
@@ -69,7 +70,7 @@ void frmProg::Form_Load()
     if (online && DisplayActive())
         StopStatusDisplayPoll(true);
     s.FullFeatureMode = -1;
-    framedWindow()->resize(pixels(7940), pixels(5400));
+    ResizeChildTwips(framedWindow(), 7940, 5400);
     s.RepeatOpen = 0;
     if (!online && axes.OffSetupFresh != -1)
         LoadOfflineDefaults();
@@ -187,9 +188,9 @@ void frmProg::changeEvent(QEvent* event)
 
 void frmProg::layOutList(int groupHeightCut, int labelGap, bool innerHeightFromFrame)
 {
-    const QWidget* framed = framedWindow();
-    const int W = twips(framed->width());
-    const int H = twips(framed->height());
+    const QSize size = ChildSizeTwips(framedWindow());
+    const int W = size.width();
+    const int H = size.height();
     const int listWidth = W - twips(frame1_->width()) - 240;
     const int editHeight = twips(progEdit1_->height());
     const int listHeight = H - editHeight - 1000;
@@ -216,7 +217,7 @@ void frmProg::Form_Resize()
 {
     AppState& app = App();
     QWidget* framed = framedWindow();
-    const int W = twips(framed->width());
+    const int W = ChildSizeTwips(framed).width();
     Frame* loadedFrame = LoadedFrame();
     QMainWindow* frame = loadedFrame ? loadedFrame->FrameWindow() : nullptr;
     static const QStringList toolWindows = {"frmDisplay", "frmTerminal", "frmJog",   "frmDAQ1",  "frmTuneManual",

@@ -1,5 +1,7 @@
 #include "program/files/QtProgramFileChooser.h"
 
+#include "core/platform/FileDialogFolders.h"
+
 #include <QFileDialog>
 
 namespace {
@@ -7,14 +9,19 @@ namespace {
 // The filters show their names only; the patterns match either case.
 const QString ProgramFilter = QStringLiteral("Application Files(*.SRC) (*.src)");
 const QString AllFilter = QStringLiteral("All files(*.*) (*)");
+const QString ProgramFiles = QStringLiteral("*.src");
 
 QString chosenName(QFileDialog& dialog)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
+    if (const QString folder = LastFolderFor(ProgramFiles); !folder.isEmpty())
+        dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
-    return dialog.selectedFiles().value(0);
+    const QString chosen = dialog.selectedFiles().value(0);
+    RememberFolderFor(ProgramFiles, chosen);
+    return chosen;
 }
 
 }  // namespace

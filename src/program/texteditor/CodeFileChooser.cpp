@@ -1,5 +1,7 @@
 #include "program/texteditor/CodeFileChooser.h"
 
+#include "core/platform/FileDialogFolders.h"
+
 #include <QFileDialog>
 
 namespace {
@@ -10,14 +12,24 @@ CodeFileChooser*& chooserInUse()
     return chooser;
 }
 
+// The kind of file a filter asks for: its first pattern.
+QString kindOf(const QString& filter)
+{
+    return filter.section(u'|', 1, 1);
+}
+
 QString chosenName(QFileDialog& dialog, const QString& filter)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(QtCodeFileChooser::qtFilters(filter));
+    if (const QString folder = LastFolderFor(kindOf(filter)); !folder.isEmpty())
+        dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
-    return dialog.selectedFiles().value(0);
+    const QString chosen = dialog.selectedFiles().value(0);
+    RememberFolderFor(kindOf(filter), chosen);
+    return chosen;
 }
 
 }  // namespace

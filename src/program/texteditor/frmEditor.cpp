@@ -6,6 +6,7 @@
 #include "core/help/Help.h"
 #include "core/link/LinePolling.h"
 #include "core/link/MainPort.h"
+#include "core/shell/ChildWindowSize.h"
 #include "core/shell/MenuCommand.h"
 #include "core/platform/Twips.h"
 #include "core/state/AppState.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -79,14 +81,22 @@ frmEditor::~frmEditor()
 
 void frmEditor::buildControls()
 {
+    // The menu bar takes its height from the layout once its menus exist;
+    // the controls sit at their places in the area under it.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("menuBar"));
-    const int top = menuBar_->sizeHint().height();
-    const auto place = [top](QWidget* widget, int left, int y, int width, int height) {
-        widget->setGeometry(twips(left, y, width, height).translated(0, top));
+    layout->setMenuBar(menuBar_);
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("clientArea"));
+    layout->addWidget(client);
+    const auto place = [](QWidget* widget, int left, int y, int width, int height) {
+        widget->setGeometry(twips(left, y, width, height));
     };
 
-    txtContent_ = new QPlainTextEdit(this);
+    txtContent_ = new QPlainTextEdit(client);
     txtContent_->setObjectName(QStringLiteral("txtContent"));
     txtContent_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtContent_->setUndoRedoEnabled(false);
@@ -96,7 +106,7 @@ void frmEditor::buildControls()
     place(txtContent_, 60, 60, TextWidth, 3600);
     connect(txtContent_, &QPlainTextEdit::textChanged, this, [this] { EditorSaved_ = 0; });
 
-    txtProgress_ = new QLineEdit(this);
+    txtProgress_ = new QLineEdit(client);
     txtProgress_->setObjectName(QStringLiteral("txtProgress"));
     txtProgress_->setReadOnly(true);
     QFont bold = txtProgress_->font();
@@ -108,24 +118,24 @@ void frmEditor::buildControls()
     place(txtProgress_, 60, 3720, TextWidth, 300);
     txtProgress_->hide();
 
-    CmdDowlod_ = new QPushButton(QStringLiteral("Download to Controller"), this);
+    CmdDowlod_ = new QPushButton(QStringLiteral("Download to Controller"), client);
     CmdDowlod_->setObjectName(QStringLiteral("CmdDowlod"));
     place(CmdDowlod_, 60, 4080, 2280, 375);
-    CmdUplod_ = new QPushButton(QStringLiteral("Upload from Controller"), this);
+    CmdUplod_ = new QPushButton(QStringLiteral("Upload from Controller"), client);
     CmdUplod_->setObjectName(QStringLiteral("CmdUplod"));
     place(CmdUplod_, 2400, 4080, 2280, 375);
 
-    Label1_ = new QLabel(FileEditorText::NameLabel, this);
+    Label1_ = new QLabel(FileEditorText::NameLabel, client);
     Label1_->setObjectName(QStringLiteral("Label1"));
     place(Label1_, 60, 4140, 1440, 255);
-    ModName_ = new QLineEdit(this);
+    ModName_ = new QLineEdit(client);
     ModName_->setObjectName(QStringLiteral("ModName"));
     place(ModName_, 1500, 4080, 2520, 315);
-    CmdCancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    CmdCancel_ = new QPushButton(QStringLiteral("&Cancel"), client);
     CmdCancel_->setObjectName(QStringLiteral("CmdCancel"));
     place(CmdCancel_, 4140, 4080, 1215, 375);
 
-    CmdExit_ = new QPushButton(QStringLiteral("DO&NE"), this);
+    CmdExit_ = new QPushButton(QStringLiteral("DO&NE"), client);
     CmdExit_->setObjectName(QStringLiteral("CmdExit"));
     place(CmdExit_, 5460, 4080, 1275, 375);
 
@@ -201,7 +211,7 @@ void frmEditor::addToFrame()
     QMdiSubWindow* sub = area->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->resize(TwipsToPixels(WindowWidth), TwipsToPixels(WindowHeight));
+    ResizeChildTwips(sub, WindowWidth, WindowHeight);
     connect(area, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* active) {
         if (active == sub && !unloaded_)
             Form_Activate();

@@ -8,7 +8,17 @@
 #include "core/state/AppState.h"
 #include "setup/AxisSetup.h"
 
+#include "core/shell/WindowRegistry.h"
+#include "core/frmCommErr.h"
+#include "program/model/ProgramState.h"
+#include "tools/state/ToolsState.h"
+
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -89,6 +99,35 @@ TEST_F(ConnectSequenceTest, ReloadSendsTheGainsHeldOnThePcAndWarnsOfAnAxisWithou
     EXPECT_EQ(App().SpeedTableReady, -1);
 }
 
+TEST_F(ConnectSequenceTest, FreshConnectionReadsEachAxisSettingInTurn)
+{
+    sim.setVersion("VXL1520 Rev 2.2");
+    sim.setVariable("MTY", 2);
+    sim.setVariable("KSY", 3);
+    App().FreshConnect = 99;
+
+    EXPECT_TRUE(sequence.Run());
+
+    EXPECT_EQ(sim.received(), std::string("EO 0\r\n") + "\x12\x16\r" + "SFY=?\r\nSFX=?\r\nUNITx=?\r\nUNITy=?\r\n"
+                                  + "SP ?\r\nAC ?\r\nDC ?\r\nSP ,?\r\nAC ,?\r\nDC ,?\r\nVS ?\r\nVA ?\r\nVD ?\r\n"
+                                  + "MTX=?\r\n\r\nITX=?\r\n\r\nKPX=?\r\n\r\nKIX=?\r\n\r\nKDX=?\r\n\r\n"
+                                  + "CEX=?\r\n\r\nFVX=?\r\n\r\nFAX=?\r\n\r\n"
+                                  + "MTY=?\r\n\r\nITY=?\r\n\r\nKSY=?\r\n\r\n");
+    EXPECT_EQ(AxisSetup().AxisKD[0], 64.0f);
+    EXPECT_EQ(AxisSetup().AxisMotorType[1], 2);
+    EXPECT_EQ(AxisSetup().AxisKS[1], 3.0);
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(ConnectSequenceTest, GainReplyThatTakesItsTimeIsStillAwaited)
+{
+    sim.setVariable("KPX", 7);
+    sim.setReplyDelay(400ms);
+    sequence.upldGain("KP", 0);
+    EXPECT_EQ(AxisSetup().AxisKP[0], 7.0);
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
 TEST_F(ConnectSequenceTest, FourAxesAreScaledHighestFirst)
 {
     sim.setVersion("VXL1540 Rev 2.2");
@@ -167,4 +206,45 @@ TEST_F(AppTest, LostLineWhileConnectedBringsUpTheOfflineChooser)
     EXPECT_TRUE(waitFor([] { return shownWindow("frmCommErr") != nullptr; }));
     EXPECT_EQ(App().Offline, -1);
     EXPECT_TRUE(MDIForm1::Get()->MyToolBarButtons(1)->isHidden());
+}
+
+TEST_F(AppTest, ALostLineIsReportedOnceAndTheChooserFollowsOnTop)
+{
+    vxlsim::Simulator sim(ControllerWithVersion("VXL1520 Rev 2.2"));
+    sim.setEcho(false);
+    mapPort(1, sim);
+    frmMain::InstallMainPortProvider();
+    ASSERT_TRUE(frmMain::Get()->OrvComm1().IsOpen());
+    MDIForm1::Get()->ShowFrame();
+
+    App().ActiveFormName = "frmProg";
+    QWidget* program = OpenWindow("frmProg");
+    ASSERT_TRUE(program);
+    auto* appName = program->findChild<QLineEdit*>("appName");
+    QTest::keyClicks(appName, "Pick and place");
+
+    App().ActiveFormName = "frmDisplay";
+    ASSERT_TRUE(OpenWindow("frmDisplay"));
+    ASSERT_TRUE(waitFor([&sim] { return sim.received().find("TP\r\n") != std::string::npos; }));
+
+    // The line goes while a poll waits for its reply, as a controller
+    // switched off in the middle of an exchange.
+    sim.clearReceived();
+    sim.script("TP", {});
+    std::thread switchOff([&sim] {
+        if (sim.waitForReceived("TP\r\n", 5s))
+            sim.closeLine();
+    });
+    const bool chooserShown = waitFor([] { return shownWindow("frmCommErr") != nullptr; }, 15000);
+    switchOff.join();
+    ASSERT_TRUE(chooserShown);
+    // Long enough for many polls, were they still made.
+    QTest::qWait(4000);
+
+    EXPECT_EQ(messages.texts(), QStringList{"Controller is not responding or serial communication error !!!"});
+    EXPECT_EQ(App().Offline, -1);
+    EXPECT_EQ(QApplication::activeWindow(), frmCommErr::Loaded());
+    EXPECT_FALSE(Tools().displayTimer->isActive());
+    EXPECT_EQ(appName->text(), "Pick and place");
+    EXPECT_EQ(Prog().ProgAppName, "Pick and place");
 }

@@ -260,7 +260,9 @@ TEST_F(ToolbarTest, TerminalButtonOpensTheEditorForLoadingCode)
     button(9)->click();
     EXPECT_EQ(App().ActiveFormName, "frmEditor");
     EXPECT_EQ(editor->windowTitle(), "Load Code to program ");
-    EXPECT_EQ(editor->height(), TwipsToPixels(5460));
+    // 5460 twips high in the forms' measure, frame and menu bar (432 twips)
+    // included; the platform may round the stand-in's height by a pixel.
+    EXPECT_NEAR(editor->height(), TwipsToPixels(5460 - 432), 1);
     EXPECT_EQ(Prog().ImportKind, 0);
     EXPECT_FALSE(modName->isEnabled());
 
@@ -268,7 +270,7 @@ TEST_F(ToolbarTest, TerminalButtonOpensTheEditorForLoadingCode)
     Prog().InsertMode = 0;
     button(9)->click();
     EXPECT_TRUE(modName->isEnabled());
-    EXPECT_EQ(editor->height(), TwipsToPixels(5460));
+    EXPECT_NEAR(editor->height(), TwipsToPixels(5460 - 432), 1);
 }
 
 TEST_F(ToolbarTest, ExitAsksAndNoKeepsTheToolRunning)

@@ -13,6 +13,7 @@
 #include "support/FindWidget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -180,6 +181,34 @@ TEST_F(WindowTest, DoubleQuotesAreRefusedInBothHeaderFields)
         EXPECT_EQ(shown.title, "");
         EXPECT_EQ(shown.buttons, MsgButtons::Ok);
     }
+}
+
+TEST_F(WindowTest, TabMovesOnFromTheHeaderFieldsAndNeitherTakesATab)
+{
+    open();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    window->appName()->setFocus();
+    QTest::keyClick(window->appName(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->txtDesc());
+    QTest::keyClicks(window->txtDesc(), "Line one");
+    QTest::keyClick(window->txtDesc(), Qt::Key_Return);
+    QTest::keyClicks(window->txtDesc(), "Line two");
+    QTest::keyClick(window->txtDesc(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), window->txtDesc());
+    window->txtDesc()->setFocus();
+    QTest::keyClick(window->txtDesc(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), window->appName());
+    EXPECT_EQ(Prog().ProgDescription, "Line one\r\nLine two");
+
+    // Pasted text loses its tabs; the description keeps its line breaks.
+    window->appName()->insert("Pick\tand place");
+    EXPECT_EQ(window->appName()->text(), "Pickand place");
+    EXPECT_EQ(Prog().ProgAppName, "Pickand place");
+    window->txtDesc()->insertPlainText("\tthree\n\x11" "four");
+    EXPECT_EQ(window->txtDesc()->toPlainText(), "Line one\nLine twothree\nfour");
+    EXPECT_EQ(Prog().ProgDescription, "Line one\r\nLine twothree\r\nfour");
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST_F(WindowTest, CodeViewDisablesTheRowCommandsOnlyInTheNormalState)

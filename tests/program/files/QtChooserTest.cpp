@@ -1,8 +1,10 @@
 // The file dialog of the program window: Qt's own dialog with the program
 // file filters, driven as a person would.
+#include "core/platform/FileDialogFolders.h"
 #include "program/files/QtProgramFileChooser.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QPointer>
@@ -81,4 +83,33 @@ TEST(QtChooserTest, TheOpenDialogTakesAnExistingFile)
         static_cast<QDialog&>(dialog).accept();
     });
     EXPECT_EQ(chooser.openFileName(), dir.filePath(QStringLiteral("prog.SRC")));
+}
+
+TEST(QtChooserTest, EachKindOfFileOpensInTheFolderLastUsedForIt)
+{
+    ForgetFileDialogFolders();
+    QTemporaryDir programs;
+    QTemporaryDir codes;
+    QWidget parent;
+    QtProgramFileChooser chooser(&parent);
+    onNextDialog([&](QFileDialog& dialog) {
+        dialog.setDirectory(programs.path());
+        dialog.selectFile(QStringLiteral("prog"));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    ASSERT_EQ(chooser.saveFileName(), programs.filePath(QStringLiteral("prog")));
+
+    QString openedIn;
+    onNextDialog([&](QFileDialog& dialog) {
+        openedIn = dialog.directory().absolutePath();
+        dialog.reject();
+    });
+    chooser.openFileName();
+    EXPECT_EQ(openedIn, QDir(programs.path()).absolutePath());
+
+    // Another kind keeps a folder of its own.
+    RememberFolderFor(QStringLiteral("*.prg"), codes.filePath(QStringLiteral("a.prg")));
+    EXPECT_EQ(LastFolderFor(QStringLiteral("*.PRG")), QDir(codes.path()).absolutePath());
+    EXPECT_EQ(LastFolderFor(QStringLiteral("*.src")), QDir(programs.path()).absolutePath());
+    ForgetFileDialogFolders();
 }

@@ -49,3 +49,15 @@ TEST_F(FilesTest, ASavedProgramOpensAgainWithItsRecordsAndRows)
     ASSERT_TRUE(commands.btnSave_Click());
     EXPECT_EQ(bytesOf(path(QStringLiteral("trip.SRC"))), saved);
 }
+
+TEST_F(FilesTest, ATwoLineDescriptionReadsBackWithItsLineBreak)
+{
+    program(sample(), QStringLiteral("Mover"), QStringLiteral("Two axes\r\nand a spindle"));
+    chooser.saveNames << path(QStringLiteral("lines"));
+    ASSERT_TRUE(commands.btnSaveAs_Click());
+
+    commands.btnNew_Click();
+    ASSERT_TRUE(commands.Openfile(path(QStringLiteral("lines.SRC"))));
+    EXPECT_EQ(window.description, QStringLiteral("Two axes\r\nand a spindle"));
+    EXPECT_EQ(records(), sample());
+}

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
@@ -252,7 +253,10 @@ TEST_F(EditorTransferTest, ToolbarButtonNineSizesTheEditorForLoadingCode)
     EXPECT_EQ(editor->caption(), QString("Load Code to program "));
     auto* sub = qobject_cast<QMdiSubWindow*>(editor->parentWidget());
     ASSERT_TRUE(sub);
-    EXPECT_EQ(sub->height(), TwipsToPixels(5460));
+    // 5460 twips high in the forms' measure: its area under the menu bar
+    // is 5460 less the 432 twips of frame and menu bar.
+    QApplication::processEvents();
+    EXPECT_EQ(editor->findChild<QWidget*>("clientArea")->height(), TwipsToPixels(5460 - 432));
     EXPECT_FALSE(editor->ModName()->isEnabled());
     EXPECT_NE(frame->height(), TwipsToPixels(5460));
 }

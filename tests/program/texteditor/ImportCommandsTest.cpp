@@ -10,9 +10,14 @@
 #include "program/texteditor/frmEditor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -38,6 +43,25 @@ protected:
         chooser.opens << file(name, ModuleFileBytes(path(name), code));
         menu("module");
         click("CmdExit");
+    }
+    // The menu bar stands whole above the text box, and a click on "&File" opens its menu.
+    static void expectMenuBarClear(frmEditor* editor, const char* way)
+    {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(editor);
+        QApplication::processEvents();
+        auto* bar = editor->findChild<QMenuBar*>("menuBar");
+        auto* text = editor->findChild<QPlainTextEdit*>("txtContent");
+        ASSERT_TRUE(bar && text);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_GE(bar->height(), bar->sizeHint().height());
+        const QRect barPlace(bar->mapTo(editor, QPoint()), bar->size());
+        const QRect textPlace(text->mapTo(editor, QPoint()), text->size());
+        EXPECT_LE(barPlace.bottom(), textPlace.top());
+        auto* file = editor->findChild<QMenu*>("mnuFile");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+        EXPECT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 1000));
+        file->close();
     }
     bool visible(frmEditor* editor, const char* name) const
     {
@@ -151,6 +175,28 @@ TEST_F(ImportCommandsTest, ADoubleClickReopensTheRowsCodeForAChange)
               (QStringList{Rows::MainHeader, "#Import module - A.mod.", "#Import module - B.mod.", Rows::MainEnd}));
     EXPECT_EQ(source(), QString("SP 1\r\nSP 22\r\nEN\r\n"));
     EXPECT_EQ(Prog().ModifyMode, 0);
+}
+
+TEST_F(ImportCommandsTest, TheMenuBarStandsAboveTheTextInEveryWayOfOpening)
+{
+    ASSERT_TRUE(window);
+    expectMenuBarClear(openFromToolbar(), "toolbar");
+    click("CmdCancel");
+
+    chooser.opens << file("A.MOD", ModuleFileBytes(path("A.MOD"), "SP 1"));
+    menu("module");
+    expectMenuBarClear(frmEditor::Loaded(), "import");
+    click("CmdExit");
+
+    window->list().clearSelection();
+    window->list().setSelected(1, true);
+    window->list().setListIndex(1);
+    window->mylist_DblClick();
+    expectMenuBarClear(frmEditor::Loaded(), "import row");
+    click("CmdCancel");
+
+    goOnline();
+    expectMenuBarClear(openFromTerminal(), "terminal");
 }
 
 TEST_F(ImportCommandsTest, ACutAndPastedImportRowTakesItsCodeAlong)

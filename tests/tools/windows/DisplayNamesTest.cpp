@@ -83,6 +83,7 @@ TEST_F(DisplayNamesTest, RenamedOutputGoesIntoTheSixthLineAndComesBackNextRun)
     EXPECT_EQ(renameDialog()->windowTitle(), "Change Input/Output Names");
     EXPECT_EQ(FindWidget<QLabel>("oldName")->text(), "OUTPUT 3");
     EXPECT_EQ(FindWidget<QLineEdit>("ioName")->text(), "OUTPUT 3");
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == FindWidget<QLineEdit>("ioName"); }, 1000));
     EXPECT_FALSE(display->parentWidget()->isEnabled());
 
     typeName("Pump");

@@ -21,7 +21,7 @@ SmoothnessControls::SmoothnessControls(QWidget* dialog, int left, int top,
 {
     frame_ = new QGroupBox(QStringLiteral("Velocity &Profile "), dialog);
     frame_->setObjectName(QStringLiteral("FrameProfile"));
-    PlaceTwips(frame_, left, top, 3855, 975);
+    PlaceTwips(frame_, left, top, 3780, 975);
 
     auto* caption = new QLabel(QStringLiteral("Smoothness"), frame_);
     caption->setObjectName(QStringLiteral("Label3"));

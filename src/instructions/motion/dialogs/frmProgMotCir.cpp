@@ -130,7 +130,7 @@ frmProgMotCir::frmProgMotCir(ProgramModel& model)
 
     smoothness_ = new SmoothnessControls(this, 120, 3600, [this](const QString& text) { message(text); });
 
-    Label1_[6] = addLabel(QStringLiteral("Label1(6)"), QStringLiteral("Motion &Listing:"), 4080, 3600, 2295, 255);
+    Label1_[6] = addLabel(QStringLiteral("Label1(6)"), QStringLiteral("Motion &Listing:"), 4080, 3600, 2295, 240);
     myList_ = new QListWidget(this);
     myList_->setObjectName(QStringLiteral("myList"));
     PlaceTwips(myList_, 4080, 3840, 3135, 1095);

@@ -1,0 +1,234 @@
+// Every window the tool registers, and the core's own windows, keep the
+// layout rule of support/LayoutCheck.h under the application font.
+#include "support/LayoutCheck.h"
+#include "support/ScriptedMessages.h"
+
+#include "app/Application.h"
+#include "core/MDIForm1.h"
+#include "core/shell/WindowRegistry.h"
+#include "core/frmCommErr.h"
+#include "core/frmSerial.h"
+#include "core/help/Help.h"
+#include "core/link/EndProgram.h"
+#include "core/shell/ApplicationLook.h"
+#include "core/state/AppState.h"
+#include "program/editor/frmProg.h"
+#include "program/find/frmProgFind.h"
+#include "setup/AxisSetup.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Places the windows choose on purpose.
+const QList<LayoutException> Exceptions = {
+    {"frmProg", "mylist", "progEdit",
+     "the program list lies over the text box that shows the program text and the source"},
+    {"frmProg", "HScroll1", "progEdit", "the list's scroll bar lies over the text box with the list"},
+    {"frmProg", "Inst", "",
+     "in the normal state the resize rule makes the instruction list 50 twips taller than the room the frame "
+     "leaves it"},
+    {"frmProgMotTN", "btnHelp", "", "HELP lies below the client area at the load size, reached by its access key"},
+    {"MDIForm1", "MyToolBarButtons(3)", "MyToolBarButtons(2)", "the toolbar's 492-twip buttons stand 480 twips apart"},
+    {"MDIForm1", "MyToolBarButtons(2)", "MyToolBarButtons(10)", "the toolbar's 492-twip buttons stand 480 twips apart"},
+    {"MDIForm1", "MyToolBarButtons(0)", "MyToolBarButtons(9)", "the toolbar's 492-twip buttons stand 480 twips apart"},
+    {"MDIForm1", "MyToolBarButtons(9)", "MyToolBarButtons(5)", "the toolbar's 492-twip buttons stand 480 twips apart"},
+};
+
+class LayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        App().Offline = -1;
+        AxisSetup().OffSetupFresh = -1;
+        SetEndProgramHandler([] {});
+        RegisterApplication();
+        MDIForm1::Get()->ShowFrame();
+    }
+
+    void TearDown() override
+    {
+        delete frmProgFind::Loaded();
+        delete frmSerial::Loaded();
+        delete frmCommErr::Loaded();
+        delete MDIForm1::Loaded();
+        HelpQuit();
+        SetEndProgramHandler({});
+        QApplication::processEvents();
+    }
+
+    // The faults, one a line; "" when there are none.
+    static std::string problemsOf(QWidget* window)
+    {
+        if (!window)
+            return "no window";
+        QApplication::processEvents();
+        return LayoutProblems(window, Exceptions).join('\n').toStdString();
+    }
+
+    static void closeWindow(QWidget* window)
+    {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+            sub->close();
+        else
+            window->close();
+        QApplication::processEvents();
+    }
+
+    ScriptedMessages messages;
+};
+
+} // namespace
+
+TEST_F(LayoutTest, TheApplicationFontIsTheOneTheSetUpInstalls)
+{
+    const QFontInfo font(QApplication::font());
+    EXPECT_EQ(font.family(), "Liberation Sans");
+    EXPECT_EQ(QApplication::font().pointSizeF(), 8.0);
+    EXPECT_EQ(font.pixelSize(), 11);
+}
+
+TEST_F(LayoutTest, EveryRegisteredWindowKeepsTheRule)
+{
+    // The palette's dialogs open on the program window, as the palette opens them.
+    ASSERT_TRUE(OpenWindow("frmProg"));
+    const QStringList names = RegisteredWindowNames();
+    ASSERT_TRUE(names.contains("frmProg"));
+    for (const QString& name : names) {
+        App().ActiveFormName = name;
+        QWidget* window = OpenWindow(name);
+        EXPECT_EQ(problemsOf(window), "") << name.toStdString();
+        if (window && name != "frmProg")
+            closeWindow(window);
+    }
+}
+
+TEST_F(LayoutTest, EveryWindowOpensWithTheKeyboardFocusOnOneOfItsControls)
+{
+    ASSERT_TRUE(OpenWindow("frmProg"));
+    for (const QString& name : RegisteredWindowNames()) {
+        // The frame is active again once a dialog has closed, as a window manager makes it.
+        MDIForm1::Get()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(MDIForm1::Get()));
+        App().ActiveFormName = name;
+        QWidget* window = OpenWindow(name);
+        ASSERT_TRUE(window) << name.toStdString();
+        const bool focused = QTest::qWaitFor(
+            [window] { return QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()); },
+            1000);
+        EXPECT_TRUE(focused) << name.toStdString() << " "
+                             << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                             : std::string("none"));
+        if (name != "frmProg")
+            closeWindow(window);
+    }
+}
+
+TEST_F(LayoutTest, ThePaletteShowsEveryEntryWhole)
+{
+    auto* window = static_cast<frmProg*>(OpenWindow("frmProg"));
+    ASSERT_TRUE(window);
+    auto* group = window->findChild<QListWidget*>("group");
+    ASSERT_TRUE(group);
+    for (int row = 0; row < group->count(); ++row) {
+        group->setCurrentRow(row);
+        window->group_Click();
+        for (QWidget* dialog : QApplication::topLevelWidgets())
+            if (dialog != MDIForm1::Loaded() && dialog->isVisible() && dialog->objectName().startsWith("frmProg"))
+                dialog->close();
+        EXPECT_EQ(problemsOf(window), "") << group->item(row)->text().toStdString();
+    }
+}
+
+TEST_F(LayoutTest, TheMaximisedProgramWindowKeepsTheRuleAndTheOtherChildrenTheirSize)
+{
+    QWidget* program = OpenWindow("frmProg");
+    ASSERT_TRUE(program);
+    auto* sub = qobject_cast<QMdiSubWindow*>(program->parentWidget());
+    ASSERT_TRUE(sub);
+    sub->showMaximized();
+    EXPECT_EQ(problemsOf(program), "");
+    // Restore and Close of the maximised window stand in the frame's menu bar.
+    QWidget* controls = MDIForm1::Get()->menuBar()->cornerWidget(Qt::TopRightCorner);
+    ASSERT_TRUE(controls);
+    EXPECT_TRUE(controls->isVisible());
+
+    for (const char* name : {"frmDisplay", "frmTerminal", "frmEditor"}) {
+        App().ActiveFormName = name;
+        QWidget* child = OpenWindow(name);
+        ASSERT_TRUE(child) << name;
+        QApplication::processEvents();
+        EXPECT_FALSE(child->parentWidget()->isMaximized()) << name;
+        EXPECT_EQ(problemsOf(child), "") << name;
+        closeWindow(child);
+    }
+    EXPECT_TRUE(sub->isMaximized());
+}
+
+TEST_F(LayoutTest, TheCoreWindowsKeepTheRule)
+{
+    const std::pair<const char*, std::function<QWidget*()>> windows[] = {
+        {"MDIForm1", [] { return MDIForm1::Get(); }},
+        {"frmCommErr", [] { return frmCommErr::Show(); }},
+        {"frmSerial", [] { return frmSerial::Show(); }},
+        {"frmProgFind", [] {
+             OpenWindow("frmProg");
+             RunWindowAction("frmProg", "mnuFind_Click");
+             return frmProgFind::Loaded();
+         }},
+    };
+    for (const auto& [name, open] : windows) {
+        QWidget* window = open();
+        EXPECT_EQ(problemsOf(window), "") << name;
+        if (window && window->isWindow() && window != MDIForm1::Loaded())
+            EXPECT_TRUE(QTest::qWaitFor(
+                [window] { return QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()); },
+                1000))
+                << name << " opens without the keyboard focus on a control";
+    }
+}
+
+TEST_F(LayoutTest, ACaptionMadeWiderThanItsControlIsReported)
+{
+    QWidget window;
+    window.setObjectName("frmSample");
+    window.resize(200, 100);
+    auto* label = new QLabel("Short", &window);
+    label->setObjectName("Label1");
+    label->setGeometry(10, 10, 60, 16);
+    window.show();
+    ASSERT_EQ(LayoutProblems(&window), QStringList());
+
+    label->setText("A caption far wider than its label");
+    const QStringList problems = LayoutProblems(&window);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].startsWith("frmSample: Label1 caption \"A caption far wider than its label\" needs "))
+        << problems[0].toStdString();
+    EXPECT_TRUE(problems[0].endsWith(" px wide, has 60 px")) << problems[0].toStdString();
+}
+
+TEST_F(LayoutTest, ControlsOverEachOtherOrPastTheirWindowAreReported)
+{
+    QWidget window;
+    window.setObjectName("frmSample");
+    window.resize(200, 100);
+    auto* first = new QWidget(&window);
+    first->setObjectName("Text1");
+    first->setGeometry(10, 10, 100, 20);
+    auto* second = new QWidget(&window);
+    second->setObjectName("Text2");
+    second->setGeometry(100, 20, 120, 20);
+    window.show();
+    EXPECT_EQ(LayoutProblems(&window),
+              QStringList({"frmSample: Text1 overlaps Text2",
+                           "frmSample: Text2 at 100,20 120x20 extends past the window (200x100)"}));
+}
