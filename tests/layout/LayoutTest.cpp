@@ -6,7 +6,12 @@
 #include "core/MDIForm1.h"
 #include "core/WindowRegistry.h"
 #include "core/frmCommErr.h"
+#include "core/frmMain.h"
 #include "core/frmSerial.h"
+#include "core/help/printMsg.h"
+#include "core/link/MainPort.h"
+#include "core/startup.h"
+#include "tools/frmIOname.h"
 #include "core/help/Help.h"
 #include "core/link/EndProgram.h"
 #include "core/platform/ApplicationLook.h"
@@ -60,6 +65,10 @@ protected:
 
     void TearDown() override
     {
+        if (startup* window = startup::Loaded())
+            window->close();
+        delete frmMain::Loaded();
+        SetMainPortProvider({});
         delete frmProgFind::Loaded();
         delete frmSerial::Loaded();
         delete frmCommErr::Loaded();
@@ -183,6 +192,24 @@ TEST_F(LayoutTest, TheCoreWindowsKeepTheRule)
         {"MDIForm1", [] { return MDIForm1::Get(); }},
         {"frmCommErr", [] { return frmCommErr::Show(); }},
         {"frmSerial", [] { return frmSerial::Show(); }},
+        {"frmMain", [] {
+             frmMain* main = frmMain::Get();
+             main->show();
+             return main;
+         }},
+        {"startup", [] {
+             auto* window = new startup;
+             window->setAttribute(Qt::WA_DeleteOnClose);
+             window->show();
+             return window;
+         }},
+        {"frmIOname", [] { return frmIOname::Open("   INPUT 1"); }},
+        {"printMsg", [] {
+             auto* window = new printMsg(MDIForm1::Get());
+             window->setAttribute(Qt::WA_DeleteOnClose);
+             window->show();
+             return window;
+         }},
         {"frmProgFind", [] {
              OpenWindow("frmProg");
              RunWindowAction("frmProg", "mnuFind_Click");
@@ -192,7 +219,9 @@ TEST_F(LayoutTest, TheCoreWindowsKeepTheRule)
     for (const auto& [name, open] : windows) {
         QWidget* window = open();
         EXPECT_EQ(problemsOf(window), "") << name;
-        if (window && window->isWindow() && window != MDIForm1::Loaded())
+        // The main form, the start-up and the print message take no input.
+        const bool takesInput = QStringList{"frmCommErr", "frmSerial", "frmIOname", "frmProgFind"}.contains(name);
+        if (window && takesInput)
             EXPECT_TRUE(QTest::qWaitFor(
                 [window] { return QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()); },
                 1000))
