@@ -248,6 +248,19 @@ TEST_F(LayoutTest, ACaptionMadeWiderThanItsControlIsReported)
     EXPECT_TRUE(problems[0].endsWith(" px wide, has 60 px")) << problems[0].toStdString();
 }
 
+TEST_F(LayoutTest, AWiderCaptionInARegisteredWindowIsReportedByName)
+{
+    QWidget* program = OpenWindow("frmProg");
+    ASSERT_TRUE(program);
+    auto* label = program->findChild<QLabel*>("Label2");
+    ASSERT_TRUE(label);
+    label->setText("&Instruction of the palette:");
+    const std::string problems = problemsOf(program);
+    EXPECT_NE(problems.find("frmProg: Label2 caption \"&Instruction of the palette:\" needs "), std::string::npos)
+        << problems;
+    EXPECT_NE(problems.find(" px wide, has 80 px"), std::string::npos) << problems;
+}
+
 TEST_F(LayoutTest, ControlsOverEachOtherOrPastTheirWindowAreReported)
 {
     QWidget window;
