@@ -7,7 +7,12 @@
 #include "core/MDIForm1.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/frmCommErr.h"
+#include "core/frmMain.h"
 #include "core/frmSerial.h"
+#include "core/help/printMsg.h"
+#include "core/link/MainPort.h"
+#include "core/startup.h"
+#include "tools/frmIOname.h"
 #include "core/help/Help.h"
 #include "core/link/EndProgram.h"
 #include "core/shell/ApplicationLook.h"
@@ -57,6 +62,10 @@ protected:
 
     void TearDown() override
     {
+        if (startup* window = startup::Loaded())
+            window->close();
+        delete frmMain::Loaded();
+        SetMainPortProvider({});
         delete frmProgFind::Loaded();
         delete frmSerial::Loaded();
         delete frmCommErr::Loaded();
@@ -180,6 +189,24 @@ TEST_F(LayoutTest, TheCoreWindowsKeepTheRule)
         {"MDIForm1", [] { return MDIForm1::Get(); }},
         {"frmCommErr", [] { return frmCommErr::Show(); }},
         {"frmSerial", [] { return frmSerial::Show(); }},
+        {"frmMain", [] {
+             frmMain* main = frmMain::Get();
+             main->show();
+             return main;
+         }},
+        {"startup", [] {
+             auto* window = new startup;
+             window->setAttribute(Qt::WA_DeleteOnClose);
+             window->show();
+             return window;
+         }},
+        {"frmIOname", [] { return frmIOname::Open("   INPUT 1"); }},
+        {"printMsg", [] {
+             auto* window = new printMsg(MDIForm1::Get());
+             window->setAttribute(Qt::WA_DeleteOnClose);
+             window->show();
+             return window;
+         }},
         {"frmProgFind", [] {
              OpenWindow("frmProg");
              RunWindowAction("frmProg", "mnuFind_Click");
@@ -189,7 +216,9 @@ TEST_F(LayoutTest, TheCoreWindowsKeepTheRule)
     for (const auto& [name, open] : windows) {
         QWidget* window = open();
         EXPECT_EQ(problemsOf(window), "") << name;
-        if (window && window->isWindow() && window != MDIForm1::Loaded())
+        // The main form, the start-up and the print message take no input.
+        const bool takesInput = QStringList{"frmCommErr", "frmSerial", "frmIOname", "frmProgFind"}.contains(name);
+        if (window && takesInput)
             EXPECT_TRUE(QTest::qWaitFor(
                 [window] { return QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()); },
                 1000))
@@ -214,6 +243,19 @@ TEST_F(LayoutTest, ACaptionMadeWiderThanItsControlIsReported)
     EXPECT_TRUE(problems[0].startsWith("frmSample: Label1 caption \"A caption far wider than its label\" needs "))
         << problems[0].toStdString();
     EXPECT_TRUE(problems[0].endsWith(" px wide, has 60 px")) << problems[0].toStdString();
+}
+
+TEST_F(LayoutTest, AWiderCaptionInARegisteredWindowIsReportedByName)
+{
+    QWidget* program = OpenWindow("frmProg");
+    ASSERT_TRUE(program);
+    auto* label = program->findChild<QLabel*>("Label2");
+    ASSERT_TRUE(label);
+    label->setText("&Instruction of the palette:");
+    const std::string problems = problemsOf(program);
+    EXPECT_NE(problems.find("frmProg: Label2 caption \"&Instruction of the palette:\" needs "), std::string::npos)
+        << problems;
+    EXPECT_NE(problems.find(" px wide, has 80 px"), std::string::npos) << problems;
 }
 
 TEST_F(LayoutTest, ControlsOverEachOtherOrPastTheirWindowAreReported)
