@@ -3,6 +3,7 @@
 // table, no serial settings, profile or port map files, message boxes
 // answered by script, the program's end recorded instead of done, and every
 // window of the core closed again afterwards.
+#include "support/QtPrinting.h"
 #include "sim/Simulator.h"
 #include "support/ScriptedMessages.h"
 
@@ -12,11 +13,6 @@
 #include <functional>
 #include <ostream>
 #include <string>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 class QWidget;
 

@@ -2,6 +2,7 @@
 // A program window opened by the frame's Program button on a fresh run state
 // (offline unless a test says otherwise), with the message boxes answered by
 // script, and the helpers the editor tests share.
+#include "support/QtPrinting.h"
 #include "program/editor/frmProg.h"
 #include "support/ScriptedMessages.h"
 
@@ -49,19 +50,6 @@ private:
     QStringList fakeNames_;
     QStringList actionNames_;
 };
-
-// Readable failure output for Qt texts.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& texts, std::ostream* out)
-{
-    *out << "{ ";
-    for (const QString& text : texts)
-        *out << '"' << text.toStdString() << "\" ";
-    *out << "}";
-}
 
 // Row texts the tests build programs from.
 namespace Row {

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh program, its window and file dialog doubles, and a temporary folder
 // for each test, with the message boxes answered by script.
+#include "support/QtPrinting.h"
 #include "core/state/AppState.h"
 #include "program/files/ProgramFiles.h"
 #include "program/files/ProgramFilesState.h"
@@ -153,11 +154,6 @@ inline bool operator==(const ProgStatement& a, const ProgStatement& b)
 {
     return a.Layer == b.Layer && a.InstType == b.InstType && a.NumLines == b.NumLines && a.StmtText == b.StmtText
         && a.CmdText == b.CmdText;
-}
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
 }
 
 inline void PrintTo(const ProgStatement& s, std::ostream* os)

@@ -1,5 +1,6 @@
 // The find dialog opened from the program window's Edit menu and from a text
 // window.
+#include "support/QtPrinting.h"
 #include "core/CoreRegistration.h"
 #include "core/MDIForm1.h"
 #include "core/frmCommErr.h"
@@ -22,11 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,15 +1,11 @@
 // The listings as text: pages, closing blocks, description lines and the
 // broken rows of the program list.
+#include "support/QtPrinting.h"
 #include "program/print/Paginator.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

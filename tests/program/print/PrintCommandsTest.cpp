@@ -1,4 +1,5 @@
 // The two print commands over a window and a printer that record what they get.
+#include "support/QtPrinting.h"
 #include "program/model/ProgramState.h"
 #include "program/print/PrintCommands.h"
 #include "support/ScriptedMessages.h"
@@ -6,11 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

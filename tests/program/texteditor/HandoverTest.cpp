@@ -2,7 +2,7 @@
 // back to the editor, on the model alone.
 #include "program/texteditor/ImportHandover.h"
 
-#include "TextPrinting.h"
+#include "support/QtPrinting.h"
 #include "program/files/ProgramFileReader.h"
 #include "program/files/ProgramFileWriter.h"
 #include "program/files/SourceGeneration.h"

@@ -1,28 +1,21 @@
 #include "TextEditorFixture.h"
 
-#include "core/CoreRegistration.h"
 #include "core/MDIForm1.h"
 #include "core/shell/WindowRegistry.h"
-#include "core/link/EndProgram.h"
 #include "core/state/AppState.h"
-#include "program/editor/ProgRegistration.h"
 #include "program/editor/frmProg.h"
-#include "program/files/ProgramFilesState.h"
-#include "program/model/ProgramState.h"
 #include "program/texteditor/EditorPrinting.h"
-#include "program/texteditor/EditorRegistration.h"
 #include "program/texteditor/frmEditor.h"
 #include "setup/AxisSetup.h"
 #include "support/FindWidget.h"
-#include "tools/ToolWindows.h"
 #include "tools/frmTerminal.h"
-#include "tools/state/ToolsState.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 QString ScriptedChooser::openFileName(QWidget*, const QString& filter)
 {
@@ -38,47 +31,18 @@ QString ScriptedChooser::saveFileName(QWidget*, const QString& filter)
 
 void TextEditorTest::SetUp()
 {
-    App().Offline = -1;
+    WindowTest::SetUp();
     App().AxisCount = 4;
     App().MaxAxisIndex = 3;
     AxisSetup().OffSetupFresh = -1;
-    SetEndProgramHandler([] {});
-    RegisterCore();
-    RegisterProgramEditor();
-    RegisterDisplayAndTerminal();
-    RegisterTextEditor();
     SetEditorFileChooser(&chooser);
-    frame = MDIForm1::Get();
-    frame->ShowFrame();
 }
 
 void TextEditorTest::TearDown()
 {
-    delete MDIForm1::Loaded();
-    QApplication::processEvents();
+    WindowTest::TearDown();
     SetEditorFileChooser(nullptr);
     SetEditorPrintDialog({});
-    SetEndProgramHandler({});
-    port_.reset();
-}
-
-void TextEditorTest::goOnline()
-{
-    port_ = std::make_unique<SimulatorPort>(EchoOffController());
-    App().Offline = 0;
-}
-
-void TextEditorTest::settleLine()
-{
-    std::string before = sim().received();
-    for (int wait = 0; wait < 50; ++wait) {
-        QTest::qWait(60);
-        const std::string now = sim().received();
-        if (now == before)
-            return;
-        before = now;
-    }
-    ADD_FAILURE() << "the line never went quiet";
 }
 
 frmEditor* TextEditorTest::openFromTerminal()
@@ -97,12 +61,6 @@ frmEditor* TextEditorTest::openFromToolbar()
 {
     frame->MyToolBarButtons(9)->click();
     return frmEditor::Loaded();
-}
-
-frmProg* TextEditorTest::openProgram()
-{
-    frame->MyToolBarButtons(5)->click();
-    return frmProg::Loaded();
 }
 
 QString TextEditorTest::file(const QString& name, const QByteArray& bytes)

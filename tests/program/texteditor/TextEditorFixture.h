@@ -3,11 +3,10 @@
 // program window, the terminal and the editor registered, message boxes and
 // file dialogs answered by script, a folder for the files of the test; the
 // simulator as the main port once a test goes online.
-#include "core/link/fixture/SimulatorPort.h"
 #include "program/texteditor/CodeFileChooser.h"
-#include "support/ScriptedMessages.h"
+#include "support/window/WindowFixture.h"
 
-#include "TextPrinting.h"
+#include "support/QtPrinting.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -20,7 +19,6 @@
 class frmEditor;
 class frmProg;
 class frmTerminal;
-class MDIForm1;
 
 // Answers the file dialogs with queued names ("" cancels; an empty queue cancels).
 class ScriptedChooser : public CodeFileChooser {
@@ -34,23 +32,16 @@ public:
     QStringList saveFilters;
 };
 
-class TextEditorTest : public ::testing::Test {
+class TextEditorTest : public WindowTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A controller on the main port (echo off, as after connecting); the run is online.
-    void goOnline();
-    vxlsim::Simulator& sim() { return port_->sim(); }
-    // Returns once every byte written so far has reached the simulator.
-    void settleLine();
 
     // The editor opened by the terminal's EDITOR button; online only.
     frmEditor* openFromTerminal();
     // The editor opened by toolbar button 9 (offline, or in insert or modify mode).
     frmEditor* openFromToolbar();
-    // The program window opened by toolbar button 5.
-    frmProg* openProgram();
 
     // A file of the test's folder with these bytes; its path.
     QString file(const QString& name, const QByteArray& bytes);
@@ -62,13 +53,10 @@ protected:
     // Clicks the editor's button of that objectName.
     void click(const QString& buttonName);
 
-    ScriptedMessages messages;
     ScriptedChooser chooser;
-    MDIForm1* frame = nullptr;
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<SimulatorPort> port_;
 };
 
 // The module file the teach windows write.

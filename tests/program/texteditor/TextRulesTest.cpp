@@ -5,7 +5,7 @@
 #include "program/texteditor/EditorDownload.h"
 #include "program/texteditor/EditorPrintPages.h"
 
-#include "TextPrinting.h"
+#include "support/QtPrinting.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,6 +2,7 @@
 // The transfer commands on a fresh program state against the simulator, with a
 // window double that records what the commands show, and the message boxes
 // answered by script.
+#include "support/QtPrinting.h"
 #include "core/link/fixture/SimulatorPort.h"
 #include "core/state/AppState.h"
 #include "program/files/ProgramFilesState.h"
@@ -161,7 +162,3 @@ inline ProgStatement subroutine(const char* name)
 
 }  // namespace Statement
 
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}

@@ -4,6 +4,7 @@
 // message boxes answered by script, and a tear-down that closes every window
 // the test opened. A test goes online on the simulator when it asks; until
 // then the run is offline.
+#include "support/QtPrinting.h"
 #include "core/link/fixture/SimulatorPort.h"
 #include "support/ScriptedMessages.h"
 
@@ -22,19 +23,6 @@ class MDIForm1;
 class frmProg;
 class frmTerminal;
 class QWidget;
-
-// Readable failure output for Qt texts.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& texts, std::ostream* out)
-{
-    *out << "{ ";
-    for (const QString& text : texts)
-        *out << '"' << text.toStdString() << "\" ";
-    *out << "}";
-}
 
 class WindowTest : public ::testing::Test {
 protected:
