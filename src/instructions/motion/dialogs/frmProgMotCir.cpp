@@ -377,7 +377,7 @@ bool frmProgMotCir::btnAdd_Click()
     btnCancel_->hide();
 
     if (Basic::Val(Text1_[Sweep]->text()) < 0) {
-        Text1_[Sweep]->setText(Basic::DoubleText(std::fabs(Basic::Val(Text1_[Sweep]->text()))));
+        Text1_[Sweep]->setText(Basic::PlainDecimal(std::fabs(Basic::Val(Text1_[Sweep]->text()))));
         setClockwise(true);
     }
     if (myList_->count() == 0 && (comboListX_->isEnabled() || comboListY_->isEnabled())) {
@@ -389,7 +389,7 @@ bool frmProgMotCir::btnAdd_Click()
     for (int index : {Start, Sweep, Speed, Radius}) {
         ValueBox* box = Text1_[std::size_t(index)];
         if (!Basic::IsVariable(box->text()))
-            box->setText(Basic::DoubleText(Basic::Val(box->text())));
+            box->setText(Basic::PlainDecimal(Basic::Val(box->text())));
     }
     if (!optVM_->isChecked())
         smoothness_->fillEmpty();
