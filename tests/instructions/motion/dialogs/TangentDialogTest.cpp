@@ -132,3 +132,15 @@ TEST_F(TangentDialog, ViewCodeOfARowWithoutScaleReportsAndCloses)
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(rows(), program);
 }
+
+TEST_F(TangentDialog, ReopeningARowWithSmoothnessAbove255ShowsNoMessage)
+{
+    openProgram(3);
+    const QString row = QString(ExampleRow).replace("smoothness 0", "smoothness 300");
+    setRows({Row::MainHeader, Title, row, Row::MainEnd});
+    reopen(2);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(messages.texts(), QStringList());
+    type(dialog(), "txtSmooth", "300");
+    EXPECT_EQ(messages.texts(), QStringList({"Input value exceeds the range (0-255) !!!"}));
+}
