@@ -128,6 +128,12 @@ std::array<QRadioButton*, 2> InstructionDialog::addOptionPair(const QString& fra
     return options;
 }
 
+void InstructionDialog::finishStatement(const DoneStatement& done, DoneOptions options)
+{
+    if (model_.FinishStatement(done, options) == DoneOutcome::Close)
+        close();
+}
+
 MsgResult InstructionDialog::message(const QString& text, MsgButtons buttons, MsgIcon icon) const
 {
     return MsgBox(text, buttons, icon, messageTitle_);

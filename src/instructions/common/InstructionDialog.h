@@ -14,6 +14,7 @@
 // One window of each dialog exists at a time (DialogInstance below).
 #include "core/CoreDialog.h"
 #include "core/platform/MessageBox.h"
+#include "program/model/StatementDone.h"
 
 #include <QPointer>
 #include <QRect>
@@ -64,6 +65,10 @@ protected:
     std::array<QRadioButton*, 2> addOptionPair(const QString& frameName, const QString& frameCaption, QRect frameTwips,
                                                const QString& optionName, const std::array<QString, 2>& captions,
                                                QRect firstTwips, QPoint stepTwips, QWidget* parent = nullptr);
+
+    // The end of every DONE: the editor takes the statement, and the dialog
+    // closes unless the editor keeps it open.
+    void finishStatement(const DoneStatement& done, DoneOptions options = DoneOption::None);
 
     // An information box (or a question) titled with the dialog's message title.
     MsgResult message(const QString& text, MsgButtons buttons = MsgButtons::Ok,

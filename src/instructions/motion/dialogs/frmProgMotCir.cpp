@@ -415,10 +415,7 @@ void frmProgMotCir::btnDone_Click()
     const bool viewCode = s.ViewCodeMode == -1;
     if (modifying && !btnAdd_Click())
         return;
-    s.LastMultiLineForm.clear();
     btnCancel_->show();
-    if (!model().StatementRoomLeft())
-        return;
 
     const bool editing = modifying || viewCode;
     DoneInput in;
@@ -433,22 +430,12 @@ void frmProgMotCir::btnDone_Click()
     in.radiusUnit = motUnit_[3]->text();
     in.moveEndFlags = &VectorMoves().MoveEndFlags;
     in.scales = editing ? PlaneScales(plane(), AxisSetup()) : scales_;
-    ProgStatement record = DoneRecord(in);
-    record.Layer = s.CurLayer;
+    DoneStatement done;
+    done.record = DoneRecord(in);
     // View Code shows what is saved and downloaded: the code of the rebuild.
     if (viewCode)
-        record.CmdText = RebuildStatement(QStringList{TitleRow(plane())} + in.listing, AxisSetup()).CmdText;
-    s.ProgStatements[std::size_t(s.StatementCount)] = record;
-
-    QString code = record.CmdText;
-    const bool modifyOrInsert = modifying || s.InsertMode == -1;
-    qint16 lines = modifyOrInsert ? 1 : record.NumLines;
-    model().viewOneModCode(code, lines, record.Layer);
-    model().seleEdit();
-    if (modifyOrInsert && !viewCode) {
-        s.ModifyMode = 0;
-        s.InsertMode = 0;
-        s.InsertPointSet = 0;
-    }
-    close();
+        done.record.CmdText = RebuildStatement(QStringList{TitleRow(plane())} + in.listing, AxisSetup()).CmdText;
+    done.rows = in.listing;
+    done.formName = FormName;
+    finishStatement(done, DoneOption::RowsPlaced | DoneOption::RebuildAfterPlacement);
 }

@@ -191,45 +191,25 @@ TangentMove::Move frmProgMotTN::currentMove() const
 
 void frmProgMotTN::btnDone_Click()
 {
-    ProgramState& s = state();
-    const bool viewCode = s.ViewCodeMode == -1;
-    s.LastMultiLineForm.clear();
+    const bool viewCode = state().ViewCodeMode == -1;
     if (txtTNScale_->text().isEmpty()) {
+        state().LastMultiLineForm.clear();
         message(ScaleMissing);
         if (viewCode)
             close();
         return;
     }
-    if (!model().StatementRoomLeft())
-        return;
     smoothness_->fillEmpty();
 
     const Move move = currentMove();
     const QString row = DetailRow(move);
-    ProgStatement& record = s.ProgStatements[std::size_t(s.StatementCount)];
-    record = ProgStatement{};
-    record.NumLines = 2;
-    record.InstType = Kind;
-    record.Layer = s.CurLayer;
-    record.StmtText = TitleRow + row;
-    if (!viewCode)
-        model().AddMultLinToLis(TitleRow, row, FormName);
+    DoneStatement done;
+    done.record.NumLines = 2;
+    done.record.InstType = Kind;
+    done.record.StmtText = TitleRow + row;
     // View Code shows what is saved and downloaded: the code of the rebuild.
-    record.CmdText = CodeText(viewCode ? RebuildValues(row) : DoneValues(move), AxisSetup());
-
-    QString code = record.CmdText;
-    const bool modifyOrInsert = s.ModifyMode == -1 || s.InsertMode == -1;
-    qint16 lines = modifyOrInsert ? 1 : record.NumLines;
-    model().viewOneModCode(code, lines, record.Layer);
-    if (modifyOrInsert) {
-        model().seleEdit();
-        if (!viewCode) {
-            s.ModifyMode = 0;
-            s.InsertMode = 0;
-            s.InsertPointSet = 0;
-        }
-    } else if (!viewCode) {
-        model().countMultiLineStatement();
-    }
-    close();
+    done.record.CmdText = CodeText(viewCode ? RebuildValues(row) : DoneValues(move), AxisSetup());
+    done.rows = {TitleRow, row};
+    done.formName = FormName;
+    finishStatement(done);
 }
