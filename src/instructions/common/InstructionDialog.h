@@ -21,6 +21,7 @@
 #include <QSize>
 
 #include <array>
+#include <functional>
 
 class ProgramModel;
 struct ProgramState;
@@ -38,6 +39,15 @@ public:
     ProgramModel& model() const { return model_; }
     ProgramState& state() const;
 
+    // What a close leaves as it was, beside the common unload: a hand-over
+    // keeps the editor's ModifyMode, InsertMode and InsertPointSet for the
+    // window it hands over to; a close may leave ActiveFormName to the window
+    // that comes next. Chosen at close time, by the dialog or by whoever
+    // opened it; the choice holds for this window only.
+    enum UnloadKeep : unsigned { KeepNothing = 0, KeepEditModes = 1u << 0, KeepActiveFormName = 1u << 1 };
+    void setUnloadKeeps(unsigned keeps) { unloadKeeps_ = keeps; }
+    unsigned unloadKeeps() const { return unloadKeeps_; }
+
     // DONE: builds the statement and hands it to the editor.
     virtual void btnDone_Click() = 0;
     void btnCancel_Click();
@@ -49,9 +59,13 @@ protected:
     InstructionDialog(const QString& formName, const QString& caption, QSize twips, const QString& messageTitle,
                       ProgramModel& model);
 
-    // The dialog's buttons at their places in twips, wired to the handlers above.
-    QPushButton* addDoneButton(int left, int top, int width, int height);
-    QPushButton* addCancelButton(int left, int top, int width, int height);
+    // The dialog's buttons at their places in twips, wired to the handlers
+    // above; DONE and CANCEL take their names and captions, since a dialog
+    // may call its DONE "btnUpdate" and its ADD "btnDone".
+    QPushButton* addDoneButton(const QString& objectName, const QString& caption, int left, int top, int width,
+                               int height);
+    QPushButton* addCancelButton(const QString& objectName, const QString& caption, int left, int top, int width,
+                                 int height);
     QPushButton* addHelpButton(int left, int top, int width, int height);
     // A plain label or button of the dialog's own at its place.
     QLabel* addLabel(const QString& objectName, const QString& caption, int left, int top, int width, int height,
@@ -81,6 +95,7 @@ protected:
 private:
     ProgramModel& model_;
     QString messageTitle_;
+    unsigned unloadKeeps_ = KeepNothing;
 };
 
 // The one window of a dialog class: created, so that its load runs, on first
@@ -118,3 +133,18 @@ QWidget* InstructionDialogParent();
 
 // Shows a dialog modeless and brings it to the front.
 void ShowInstructionDialog(QWidget* dialog);
+
+// A loader's frame: LoadingLine is -1 while `freshFilled` makes a fresh
+// window and fills it from the row; the window is then shown, and in
+// view-code mode its DONE runs at once.
+void ReopenDialog(ProgramModel& model, const std::function<InstructionDialog*()>& freshFilled);
+
+template <class Dialog, class Fill>
+void ReopenDialog(ProgramModel& model, Fill fill)
+{
+    ReopenDialog(model, [&]() -> InstructionDialog* {
+        Dialog* dialog = Dialog::Fresh(model);
+        fill(*dialog);
+        return dialog;
+    });
+}

@@ -140,8 +140,8 @@ frmProgMotCir::frmProgMotCir(ProgramModel& model)
     btnAdd_->setObjectName(QStringLiteral("btnAdd"));
     PlaceTwips(btnAdd_, 7320, 3600, 1575, 375);
     connect(btnAdd_, &QPushButton::clicked, this, [this] { btnAdd_Click(); });
-    btnDone_ = addDoneButton(7320, 4080, 1575, 375);
-    btnCancel_ = addCancelButton(7320, 4080, 1575, 375);
+    btnDone_ = addDoneButton(QStringLiteral("btnDone"), QStringLiteral("DO&NE"), 7320, 4080, 1575, 375);
+    btnCancel_ = addCancelButton(QStringLiteral("btnCancel"), QStringLiteral("&CANCEL"), 7320, 4080, 1575, 375);
 
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName(QStringLiteral("Timer1"));

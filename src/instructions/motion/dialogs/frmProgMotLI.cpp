@@ -128,8 +128,8 @@ frmProgMotLI::frmProgMotLI(ProgramModel& model)
     btnAdd_->setObjectName(QStringLiteral("btnAdd"));
     PlaceTwips(btnAdd_, 3960, 4080, 2415, 375);
     connect(btnAdd_, &QPushButton::clicked, this, [this] { btnAdd_Click(); });
-    btnDone_ = addDoneButton(3960, 4560, 2415, 375);
-    btnCancel_ = addCancelButton(3960, 4560, 2415, 375);
+    btnDone_ = addDoneButton(QStringLiteral("btnDone"), QStringLiteral("DO&NE"), 3960, 4560, 2415, 375);
+    btnCancel_ = addCancelButton(QStringLiteral("btnCancel"), QStringLiteral("&CANCEL"), 3960, 4560, 2415, 375);
 
     if (s.ModifyMode == -1) {
         setWindowTitle(QStringLiteral("Linear Interpolation - Modify"));

@@ -102,8 +102,8 @@ frmProgMotTN::frmProgMotTN(ProgramModel& model)
 
     smoothness_ = new SmoothnessControls(this, 120, 4170, [this](const QString& text) { message(text); });
 
-    addDoneButton(4200, 4290, 1815, 375);
-    addCancelButton(4200, 4770, 1815, 375);
+    addDoneButton(QStringLiteral("btnDone"), QStringLiteral("DO&NE"), 4200, 4290, 1815, 375);
+    addCancelButton(QStringLiteral("btnCancel"), QStringLiteral("&CANCEL"), 4200, 4770, 1815, 375);
     // HELP lies below the client area at the load size.
     addHelpButton(4200, 5400, 1815, 375);
 
