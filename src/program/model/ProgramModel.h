@@ -74,6 +74,12 @@ public:
 
     // --- Reopening a statement ---------------------------------------------
     DispatchResult SelectLoad(const QString& Temp);
+    // In modify mode: all rows of the statement that was opened, from its
+    // title or from a detail row, replaced by `rows`, which may be more or
+    // fewer. False, with a message and the list as it was, when any of its
+    // rows no longer holds the text it was opened on, or when the list has
+    // no room.
+    bool ReplaceStatementRows(const QStringList& rows);
 
     // --- Rebuild -----------------------------------------------------------
     void seleEdit();
@@ -112,6 +118,7 @@ private:
     void message(const QString& text);
     bool askRepeatQuestion(int loop);
     bool modifyTargetHolds();
+    void recordModifiedStatement();
     struct LastRow {
         bool atEndOfMain = false;
         bool closedSub = false;
