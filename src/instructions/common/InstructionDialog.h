@@ -14,6 +14,7 @@
 // One window of each dialog exists at a time (DialogInstance below).
 #include "core/CoreDialog.h"
 #include "core/platform/MessageBox.h"
+#include "instructions/common/ValueBox.h"
 #include "program/model/StatementDone.h"
 
 #include <QPointer>
@@ -22,13 +23,30 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class ProgramModel;
 struct ProgramState;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class ValueBox;
+
+// One value box of a dialog's table of fields: the box and its caption
+// label (names, caption, places in twips), its input rule, the member of the
+// kind's values struct that it edits, and the text it starts with.
+template <class Values>
+struct ValueField {
+    QString boxName;
+    QString captionName;
+    QString caption;
+    QRect captionTwips;
+    QRect boxTwips;
+    std::function<QString(const QString&)> rule;
+    QString Values::*member;
+    QString initial = QStringLiteral("0");
+};
+template <class Values>
+using FieldTable = std::vector<ValueField<Values>>;
 
 // Puts a control at a place and size given in twips.
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
@@ -73,6 +91,36 @@ protected:
     // A value box holding "0" at its place in twips, reached by the mnemonic
     // of its caption.
     ValueBox* addValueBox(const QString& objectName, QLabel* caption, QRect twips, QWidget* parent = nullptr);
+    // The boxes of a table of fields with their captions, in table order,
+    // and the values read from them or loaded into them, one loop each.
+    template <class Values>
+    std::vector<ValueBox*> addFields(const FieldTable<Values>& fields, QWidget* parent = nullptr)
+    {
+        std::vector<ValueBox*> boxes;
+        for (const ValueField<Values>& field : fields) {
+            const QRect at = field.captionTwips;
+            QLabel* caption = addLabel(field.captionName, field.caption, at.x(), at.y(), at.width(), at.height(), parent);
+            ValueBox* box = addValueBox(field.boxName, caption, field.boxTwips, parent);
+            box->setText(field.initial);
+            if (field.rule)
+                box->setRule(field.rule);
+            boxes.push_back(box);
+        }
+        return boxes;
+    }
+    template <class Values>
+    static void readFields(const FieldTable<Values>& fields, const std::vector<ValueBox*>& boxes, Values& values)
+    {
+        for (std::size_t i = 0; i < fields.size() && i < boxes.size(); ++i)
+            values.*fields[i].member = boxes[i]->text();
+    }
+    template <class Values>
+    static void loadFields(const FieldTable<Values>& fields, const std::vector<ValueBox*>& boxes, const Values& values)
+    {
+        for (std::size_t i = 0; i < fields.size() && i < boxes.size(); ++i)
+            boxes[i]->setText(values.*fields[i].member);
+    }
+
     // A frame named `frameName` holding the two option buttons `optionName(0)`
     // and `optionName(1)`; places in twips, the second button `step` from the
     // first. No button is chosen yet.

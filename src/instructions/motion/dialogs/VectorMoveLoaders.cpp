@@ -60,17 +60,6 @@ void LoadProgMotCir(ProgramModel& model, const QString& Temp)
 
 void LoadProgMotTN(ProgramModel& model, const QString& Temp)
 {
-    ReopenDialog<frmProgMotTN>(model, [&](frmProgMotTN& dialog) {
-        const TangentMove::RowValues v = TangentMove::ReadDetailRow(Temp);
-        dialog.setValue(5, v.radius);
-        dialog.setValue(0, v.start);
-        dialog.setClockwise(v.clockwise);
-        dialog.setValue(1, v.sweep);
-        dialog.setValue(2, v.speed);
-        dialog.setValue(3, v.accel);
-        dialog.setValue(4, v.decel);
-        dialog.setSmoothness(v.smoothness);
-        dialog.setScale(v.scale);
-        dialog.setOffset(v.offset);
-    });
+    ReopenDialog<frmProgMotTN>(model,
+                               [&](frmProgMotTN& dialog) { dialog.setValues(TangentMove::ReadDetailRow(Temp)); });
 }
