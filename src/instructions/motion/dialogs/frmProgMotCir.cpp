@@ -12,6 +12,7 @@
 #include "instructions/motion/VectorMoveState.h"
 #include "instructions/motion/dialogs/ArcPreviewSurface.h"
 #include "core/platform/ClickLabel.h"
+#include "instructions/motion/dialogs/MotionFields.h"
 #include "instructions/motion/dialogs/SmoothnessControls.h"
 #include "program/model/ProgramModel.h"
 #include "setup/AxisSetup.h"
@@ -43,6 +44,23 @@ const QString SameAxes = QStringLiteral("Please select two different axes for th
 
 // The six value boxes: start, sweep, speed, acceleration, deceleration, radius.
 enum Box { Start = 0, Sweep = 1, Speed = 2, Accel = 3, Decel = 4, Radius = 5 };
+
+// The dialog's arc boxes, each bound to the member of the move it edits.
+const FieldTable<Move>& Fields()
+{
+    static const FieldTable<Move> fields = {
+        MotionField<Move>(Radius, "Rad&ius", 120, 1140, &InputFilter::ArcValue, &Move::radius),
+        MotionField<Move>(Start, "&Start Angle", 120, 1560, &InputFilter::ArcValue, &Move::start),
+        MotionField<Move>(Sweep, "S&weep Angle", 120, 1980, &InputFilter::ArcValue, &Move::sweep),
+        MotionField<Move>(Speed, "S&peed", 2820, 1140, &InputFilter::ArcValue, &Move::speed),
+        MotionField<Move>(Accel, "Acc&eleration", 2820, 1560, &InputFilter::ArcValue, &Move::accel),
+        MotionField<Move>(Decel, "&Deceleration", 2820, 1980, &InputFilter::ArcValue, &Move::decel),
+    };
+    return fields;
+}
+
+// The box each entry of Fields() is.
+constexpr Box FieldBoxes[] = {Radius, Start, Sweep, Speed, Accel, Decel};
 
 }  // namespace
 
@@ -77,25 +95,16 @@ frmProgMotCir::frmProgMotCir(ProgramModel& model)
     PlaceTwips(optVM_, 120, 720, 3495, 285);
     connect(optVM_, &QCheckBox::clicked, this, &frmProgMotCir::optVM_Click);
 
-    struct Field {
-        int index;
-        const char* caption;
-        int left, top;
-    };
-    static const Field fields[] = {{Radius, "Rad&ius", 120, 1140},     {Start, "&Start Angle", 120, 1560},
-                                   {Sweep, "S&weep Angle", 120, 1980}, {Speed, "S&peed", 2820, 1140},
-                                   {Accel, "Acc&eleration", 2820, 1560}, {Decel, "&Deceleration", 2820, 1980}};
-    for (const Field& f : fields) {
-        Label1_[std::size_t(f.index)] = addLabel(QStringLiteral("Label1(%1)").arg(f.index), QLatin1String(f.caption),
-                                                 f.left, f.top, 1215, 255, moveFrame);
-        ValueBox* box = addValueBox(QStringLiteral("Text1(%1)").arg(f.index), Label1_[std::size_t(f.index)],
-                                    {f.left + 1260, f.top - 30, 735, 315}, moveFrame);
+    moveBoxes_ = addFields(Fields(), moveFrame);
+    for (std::size_t i = 0; i < moveBoxes_.size(); ++i) {
+        ValueBox* box = moveBoxes_[i];
+        const Box index = FieldBoxes[i];
         box->setZeroClearing(false);
         box->setCaretAfterLastNonBlank(true);
-        box->setCheck([this, index = f.index](const QString& text) { checkValue(index, text); });
-        box->setRule(&InputFilter::ArcValue);
+        box->setCheck([this, index](const QString& text) { checkValue(index, text); });
         box->setKeyDown([this, box](QKeyEvent* event) { textKeyDown(box, event); });
-        Text1_[std::size_t(f.index)] = box;
+        Text1_[std::size_t(index)] = box;
+        Label1_[std::size_t(index)] = moveFrame->findChild<QLabel*>(Fields()[i].captionName);
     }
     motUnit_[3] = addLabel(QStringLiteral("motUnit(3)"), QString(), 2160, 1140, 660, 255, moveFrame);
     addLabel(QStringLiteral("Label2(0)"), QStringLiteral("degree"), 2160, 1560, 660, 255, moveFrame);
@@ -340,15 +349,10 @@ void frmProgMotCir::setSignLabels(const QString& first, const QString& second)
 CircularMove::Move frmProgMotCir::currentMove() const
 {
     Move move;
-    move.radius = Text1_[Radius]->text();
+    readFields(Fields(), moveBoxes_, move);
     move.radiusUnit = motUnit_[3]->text();
-    move.start = Text1_[Start]->text();
-    move.sweep = Text1_[Sweep]->text();
-    move.speed = Text1_[Speed]->text();
     move.speedUnit = motUnit_[0]->text();
-    move.accel = Text1_[Accel]->text();
     move.accelUnit = motUnit_[1]->text();
-    move.decel = Text1_[Decel]->text();
     move.decelUnit = motUnit_[2]->text();
     move.smoothness = smoothness_->text();
     move.plane = plane();

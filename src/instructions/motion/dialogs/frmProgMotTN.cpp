@@ -6,6 +6,7 @@
 #include "instructions/common/ValueBox.h"
 #include "instructions/motion/MotionUnits.h"
 #include "instructions/motion/VectorMoveState.h"
+#include "instructions/motion/dialogs/MotionFields.h"
 #include "instructions/motion/dialogs/SmoothnessControls.h"
 #include "program/model/ProgramModel.h"
 #include "setup/AxisSetup.h"
@@ -31,24 +32,18 @@ enum Box { Start = 0, Sweep = 1, Speed = 2, Accel = 3, Decel = 4, Radius = 5 };
 // The dialog's boxes, each bound to the member of the values it edits.
 const FieldTable<Move>& Fields()
 {
-    const auto motion = [](const char* box, const char* label, const char* caption, int left, int top,
-                           QString Move::*member) {
-        return ValueField<Move>{QLatin1String(box), QLatin1String(label), QLatin1String(caption),
-                                {left, top, 1215, 255}, {left + 1260, top - 30, 735, 315},
-                                &InputFilter::MotionValue, member};
-    };
     static const FieldTable<Move> fields = {
-        motion("Text1(5)", "Label1(5)", "Rad&ius", 120, 720, &Move::radius),
-        motion("Text1(0)", "Label1(0)", "&Start Angle", 120, 1140, &Move::start),
-        motion("Text1(1)", "Label1(1)", "S&weep Angle", 120, 1560, &Move::sweep),
-        motion("Text1(2)", "Label1(2)", "S&peed", 2880, 720, &Move::speed),
-        motion("Text1(3)", "Label1(3)", "Acc&eleration", 2880, 1140, &Move::accel),
-        motion("Text1(4)", "Label1(4)", "&Deceleration", 2880, 1560, &Move::decel),
+        MotionField<Move>(Radius, "Rad&ius", 120, 720, &InputFilter::MotionValue, &Move::radius),
+        MotionField<Move>(Start, "&Start Angle", 120, 1140, &InputFilter::MotionValue, &Move::start),
+        MotionField<Move>(Sweep, "S&weep Angle", 120, 1560, &InputFilter::MotionValue, &Move::sweep),
+        MotionField<Move>(Speed, "S&peed", 2880, 720, &InputFilter::MotionValue, &Move::speed),
+        MotionField<Move>(Accel, "Acc&eleration", 2880, 1140, &InputFilter::MotionValue, &Move::accel),
+        MotionField<Move>(Decel, "&Deceleration", 2880, 1560, &InputFilter::MotionValue, &Move::decel),
     };
     return fields;
 }
 
-// The values each box of Fields() checks while it is typed.
+// The box each entry of Fields() is.
 constexpr Box FieldBoxes[] = {Radius, Start, Sweep, Speed, Accel, Decel};
 
 const FieldTable<Move>& AxisFields()
