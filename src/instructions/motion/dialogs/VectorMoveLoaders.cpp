@@ -39,23 +39,8 @@ void LoadProgMotLI(ProgramModel& model, const QString& Temp)
 
 void LoadProgMotCir(ProgramModel& model, const QString& Temp)
 {
-    ReopenDialog<frmProgMotCir>(model, [&](frmProgMotCir& dialog) {
-        const CircularMove::RowValues v = CircularMove::ReadMoveRow(Temp);
-        dialog.setContinued(v.continued);
-        dialog.choosePlane(v.firstAxis, v.secondAxis);
-        dialog.setContinuousToNext(v.continuousToNext);
-        dialog.setValue(5, v.radius);
-        dialog.setValue(0, v.start);
-        dialog.setValue(1, v.sweep);
-        dialog.setValue(2, v.speed);
-        dialog.setValue(3, v.accel);
-        dialog.setValue(4, v.decel);
-        dialog.setSmoothness(v.smoothness);
-        if (v.hasLabels)
-            dialog.setSignLabels(v.firstLabel, v.secondLabel);
-        dialog.setClockwise(v.clockwise);
-        dialog.setNoTrippoint(Temp.contains(QLatin1String("no trippo")));
-    });
+    ReopenDialog<frmProgMotCir>(model,
+                                [&](frmProgMotCir& dialog) { dialog.setValues(CircularMove::ReadMoveRow(Temp)); });
 }
 
 void LoadProgMotTN(ProgramModel& model, const QString& Temp)

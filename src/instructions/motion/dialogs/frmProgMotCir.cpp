@@ -313,14 +313,17 @@ void frmProgMotCir::CtlMoveDemo1()
     Picture1_->showPicture(ArcPreview::Draw(frame, inputs, DemoPlaceCount));
 }
 
-void frmProgMotCir::setValue(int index, const QString& text)
+void frmProgMotCir::setValues(const Move& values)
 {
-    Text1_[std::size_t(index)]->setText(text);
-}
-
-void frmProgMotCir::setSmoothness(const QString& text)
-{
-    smoothness_->load(text);
+    setContinued(values.continued);
+    choosePlane(values.plane.left(1), values.plane.mid(1, 1));
+    setContinuousToNext(values.continuousToNext);
+    loadFields(Fields(), moveBoxes_, values);
+    smoothness_->load(values.smoothness);
+    if (!values.firstLabel.isEmpty())
+        setSignLabels(values.firstLabel, values.secondLabel);
+    setClockwise(values.clockwise);
+    setNoTrippoint(values.noTrippoint);
 }
 
 void frmProgMotCir::setContinued(bool continued)

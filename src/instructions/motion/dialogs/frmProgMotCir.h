@@ -47,8 +47,8 @@ public:
 
     // What the loader sets.
     void choosePlane(const QString& first, const QString& second);
-    void setValue(int index, const QString& text);
-    void setSmoothness(const QString& text);
+    // What the loader sets: the values of a move row.
+    void setValues(const CircularMove::Move& values);
     void setContinued(bool continued);
     void setContinuousToNext(bool toNext);
     void setClockwise(bool clockwise);
