@@ -22,7 +22,15 @@ ScriptedMessages::ScriptedMessages()
 {
     setMessageBoxHandler([this](const MessageRequest& request) {
         shown_.append(request);
-        return answers_.isEmpty() ? defaultAnswer(request.buttons) : answers_.takeFirst();
+        if (answers_.isEmpty())
+            return defaultAnswer(request.buttons);
+        const std::optional<MsgResult> answer = answers_.takeFirst();
+        if (answer)
+            return *answer;
+        if (request.defaultButton)
+            return *request.defaultButton;
+        // Without a default of its own a box's first button takes the Enter.
+        return request.buttons == MsgButtons::AbortRetryIgnore ? MsgResult::Abort : defaultAnswer(request.buttons);
     });
     setInputBoxHandler([this](const InputRequest& request) {
         asked_.append(request);
@@ -39,6 +47,11 @@ ScriptedMessages::~ScriptedMessages()
 void ScriptedMessages::answer(MsgResult result)
 {
     answers_.append(result);
+}
+
+void ScriptedMessages::pressEnter()
+{
+    answers_.append(std::nullopt);
 }
 
 void ScriptedMessages::input(const QString& text)

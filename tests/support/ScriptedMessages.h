@@ -16,6 +16,8 @@ public:
 
     // Queues the answer to the next message box.
     void answer(MsgResult result);
+    // Queues an Enter at the next message box: its default button.
+    void pressEnter();
     // Queues the text typed into the next input box ("" is a cancel).
     void input(const QString& text);
 
@@ -28,7 +30,7 @@ public:
     void clear();
 
 private:
-    QList<MsgResult> answers_;
+    QList<std::optional<MsgResult>> answers_;  // nullopt: Enter
     QList<QString> inputs_;
     QList<MessageRequest> shown_;
     QList<InputRequest> asked_;

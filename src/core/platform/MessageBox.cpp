@@ -1,8 +1,12 @@
 #include "core/platform/MessageBox.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
+
+#include <memory>
 
 namespace {
 
@@ -46,8 +50,10 @@ QList<ButtonChoice> buttonsOf(MsgButtons buttons)
     return {{QMessageBox::Ok, MsgResult::Ok}};
 }
 
-// The answer of a box closed without a button: Cancel where there is one, No
-// in a Yes/No question (so that Escape never confirms), else the first button.
+// The answer of a box closed without a button: Cancel where there is one,
+// Abort in Abort/Retry/Ignore, else the first button. A Yes/No question
+// cannot be closed without a button; should its window go all the same, the
+// answer is No, never a confirmation.
 MsgResult closedResult(MsgButtons buttons)
 {
     switch (buttons) {
@@ -60,6 +66,30 @@ MsgResult closedResult(MsgButtons buttons)
     }
     return MsgResult::Ok;
 }
+
+// A Yes/No question that only its two buttons answer: Escape and the close
+// box do nothing.
+class QuestionBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (clickedButton())
+            QMessageBox::closeEvent(event);
+        else
+            event->ignore();
+    }
+};
 
 QMessageBox::Icon iconOf(MsgIcon icon)
 {
@@ -75,25 +105,37 @@ QMessageBox::Icon iconOf(MsgIcon icon)
 
 } // namespace
 
-MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                 std::optional<MsgResult> defaultButton)
 {
     if (messageHandler())
-        return messageHandler()(MessageRequest{text, title, buttons, icon});
+        return messageHandler()(MessageRequest{text, title, buttons, icon, defaultButton});
 
-    QMessageBox box(iconOf(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    const bool question = buttons == MsgButtons::YesNo;
+    QWidget* parent = QApplication::activeWindow();
+    const std::unique_ptr<QMessageBox> box =
+        question ? std::make_unique<QuestionBox>(iconOf(icon), title, text, QMessageBox::NoButton, parent)
+                 : std::make_unique<QMessageBox>(iconOf(icon), title, text, QMessageBox::NoButton, parent);
+    if (question)
+        box->setWindowFlag(Qt::WindowCloseButtonHint, false);
     const QList<ButtonChoice> choices = buttonsOf(buttons);
     for (const ButtonChoice& choice : choices)
-        box.addButton(choice.button);
+        box->addButton(choice.button);
     const MsgResult closed = closedResult(buttons);
+    if (!question)
+        for (const ButtonChoice& choice : choices)
+            if (choice.result == closed)
+                box->setEscapeButton(box->button(choice.button));
+    QMessageBox::StandardButton enter = choices.first().button;
     for (const ButtonChoice& choice : choices)
-        if (choice.result == closed)
-            box.setEscapeButton(box.button(choice.button));
-    box.setDefaultButton(choices.first().button);
-    box.exec();
+        if (defaultButton && choice.result == *defaultButton)
+            enter = choice.button;
+    box->setDefaultButton(enter);
+    box->exec();
 
-    QAbstractButton* pressed = box.clickedButton();
+    QAbstractButton* pressed = box->clickedButton();
     for (const ButtonChoice& choice : choices)
-        if (pressed == box.button(choice.button))
+        if (pressed == box->button(choice.button))
             return choice.result;
     return closed;
 }

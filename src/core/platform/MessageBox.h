@@ -3,6 +3,7 @@
 // goes through here, so that tests can answer them without a person.
 #include <QString>
 #include <functional>
+#include <optional>
 
 enum class MsgButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
@@ -13,6 +14,7 @@ struct MessageRequest {
     QString title;
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
+    std::optional<MsgResult> defaultButton;  // the button Enter presses; none given: the first
 };
 
 struct InputRequest {
@@ -21,11 +23,14 @@ struct InputRequest {
     QString defaultText;
 };
 
-// Shows a modal message box and returns the button pressed. Closing the box
-// without a button gives Cancel where there is one, No in a Yes/No question,
-// else the first button.
+// Shows a modal message box and returns the button pressed; Enter presses
+// `defaultButton`, or the first button when none is given. Escape or the
+// close box give Cancel where there is one, Abort in Abort/Retry/Ignore and
+// OK in a box with OK alone; a Yes/No question has no close box and ignores
+// Escape, so that one key never answers it.
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
-                 MsgIcon icon = MsgIcon::None, const QString& title = QString());
+                 MsgIcon icon = MsgIcon::None, const QString& title = QString(),
+                 std::optional<MsgResult> defaultButton = std::nullopt);
 
 // Shows the modal input box; returns the text typed, or "" when cancelled.
 QString InputBox(const QString& prompt, const QString& title = QString(),

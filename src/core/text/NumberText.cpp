@@ -53,7 +53,8 @@ struct Decimal {
     int pointPos = 0;
 };
 
-Decimal RoundedDecimal(double magnitude, int decimals)
+// The 15-digit form of a magnitude, unrounded further.
+Decimal FifteenDigits(double magnitude)
 {
     Decimal result;
     if (!std::isfinite(magnitude) || magnitude == 0.0)
@@ -65,7 +66,14 @@ Decimal RoundedDecimal(double magnitude, int decimals)
     const std::size_t mark = text.find('e');
     result.digits = text.substr(0, 1) + text.substr(2, mark - 2);
     result.pointPos = std::stoi(text.substr(mark + 1)) + 1;
+    return result;
+}
 
+Decimal RoundedDecimal(double magnitude, int decimals)
+{
+    Decimal result = FifteenDigits(magnitude);
+    if (result.digits.empty())
+        return result;
     const long long keep = static_cast<long long>(result.pointPos) + decimals;
     if (keep >= static_cast<long long>(result.digits.size()))
         return result;
@@ -99,6 +107,27 @@ QString SingleText(float value)
 QString DoubleText(double value)
 {
     return GeneralText(value, 15);
+}
+
+QString PlainDecimal(double value)
+{
+    Decimal decimal = FifteenDigits(std::fabs(value));
+    std::string& digits = decimal.digits;
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    if (digits.empty())
+        return QStringLiteral("0");
+    const int count = static_cast<int>(digits.size());
+    std::string text = value < 0 ? "-" : "";
+    if (decimal.pointPos <= 0) {
+        text += "0." + std::string(static_cast<std::size_t>(-decimal.pointPos), '0') + digits;
+    } else if (decimal.pointPos >= count) {
+        text += digits + std::string(static_cast<std::size_t>(decimal.pointPos - count), '0');
+    } else {
+        const auto split = static_cast<std::size_t>(decimal.pointPos);
+        text += digits.substr(0, split) + '.' + digits.substr(split);
+    }
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString Str(double value)

@@ -16,6 +16,12 @@ QString SingleText(float value);
 // "2.53999996185303".
 QString DoubleText(double value);
 
+// The plain decimal text of a number that came from typed text: a "0"
+// before a leading point, no trailing zeros or point, never exponent form,
+// at most 15 significant digits (".50" gives "0.5", "1E2" gives "100",
+// "1000.0" gives "1000", "0.00001" stays "0.00001").
+QString PlainDecimal(double value);
+
 // Str: a leading blank for a value that is not negative and no 0 before the
 // point (" 12", " .5", "-.5", " 2.54E+07"); 15 digits for a double, 7 for a
 // single.

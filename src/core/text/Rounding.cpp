@@ -1,5 +1,6 @@
 #include "core/text/Rounding.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -47,6 +48,34 @@ double Int(double value)
 double Fix(double value)
 {
     return std::trunc(value);
+}
+
+double SingleValue(float value)
+{
+    if (!std::isfinite(value))
+        return value;
+    char buffer[32];
+    const std::to_chars_result end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
+    double result = 0;
+    std::from_chars(buffer, end.ptr, result);
+    return result;
+}
+
+double WholeCount(double value, WholeRule rule)
+{
+    const double nearest = std::nearbyint(value);
+    if (std::fabs(value - nearest) <= 1e-9 * std::fmax(1.0, std::fabs(value)))
+        return nearest + 0.0;  // no "-0"
+    switch (rule) {
+    case WholeRule::TowardZero:
+        return std::trunc(value);
+    case WholeRule::Down:
+        return std::floor(value);
+    case WholeRule::HalfEven:
+        break;
+    }
+    return RoundHalfEven(value);
 }
 
 } // namespace Basic

@@ -18,4 +18,16 @@ int32_t CLng(double value);
 double Int(double value);
 double Fix(double value);
 
+// The ways a count of whole units is made from a fractional value.
+enum class WholeRule { TowardZero, Down, HalfEven };
+
+// A single-precision value as its 7-digit decimal form in double precision:
+// the single 1.2 counts as 1.2, not as 1.2000000476837158.
+double SingleValue(float value);
+
+// The whole number `value` gives by `rule`, with binary noise taken out
+// first: a value within a relative 1e-9 of a whole number is that number
+// (1.005 times 1000 counts 1005, although the product is just below it).
+double WholeCount(double value, WholeRule rule);
+
 } // namespace Basic

@@ -15,10 +15,30 @@ QString WithoutControlCharacters(const QString& text)
     return result;
 }
 
+namespace {
+
+bool isLetter(QChar ch)
+{
+    return (ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z');
+}
+
+}  // namespace
+
+QString CutToVariableName(const QString& text)
+{
+    qsizetype i = text.indexOf(u'@') + 1;
+    if (i < text.size() && isLetter(text.at(i))) {
+        ++i;
+        while (i < text.size() && (isLetter(text.at(i)) || (text.at(i) >= u'0' && text.at(i) <= u'9')))
+            ++i;
+    }
+    return text.left(i);
+}
+
 QString CutBeforeLetters(const QString& text)
 {
     if (Basic::IsVariable(Basic::LTrim(text)))
-        return text;
+        return CutToVariableName(text);
     for (qsizetype i = 0; i < text.size(); ++i)
         if (text.at(i).unicode() > 64)
             return text.left(i);
@@ -28,7 +48,7 @@ QString CutBeforeLetters(const QString& text)
 QString CutToNumber(const QString& text)
 {
     if (Basic::IsVariable(text))
-        return text;
+        return CutToVariableName(text);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text.at(i);
         if (!ch.isDigit() && ch != u'.' && !(ch == u'-' && i == 0))

@@ -12,13 +12,19 @@ namespace InputFilter {
 // The text without its control characters (codes below 32).
 QString WithoutControlCharacters(const QString& text);
 
-// Unless the text, leading blanks aside, names a variable: cut before its
-// first character above "@" (letters and the signs after them), so "12abc"
-// gives "12".
+// A text that names a variable ("@", leading blanks aside) cut after the
+// name: a letter, then letters and digits. "@x;bg" gives "@x", "@;" gives "@";
+// no other character of a typed or pasted name reaches the code.
+QString CutToVariableName(const QString& text);
+
+// A variable cut after its name; any other text cut before its first
+// character above "@" (letters and the signs after them), so "12abc" gives
+// "12".
 QString CutBeforeLetters(const QString& text);
 
-// Unless the text names a variable: cut before its first character that is
-// not a digit, not a "." and not a "-" in the first place, so "1-2" gives "1".
+// A variable cut after its name; any other text cut before its first
+// character that is not a digit, not a "." and not a "-" in the first place,
+// so "1-2" gives "1".
 QString CutToNumber(const QString& text);
 
 // A last character that belongs to neither a number nor a name (below "0"

@@ -37,6 +37,17 @@ void ShowInstructionDialog(QWidget* dialog)
     dialog->activateWindow();
 }
 
+void ReopenDialog(ProgramModel& model, const std::function<InstructionDialog*()>& freshFilled)
+{
+    ProgramState& s = model.state();
+    s.LoadingLine = -1;
+    InstructionDialog* dialog = freshFilled();
+    ShowInstructionDialog(dialog);
+    if (s.ViewCodeMode == -1)
+        dialog->btnDone_Click();
+    s.LoadingLine = 0;
+}
+
 InstructionDialog::InstructionDialog(const QString& formName, const QString& caption, QSize twips,
                                      const QString& messageTitle, ProgramModel& model)
     : CoreDialog(formName, InstructionDialogParent())
@@ -66,19 +77,21 @@ void InstructionDialog::btnHelp_Click()
     HelpContext(HelpContextId(objectName()));
 }
 
-QPushButton* InstructionDialog::addDoneButton(int left, int top, int width, int height)
+QPushButton* InstructionDialog::addDoneButton(const QString& objectName, const QString& caption, int left, int top,
+                                              int width, int height)
 {
-    auto* button = new QPushButton(QStringLiteral("DO&NE"), this);
-    button->setObjectName(QStringLiteral("btnDone"));
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(objectName);
     PlaceTwips(button, left, top, width, height);
     connect(button, &QPushButton::clicked, this, [this] { btnDone_Click(); });
     return button;
 }
 
-QPushButton* InstructionDialog::addCancelButton(int left, int top, int width, int height)
+QPushButton* InstructionDialog::addCancelButton(const QString& objectName, const QString& caption, int left, int top,
+                                                int width, int height)
 {
-    auto* button = new QPushButton(QStringLiteral("&CANCEL"), this);
-    button->setObjectName(QStringLiteral("btnCancel"));
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(objectName);
     PlaceTwips(button, left, top, width, height);
     connect(button, &QPushButton::clicked, this, &InstructionDialog::btnCancel_Click);
     return button;
@@ -130,6 +143,12 @@ std::array<QRadioButton*, 2> InstructionDialog::addOptionPair(const QString& fra
     return options;
 }
 
+void InstructionDialog::finishStatement(const DoneStatement& done, DoneOptions options)
+{
+    if (model_.FinishStatement(done, options) == DoneOutcome::Close)
+        close();
+}
+
 MsgResult InstructionDialog::message(const QString& text, MsgButtons buttons, MsgIcon icon) const
 {
     return MsgBox(text, buttons, icon, messageTitle_);
@@ -137,6 +156,9 @@ MsgResult InstructionDialog::message(const QString& text, MsgButtons buttons, Ms
 
 void InstructionDialog::closeEvent(QCloseEvent* event)
 {
+    ProgramState& kept = model_.state();
+    const std::array<qint16, 3> modes{kept.ModifyMode, kept.InsertMode, kept.InsertPointSet};
+    const QString activeFormName = App().ActiveFormName;
     if (EditorHost* editor = Editor()) {
         editor->InstructionDialogUnloaded();
     } else {
@@ -147,6 +169,13 @@ void InstructionDialog::closeEvent(QCloseEvent* event)
         App().ActiveFormName = QStringLiteral("frmProg");
         EnableSaveAndOpen();
     }
+    if (unloadKeeps_ & KeepEditModes) {
+        kept.ModifyMode = modes[0];
+        kept.InsertMode = modes[1];
+        kept.InsertPointSet = modes[2];
+    }
+    if (unloadKeeps_ & KeepActiveFormName)
+        App().ActiveFormName = activeFormName;
     Form_Unload();
     event->accept();
 }

@@ -88,15 +88,13 @@ QString MoveRow(const Move& move)
     return row;
 }
 
-RowValues ReadMoveRow(const QString& Temp)
+Move ReadMoveRow(const QString& Temp)
 {
-    RowValues values;
+    Move values;
     values.continued = Temp.contains(W("continuous from last 2D vector move"));
     const int axis = InStr(Temp, QStringLiteral("Axis "));
-    if (axis > 0) {
-        values.firstAxis = Mid(Temp, axis + 5, 1);
-        values.secondAxis = Mid(Temp, axis + 6, 1);
-    }
+    if (axis > 0)
+        values.plane = Mid(Temp, axis + 5, 1) + Mid(Temp, axis + 6, 1);
     values.continuousToNext = Temp.contains(W("continuous to next"));
 
     const LoadedFields fields = loadedFields(Temp);
@@ -114,7 +112,6 @@ RowValues ReadMoveRow(const QString& Temp)
         const int first = InStr(dir, Temp, QStringLiteral(","));
         const int second = first > 0 ? InStr(first + 1, Temp, QStringLiteral(",")) : 0;
         if (first > 0 && second > 0) {
-            values.hasLabels = true;
             values.firstLabel = Trim(Mid(Temp, dir + 4, first - (dir + 4)));
             values.secondLabel = Trim(Mid(Temp, first + 1, second - (first + 1)));
         }
@@ -122,6 +119,7 @@ RowValues ReadMoveRow(const QString& Temp)
     values.clockwise = !Temp.contains(W("CCW"));
     if (Mirrored(values.firstLabel, values.secondLabel))
         values.clockwise = !values.clockwise;
+    values.noTrippoint = Temp.contains(W("no trippo"));
     return values;
 }
 

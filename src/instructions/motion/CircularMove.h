@@ -24,7 +24,8 @@ QString TitleRow(const QString& plane, bool continued = false);
 // one of the row.
 bool Mirrored(const QString& firstLabel, const QString& secondLabel);
 
-// One move as ADD takes it from the dialog, after ADD has tidied the boxes.
+// One move: what its row holds, as ADD takes it from the dialog after it has
+// tidied the boxes and as the loader reads it back.
 struct Move {
     QString radius, radiusUnit;
     QString start, sweep;           // the sweep without sign
@@ -44,19 +45,10 @@ struct Move {
 bool RowClockwise(const Move& move);
 QString MoveRow(const Move& move);
 
-// What the loader takes from a move row.
-struct RowValues {
-    bool continued = false;
-    bool continuousToNext = false;
-    QString firstAxis, secondAxis;  // letters after "Axis "
-    QString radius, start, sweep;   // the sweep without its "-"
-    QString speed, accel, decel;    // accel and decel "" when the row has none
-    QString smoothness;             // "" when the row has none
-    bool hasLabels = false;
-    QString firstLabel, secondLabel;
-    bool clockwise = false;         // the direction as the dialog shows it (the mirror undone)
-};
-RowValues ReadMoveRow(const QString& Temp);
+// The values a move row holds (its units aside): the plane "" and no
+// labels when the row names none, the direction as the dialog shows it (the
+// mirror undone).
+Move ReadMoveRow(const QString& Temp);
 
 // The scales of a plane: S1 and S2 the CntlrScale of its first and second
 // axis, SV the smaller of the two (S1 when they are equal).

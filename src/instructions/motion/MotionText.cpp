@@ -35,13 +35,23 @@ QString AccelDecelPart(const QString& accel, const QString& accelUnit, const QSt
     return part;
 }
 
+namespace {
+
+// "@" followed by a name; a lone "@" counts as an empty box.
+bool namesVariable(const QString& text)
+{
+    return IsVariable(text) && text.size() > 1;
+}
+
+}  // namespace
+
 QString TidyValue(const QString& text)
 {
     if (Trim(text).isEmpty())
         return QStringLiteral("0");
-    if (IsVariable(text))
+    if (namesVariable(text))
         return text;
-    return DoubleText(Val(text));
+    return PlainDecimal(Val(text));
 }
 
 std::optional<QString> Between(const QString& row, const QString& key, const QString& endMark)
@@ -75,9 +85,9 @@ QString NumberText(double value, Digits digits)
 
 QString ScaledValue(const QString& text, float scale, Digits digits)
 {
-    if (IsVariable(text))
+    if (namesVariable(text))
         return VariableName(text) + u'*' + SingleText(scale);
-    return NumberText(Int(double(scale) * Val(text)), digits);
+    return NumberText(WholeCount(SingleValue(scale) * Val(text), WholeRule::Down), digits);
 }
 
 QString AngleValue(const QString& text, Digits digits)

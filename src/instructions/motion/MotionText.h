@@ -42,7 +42,8 @@ QString NumberText(double value, Digits digits);
 
 // A value of a row times a scale: a variable as its name, "*" and the scale
 // (single precision); a number as its product with the scale cut down to a
-// whole number.
+// whole number, binary noise aside (1.005 at 1000 gives 1005). A lone "@"
+// names no variable and counts as an empty box, 0.
 QString ScaledValue(const QString& text, float scale, Digits digits);
 
 // An angle: a variable as its name, keeping a "-" written before its "@"

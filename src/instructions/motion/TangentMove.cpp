@@ -34,14 +34,11 @@ QString firstWord(const QString& text)
     return blank > 0 ? Left(trimmed, blank - 1) : trimmed;
 }
 
-// The fields the loader and the rebuild read alike.
-struct Fields {
-    QString radius, start, sweep, speed, accel, decel, smoothness, scale, offset;
-};
+}  // namespace
 
-Fields fieldsOf(const QString& T)
+Move ReadDetailRow(const QString& T)
 {
-    Fields f;
+    Move f;
     f.radius = firstWord(rawBetween(T, QStringLiteral("Radius"), QStringLiteral(",")));
     f.start = Trim(rawBetween(T, QStringLiteral("at"), QStringLiteral("deg")));
     f.sweep = Trim(rawBetween(T, QStringLiteral("angle"), QStringLiteral("deg")));
@@ -55,10 +52,13 @@ Fields fieldsOf(const QString& T)
     const int offset = InStr(T, QStringLiteral("TNOffset "));
     if (offset > 0)
         f.offset = Mid(T, offset + 9, Len(T) - (offset + 9));
+    // Only the sweep field says the direction: a negative start angle or
+    // offset elsewhere in the row must not turn the move round.
+    f.clockwise = f.sweep.startsWith(u'-');
+    if (f.clockwise)
+        f.sweep = Trim(f.sweep.mid(1));
     return f;
 }
-
-}  // namespace
 
 QString DetailRow(const Move& m)
 {
@@ -71,25 +71,6 @@ QString DetailRow(const Move& m)
     row += W(", TNScale ") + m.scale;
     row += W(", TNOffset ") + m.offset + u'.';
     return row;
-}
-
-RowValues ReadDetailRow(const QString& Temp)
-{
-    const Fields f = fieldsOf(Temp);
-    RowValues values;
-    values.radius = f.radius;
-    values.start = f.start;
-    // Only the sweep field says the direction: a negative start angle or
-    // offset elsewhere in the row must not turn the move round.
-    values.clockwise = f.sweep.startsWith(u'-');
-    values.sweep = values.clockwise ? Trim(f.sweep.mid(1)) : f.sweep;
-    values.speed = f.speed;
-    values.accel = f.accel;
-    values.decel = f.decel;
-    values.smoothness = f.smoothness;
-    values.scale = f.scale;
-    values.offset = f.offset;
-    return values;
 }
 
 float VectorScaleOf(const AxisSetupTable& setup)
@@ -113,57 +94,35 @@ QString EllipseScaleLine(float SX, float SY)
     return both;
 }
 
-QString CodeText(const CodeValues& v, const AxisSetupTable& setup)
+QString CodeText(const Move& v, const AxisSetupTable& setup)
 {
     const float scale = VectorScaleOf(setup);
     QString code = W("%\\VM XYZ") + CRLF;
     code += EllipseScaleLine(setup.SetupScale[0], setup.SetupScale[1]) + CRLF;
     code += W("VS ") + ScaledValue(v.speed, scale, Digits::Double) + CRLF;
-    if (v.accel)
-        code += W("VA ") + ScaledValue(*v.accel, scale, Digits::Double) + CRLF;
-    if (v.decel)
-        code += W("VD ") + ScaledValue(*v.decel, scale, Digits::Double) + CRLF;
-    code += W("VT ") + SmoothingValue(v.smoothness) + CRLF;
-    code += W("TN ") + Format(v.scale / 360, QStringLiteral("####.####")) + u',' + v.offset + CRLF;
+    if (!v.accel.isEmpty())
+        code += W("VA ") + ScaledValue(v.accel, scale, Digits::Double) + CRLF;
+    if (!v.decel.isEmpty())
+        code += W("VD ") + ScaledValue(v.decel, scale, Digits::Double) + CRLF;
+    code += W("VT ") + SmoothingValue(Val(v.smoothness)) + CRLF;
+    code += W("TN ") + Format(Val(v.scale) / 360, QStringLiteral("####.####")) + u',' + v.offset + CRLF;
     code += W("CR ") + ScaledValue(v.radius, scale, Digits::Double) + u',' + VariableOrText(v.start) + u','
-        + VariableOrText(v.sweep) + CRLF;
+        + VariableOrText((v.clockwise ? W("-") : W("")) + v.sweep) + CRLF;
     code += W("VE") + CRLF + W("BGS") + CRLF;
     return code;
 }
 
-CodeValues DoneValues(const Move& m)
+Move DoneValues(const Move& m)
 {
-    CodeValues v;
-    v.radius = Trim(m.radius);
-    v.start = Trim(m.start);
-    v.sweep = (m.clockwise ? W("-") : W("")) + Trim(m.sweep);
-    v.speed = Trim(m.speed);
-    if (!m.accel.isEmpty())
-        v.accel = Trim(m.accel);
-    if (!m.decel.isEmpty())
-        v.decel = Trim(m.decel);
-    v.smoothness = Val(m.smoothness);
-    v.scale = Val(m.scale);
-    v.offset = m.offset;
+    Move v = m;
+    for (QString Move::*box : {&Move::radius, &Move::start, &Move::sweep, &Move::speed, &Move::accel, &Move::decel})
+        v.*box = Trim(m.*box);
     return v;
 }
 
-CodeValues RebuildValues(const QString& row)
+Move RebuildValues(const QString& row)
 {
-    const Fields f = fieldsOf(row);
-    CodeValues v;
-    v.radius = f.radius;
-    v.start = f.start;
-    v.sweep = f.sweep;
-    v.speed = f.speed;
-    if (row.contains(W("accel")))
-        v.accel = f.accel;
-    if (row.contains(W("decel")))
-        v.decel = f.decel;
-    v.smoothness = Val(f.smoothness);
-    v.scale = Val(f.scale);
-    v.offset = f.offset;
-    return v;
+    return ReadDetailRow(row);
 }
 
 }  // namespace TangentMove

@@ -14,7 +14,8 @@ namespace TangentMove {
 inline constexpr qint16 Kind = 208;
 inline constexpr QLatin1String TitleRow("#Tangent Motion.");
 
-// The dialog's values as its boxes hold them.
+// The statement's values as its detail row holds them, and as the dialog's
+// boxes hold them while they are typed.
 struct Move {
     QString radius, radiusUnit;
     QString start, sweep;      // the sweep without sign
@@ -28,14 +29,8 @@ struct Move {
 };
 QString DetailRow(const Move& move);
 
-// The values that the loader puts back into the boxes.
-struct RowValues {
-    QString radius, start, sweep;  // the sweep without its sign
-    bool clockwise = false;
-    QString speed, accel, decel;   // accel and decel "" when the row has none
-    QString smoothness, scale, offset;
-};
-RowValues ReadDetailRow(const QString& Temp);
+// The values a detail row holds (its units aside).
+Move ReadDetailRow(const QString& Temp);
 
 // The smaller of the X and Y SetupScale (X's when they are equal).
 float VectorScaleOf(const AxisSetupTable& setup);
@@ -43,20 +38,15 @@ float VectorScaleOf(const AxisSetupTable& setup);
 // The ellipse scale line of the X and Y SetupScale, without its line end.
 QString EllipseScaleLine(float SX, float SY);
 
-// The code text of one statement. `sweep` carries its sign; `accel` and
-// `decel` are written only when given.
-struct CodeValues {
-    QString radius, start, sweep, speed;
-    std::optional<QString> accel, decel;
-    double smoothness = 0;
-    double scale = 0;
-    QString offset;
-};
-QString CodeText(const CodeValues& values, const AxisSetupTable& setup);
+// The code text of one statement; the sweep takes its sign from the
+// direction, an acceleration or deceleration line is written only for a
+// value that is not empty.
+QString CodeText(const Move& values, const AxisSetupTable& setup);
 
-// The values of the dialog as DONE writes them.
-CodeValues DoneValues(const Move& move);
-// The values of a detail row as the rebuild reads them.
-CodeValues RebuildValues(const QString& row);
+// The two readings of the values that the code is made from, which differ
+// only in their normalisation: DONE takes the boxes trimmed, the rebuild
+// reads the detail row.
+Move DoneValues(const Move& move);
+Move RebuildValues(const QString& row);
 
 }  // namespace TangentMove

@@ -163,12 +163,15 @@ bool frmProg::subroutineChosen()
     list_.setSelected(lastRow, true);
     list_.setListIndex(lastRow);
     const QString lastText = list_.text(lastRow);
-    if (!lastText.contains(W("End of")) && !lastText.contains(W("End Of")) && model_.RowRoomLeft(2)) {
+    const bool closed = !lastText.contains(W("End of")) && !lastText.contains(W("End Of")) && model_.RowRoomLeft(2);
+    if (closed) {
         list_.append(cell.StmtText);
         list_.append(QString());
     }
     model_.viewProg();
-    s.SubStack = s.SubStack.size() < 2 ? QString() : s.SubStack.left(s.SubStack.size() - 1);
+    // Only a routine whose end row went in is no longer open.
+    if (closed)
+        s.SubStack.chop(1);
     openDialog(dialog);
     return true;
 }

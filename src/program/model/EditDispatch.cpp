@@ -51,6 +51,7 @@ DispatchResult ProgramModel::SelectLoad(const QString& Temp)
         if (!loaderCalled && s.ViewCodeMode != -1) {
             s.ModifiedRow = s.SelectedRow;
             s.ModifiedRowText = list_.text(s.SelectedRow);
+            recordModifiedStatement();
         }
         loaderCalled = true;
         s.ModifyMode = -1;
@@ -109,8 +110,10 @@ DispatchResult ProgramModel::SelectLoad(const QString& Temp)
     }
     if (!opened)
         s.ModifyMode = modifyBefore;
-    if (s.ViewCodeMode == -1)
+    if (s.ViewCodeMode == -1) {
         s.ModifiedRow = -1;
+        s.ModifiedFirstRow = -1;
+    }
     s.ViewCodeMode = 0;
     return result;
 }

@@ -35,6 +35,17 @@ void KindRegistry::registerUpdater(UpdaterId id, Updater updater)
     updaters_.at(std::size_t(id)) = std::move(updater);
 }
 
+void KindRegistry::registerRebuildStart(RebuildStart reset)
+{
+    rebuildStarts_.push_back(std::move(reset));
+}
+
+void KindRegistry::startRebuild(ProgramState& state) const
+{
+    for (const RebuildStart& reset : rebuildStarts_)
+        reset(state);
+}
+
 const Loader* KindRegistry::loader(LoaderId id) const
 {
     const Loader& loader = loaders_.at(std::size_t(id));

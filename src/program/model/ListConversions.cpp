@@ -240,18 +240,35 @@ int firstCommand(const QString& C, int start, bool* circle)
     return cr;
 }
 
-QString vectorMove(const ListedStatement& st, const QString& S, QString row, bool lastRow, bool linear,
-                   SegmentState& seg)
+// Where the segment of a vector-move row ends: whether it ends its move, by
+// the BGS and the next command after the segment's own command; keeps the
+// circle mark and the next command in `seg`.
+bool segmentEndsMove(const ListedStatement& st, const QString& S, bool lastRow, SegmentState& seg)
 {
-    const int tilde = InStr(row, QStringLiteral("~"));
-    row = QStringLiteral("   ") + Trim(Mid(row, tilde, Len(row) - tilde)) + QStringLiteral(", ");
     const int command = seg.segment == 0 ? firstCommand(st.C, 1, &seg.circleMark) : seg.next;
     if (has(S, "Radius"))
         seg.circleMark = true;
     const int from = command + 2;
     const int bgs = at(st.C, "BGS", from);
     const int next = firstCommand(st.C, from, nullptr);
-    const bool endsMove = bgs > 0 && (next > bgs || (lastRow && next == 0));
+    seg.next = next;
+    ++seg.segment;
+    return bgs > 0 && (next > bgs || (lastRow && next == 0));
+}
+
+// A linear row from its "Axis" on, without its last character.
+QString linearRow(const QString& row)
+{
+    const int axis = InStr(row, QStringLiteral("Axis"));
+    return axis > 0 ? QStringLiteral("   ~ Linear, ") + Trim(Mid(row, axis, Len(row) - axis)) : row;
+}
+
+QString vectorMove(const ListedStatement& st, const QString& S, QString row, bool lastRow, bool linear,
+                   SegmentState& seg)
+{
+    const int tilde = InStr(row, QStringLiteral("~"));
+    row = QStringLiteral("   ") + Trim(Mid(row, tilde, Len(row) - tilde)) + QStringLiteral(", ");
+    const bool endsMove = segmentEndsMove(st, S, lastRow, seg);
     if (seg.circleMark) {
         row += QStringLiteral(" Axis ") + plane(st.title)
             + (endsMove ? QStringLiteral(", continuous from last 2D vector move.")
@@ -261,14 +278,25 @@ QString vectorMove(const ListedStatement& st, const QString& S, QString row, boo
         row += endsMove ? QStringLiteral(" continuous from last module move.")
                         : QStringLiteral(" continuous from last module move, continuous to next.");
     }
-    if (linear) {
-        const int axis = InStr(row, QStringLiteral("Axis"));
-        if (axis > 0)
-            row = QStringLiteral("   ~ Linear, ") + Trim(Mid(row, axis, Len(row) - axis));
+    return linear ? linearRow(row) : row;
+}
+
+// The shorter endings of an older vector-move row that does not continue a
+// move: its plane after a circle, and whether it runs on into the next move.
+QString olderVectorMove(const ListedStatement& st, const QString& S, QString row, bool lastRow, bool linear,
+                        SegmentState& seg)
+{
+    const bool endsMove = segmentEndsMove(st, S, lastRow, seg);
+    const int tilde = InStr(row, QStringLiteral("~"));
+    const QString base = QStringLiteral("   ") + Trim(Mid(row, tilde, Len(row) - tilde));
+    if (seg.circleMark) {
+        row = base + QStringLiteral(" Axis ") + plane(st.title)
+            + (endsMove ? QStringLiteral(".") : QStringLiteral(",  continuous to next."));
+        seg.circleMark = false;
+    } else if (!endsMove) {
+        row = base + QStringLiteral(" continuous to next.");
     }
-    seg.next = next;
-    ++seg.segment;
-    return row;
+    return linear ? linearRow(row) : row;
 }
 
 }  // namespace
@@ -287,9 +315,12 @@ QString convertRow(const ListedStatement& st, const QString& S, QString row, boo
             row = QStringLiteral("   ~ jog, Axis ") + Trim(piece);
         }
     };
+    // The rows these dialogs write end in "Configuration." already; only an
+    // older row without it gets it, so that the rows do not grow with every
+    // open.
     const auto r2 = [&] {
         if ((has(title, "#Define Position") || has(title, "#Configure Encoder")) && !has(title, "Configuration.")
-            && st.L == -1)
+            && st.L == -1 && !has(row, "Configuration"))
             row += QStringLiteral(" Configuration.");
     };
     const auto r3 = [&] {
@@ -299,10 +330,14 @@ QString convertRow(const ListedStatement& st, const QString& S, QString row, boo
     const auto r4 = [&] {
         const bool circular = has(title, "#XY Circular Move") || has(title, "#YX Circular Move");
         const bool linear = has(title, "Linear Interpolation, Incremental Displacement");
-        if (has(row, "~/") || !has(C, "NO"))
+        if (has(row, "~/") || (!circular && !linear))
             return;
-        if ((circular && !has(row, "Axis")) || (linear && !has(row, "continuous")))
+        if (has(C, "NO") && ((circular && !has(row, "Axis")) || (linear && !has(row, "continuous"))))
             row = vectorMove(st, S, row, lastRow, linear, seg);
+        else if (circular ? !has(row, "Axis") : !has(row, "~ Linear"))
+            // Rows of the current wording name their plane or begin "~ Linear"
+            // and stay as they are.
+            row = olderVectorMove(st, S, row, lastRow, linear, seg);
     };
     const auto r5 = [&] {
         if (has(title, "#Tangent Motion") && !has(S, "TN")) {

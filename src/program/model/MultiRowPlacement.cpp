@@ -56,7 +56,7 @@ void ProgramModel::addImportMod(const QString& cmdLine, int linenum)
     }
 }
 
-void ProgramModel::AddMultLinToLis(const QString& title, const QString& cmdLine, const QString& formName)
+bool ProgramModel::AddMultLinToLis(const QString& title, const QString& cmdLine, const QString& formName)
 {
     ProgramState& s = state_;
     const bool source = isSourceRow(title, cmdLine);
@@ -70,14 +70,14 @@ void ProgramModel::AddMultLinToLis(const QString& title, const QString& cmdLine,
         if (!rowsUpToContain(list_, s.InsertRow, W("Main Program"))) {
             message(EditorText::NotToConfigurationMultiRow);
             s.InsertPointSet = 0;
-            return;
+            return false;
         }
         if (list_.text(s.InsertRow - 1).contains(W("- Subroutine(s) ---"))) {
             message(EditorText::NotToThisLine);
-            return;
+            return false;
         }
         if (!RowRoomLeft((newStatement ? 1 : 0) + rowCount))
-            return;
+            return false;
         if (newStatement) {
             list_.insert(s.InsertRow, title);
             list_.setSelected(s.InsertRow, true);
@@ -93,7 +93,7 @@ void ProgramModel::AddMultLinToLis(const QString& title, const QString& cmdLine,
         }
     } else if (s.ModifyMode == -1 && s.InsertMode == -1) {
         if (!RowRoomLeft((source ? 1 : 0) + rowCount))
-            return;
+            return false;
         if (source) {
             list_.insert(s.InsertRow, title);
             list_.setSelected(s.InsertRow, true);
@@ -106,7 +106,7 @@ void ProgramModel::AddMultLinToLis(const QString& title, const QString& cmdLine,
         }
     } else if (s.ModifyMode == -1) {
         if (!modifyTargetHolds())
-            return;
+            return false;
         list_.replace(s.SelectedRow, cmdLine);
         list_.setSelected(s.SelectedRow, true);
         s.ModifiedRow = s.SelectedRow;
@@ -116,7 +116,7 @@ void ProgramModel::AddMultLinToLis(const QString& title, const QString& cmdLine,
         const bool emptyList = list_.count() == 0;
         if (last.closedSub) {
             if (!RowRoomLeft((formChanged ? 1 : 0) + 1))
-                return;
+                return false;
             s.CurLayer = 0;
             int R = list_.findContaining(Rows::MainEnd);
             if (R < 0)
@@ -129,7 +129,7 @@ void ProgramModel::AddMultLinToLis(const QString& title, const QString& cmdLine,
             s.SelectedRow = qint16(R - 1);
         } else {
             if (!RowRoomLeft((newStatement ? 1 : 0) + rowCount))
-                return;
+                return false;
             // Rows that follow a statement of a list without a subroutine section
             // (the first statement of an empty program) are main-program rows.
             const bool subroutineSection = list_.findContaining(W("--- Subroutine(s) ----")) >= 0;
@@ -179,4 +179,5 @@ void ProgramModel::AddMultLinToLis(const QString& title, const QString& cmdLine,
     s.LastMultiLineForm = formName;
     if (s.InsertPointSet == -1 || s.InsertMode == -1)
         list_.setListIndex(s.SelectedRow + 1);
+    return true;
 }

@@ -52,14 +52,15 @@ bool ProgramModel::RowRoomLeft(int rowsToAdd)
     return false;
 }
 
-void ProgramModel::PlaceNewStatement()
+bool ProgramModel::PlaceNewStatement()
 {
-    if (state_.ViewCodeMode == -1)
+    if (state_.ViewCodeMode == -1) {
         seleEdit();
-    else if (state_.ProgStatements.at(state_.StatementCount).Layer == -1)
-        addtocfg();
-    else
-        Addtolist();
+        return true;
+    }
+    if (state_.ProgStatements.at(state_.StatementCount).Layer == -1)
+        return addtocfg();
+    return Addtolist();
 }
 
 void ProgramModel::countMultiLineStatement()
@@ -98,11 +99,11 @@ ProgramModel::LastRow ProgramModel::examineLastRow() const
     return last;
 }
 
-void ProgramModel::Addtolist()
+bool ProgramModel::Addtolist()
 {
     ProgramState& s = state_;
     if (s.StatementCount < 0 || s.StatementCount >= kStatementCells)
-        return;
+        return false;
     const ProgStatement& S = s.ProgStatements.at(s.StatementCount);
     const QString& row = S.StmtText;
     const int loop = s.NextRepeatNo - 1;
@@ -114,12 +115,12 @@ void ProgramModel::Addtolist()
         if (!rowsUpToContain(list_, s.InsertRow, W("Main Program"))) {
             message(EditorText::NotToConfigurationAddtolist);
             s.InsertPointSet = 0;
-            return;
+            return false;
         }
         if (!row.contains(W("#End Repeat")) && list_.text(s.InsertRow - 1).contains(W("- Subroutine(s) ---"))
             && !isEndOrSubroutine(S.InstType)) {
             message(EditorText::NotToThisLine);
-            return;
+            return false;
         }
     }
     bool subHeaderFound = false;
@@ -128,9 +129,9 @@ void ProgramModel::Addtolist()
     const bool createSection = !subHeaderFound && !s.SubStack.isEmpty();
     const int sectionRows = createSection ? (list_.count() == 0 ? 4 : 2) : 0;
     if (!RowRoomLeft(sectionRows + (modifying ? 0 : 1)))
-        return;
+        return false;
     if (modifying && !modifyTargetHolds())
-        return;
+        return false;
 
     if (createSection) {
         if (list_.count() == 0) {
@@ -237,13 +238,14 @@ void ProgramModel::Addtolist()
         s.ModifyMode = 0;
         s.InsertPointSet = 0;
     }
+    return true;
 }
 
-void ProgramModel::addtocfg()
+bool ProgramModel::addtocfg()
 {
     ProgramState& s = state_;
     if (s.StatementCount < 0 || s.StatementCount >= kStatementCells)
-        return;
+        return false;
     const QString& text = s.ProgStatements.at(s.StatementCount).StmtText;
 
     // The two-row motor statement: its title through the first "." after the
@@ -265,13 +267,13 @@ void ProgramModel::addtocfg()
     if (inserting && rowsUpToContain(list_, s.InsertRow, W("Main Program"))) {
         message(EditorText::NotToMainAndSubroutine);
         s.InsertPointSet = 0;
-        return;
+        return false;
     }
     const int headerRows = list_.text(0).contains(W("--- Configuration --")) ? 0 : 3;
     if (!RowRoomLeft(int(rows.size()) - (modifying ? 1 : 0) + headerRows))
-        return;
+        return false;
     if (modifying && !modifyTargetHolds())
-        return;
+        return false;
 
     int B = 0;
     if (inserting) {
@@ -354,4 +356,5 @@ void ProgramModel::addtocfg()
         ++s.StatementCount;
         viewProg();
     }
+    return true;
 }

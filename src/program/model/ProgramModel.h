@@ -10,6 +10,7 @@
 #include "program/model/ProgramList.h"
 #include "program/model/ProgramState.h"
 #include "program/model/RebuildKeys.h"
+#include "program/model/StatementDone.h"
 
 #include <QList>
 #include <QObject>
@@ -46,22 +47,39 @@ public:
     bool RowRoomLeft(int rowsToAdd);
     // Step 4 of a one-row DONE: the rebuild in view-code mode, otherwise
     // addtocfg for the configuration section and Addtolist for the others.
-    void PlaceNewStatement();
+    // False when the placement was refused (with its message).
+    bool PlaceNewStatement();
     // The end of a multi-row DONE that counts its statement instead of
     // rebuilding: after a Yes to the repeat question at the statement's first
     // row the table was rebuilt meanwhile, so the DONE rebuilds again instead.
     void countMultiLineStatement();
 
+    // The whole of a DONE once the dialog has its statement: the table-full
+    // check; in view-code mode the code shown and the list left alone;
+    // otherwise the rows placed (appended, inserted, or in modify mode in
+    // place of the rows opened, each still holding the text it was opened
+    // on), the record stored, its code shown, the rebuild or count that
+    // follows, the modes cleared. StayOpen when the dialog is to stay open.
+    DoneOutcome FinishStatement(const DoneStatement& done, DoneOptions options = DoneOption::None);
+
     // Shows a statement's code; empties `buffe` and sets `Numlines` to 0.
     void viewOneModCode(QString& buffe, qint16& Numlines, float Layer);
-    void Addtolist();
-    void addtocfg();
-    void AddMultLinToLis(const QString& title, const QString& cmdLine, const QString& formName);
+    // Each gives false when it refused the rows (with its message) and left
+    // the list as it was.
+    bool Addtolist();
+    bool addtocfg();
+    bool AddMultLinToLis(const QString& title, const QString& cmdLine, const QString& formName);
     // Puts the lines of raw code `cmdLine` into the list as rows from `linenum` on.
     void addImportMod(const QString& cmdLine, int linenum);
 
     // --- Reopening a statement ---------------------------------------------
     DispatchResult SelectLoad(const QString& Temp);
+    // In modify mode: all rows of the statement that was opened, from its
+    // title or from a detail row, replaced by `rows`, which may be more or
+    // fewer. False, with a message and the list as it was, when any of its
+    // rows no longer holds the text it was opened on, or when the list has
+    // no room.
+    bool ReplaceStatementRows(const QStringList& rows);
 
     // --- Rebuild -----------------------------------------------------------
     void seleEdit();
@@ -100,6 +118,7 @@ private:
     void message(const QString& text);
     bool askRepeatQuestion(int loop);
     bool modifyTargetHolds();
+    void recordModifiedStatement();
     struct LastRow {
         bool atEndOfMain = false;
         bool closedSub = false;

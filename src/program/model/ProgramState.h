@@ -6,6 +6,7 @@
 #include "program/model/ProgStatement.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // Cells 0 to 1001; cell 1001 is the import commands' scratch copy, so a program
@@ -93,6 +94,10 @@ struct ProgramState {
     // replaces that row while it still holds that text. -1: none recorded.
     qint16 ModifiedRow = -1;
     QString ModifiedRowText;
+    // The rows of the whole statement that row belongs to, from its title
+    // row ModifiedFirstRow on, as they were when it was opened.
+    qint16 ModifiedFirstRow = -1;
+    QStringList ModifiedRows;
 };
 
 ProgramState& Prog();

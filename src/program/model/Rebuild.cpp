@@ -100,6 +100,7 @@ void ProgramModel::seleEdit()
     s.HighestRepeatNo = 0;
     s.ModCodeCount = 0;
     s.PrgCodeCount = 0;
+    kinds_.startRebuild(s);
     emit progCodeCleared();
 
     const int L = list_.count();

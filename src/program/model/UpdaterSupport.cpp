@@ -8,9 +8,11 @@ StatementRows ReadStatementRows(const ProgramList& list, int titleRow)
     rows.first = titleRow;
     rows.last = titleRow;
     rows.StmtText = list.text(titleRow);
+    rows.texts.append(rows.StmtText);
     while (rows.last + 1 < list.count() && Rows::isContinuation(list.text(rows.last + 1))) {
         ++rows.last;
         rows.StmtText += list.text(rows.last);
+        rows.texts.append(list.text(rows.last));
     }
     rows.NumLines = qint16(rows.last - rows.first + 1);
     return rows;

@@ -12,10 +12,17 @@ struct StatementRows {
     int last = 0;        // its last continuation row (the title row for a one-row statement)
     QString StmtText;    // the rows joined without separator
     qint16 NumLines = 0;
+    QStringList texts;   // the rows one by one, the title row first
 };
 
 // The title row `titleRow` and every continuation row that follows it.
 StatementRows ReadStatementRows(const ProgramList& list, int titleRow);
+
+// For an updater whose walk goes on at CurLinNum: the row after the statement.
+inline void ContinueAfter(ProgramState& state, const StatementRows& rows)
+{
+    state.CurLinNum = qint16(rows.last + 1);
+}
 
 // Stores `record` in the cell StatementCount and advances StatementCount;
 // false, storing nothing, when the table is full.

@@ -20,9 +20,9 @@ bool write(const QByteArray& bytes)
     return linepoll::WriteBytes(MainPort(), bytes);
 }
 
-bool ask(const QString& question)
+bool ask(const QString& question, std::optional<MsgResult> defaultButton = std::nullopt)
 {
-    return MsgBox(question, MsgButtons::YesNo) == MsgResult::Yes;
+    return MsgBox(question, MsgButtons::YesNo, MsgIcon::None, QString(), defaultButton) == MsgResult::Yes;
 }
 
 // The body: every line of the text but the REM lines, 20 ms apart. False
@@ -45,7 +45,9 @@ bool sendLines(const QString& text, const DownloadProgress& progress)
 
 std::optional<EditorLine> TakeEditorLine(QString& rest)
 {
-    if (rest.size() <= 1)
+    // What is left after the last CR LF is a line of its own, unless it is a
+    // lone CR or LF.
+    if (rest.isEmpty() || rest == QLatin1String("\r") || rest == QLatin1String("\n"))
         return std::nullopt;
     EditorLine line;
     const qsizetype cr = rest.indexOf(u'\r');
@@ -86,7 +88,7 @@ void DownloadEditorText(const QString& text, const DownloadProgress& progress)
                FileEditorText::Title);
         return;
     }
-    if (memory.program == text && !ask(FileEditorText::SameProgramQuestion)) {
+    if (memory.program == text && !ask(FileEditorText::SameProgramQuestion, MsgResult::No)) {
         progress.end();
         return;
     }

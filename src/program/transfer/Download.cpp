@@ -83,7 +83,8 @@ bool ProgramTransfer::download()
         return false;
     }
     if (code == inMemory.program + QLatin1String("\r\n")
-        && MsgBox(TransferText::SameProgramQuestion, MsgButtons::YesNo, MsgIcon::None, TransferText::Title)
+        && MsgBox(TransferText::SameProgramQuestion, MsgButtons::YesNo, MsgIcon::None, TransferText::Title,
+                  MsgResult::No)
             != MsgResult::Yes) {
         // The controller holds this program already.
         window_.hideProgressText();

@@ -112,7 +112,7 @@ struct ClosedCase {
 
 class ClosingTheBox : public ::testing::TestWithParam<ClosedCase> {};
 
-TEST_P(ClosingTheBox, GivesCancelOrNoOrElseTheFirstButton)
+TEST_P(ClosingTheBox, GivesCancelOrAbortOrElseTheFirstButton)
 {
     whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     EXPECT_EQ(MsgBox("?", GetParam().buttons), GetParam().expected);
@@ -123,8 +123,50 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ClosingTheBox,
                                            ClosedCase{MsgButtons::OkCancel, MsgResult::Cancel},
                                            ClosedCase{MsgButtons::RetryCancel, MsgResult::Cancel},
                                            ClosedCase{MsgButtons::YesNoCancel, MsgResult::Cancel},
-                                           ClosedCase{MsgButtons::YesNo, MsgResult::No},
                                            ClosedCase{MsgButtons::AbortRetryIgnore, MsgResult::Abort}));
+
+TEST(MessageBoxWindow, EscapeAndTheCloseBoxLeaveAYesNoQuestionOpen)
+{
+    bool stillOpen = false;
+    bool closeBox = true;
+    whenModalShows([&](QWidget* modal) {
+        QTest::keyClick(modal, Qt::Key_Escape);
+        modal->close();
+        QApplication::processEvents();
+        stillOpen = modal->isVisible();
+        closeBox = modal->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(MsgBox("Save data ?", MsgButtons::YesNo), MsgResult::Yes);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_FALSE(closeBox);
+}
+
+TEST(MessageBoxWindow, EnterPressesTheDefaultButton)
+{
+    const struct {
+        std::optional<MsgResult> defaultButton;
+        MsgResult expected;
+    } cases[] = {{std::nullopt, MsgResult::Yes}, {MsgResult::No, MsgResult::No}};
+    for (const auto& c : cases) {
+        whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        EXPECT_EQ(MsgBox("Download anyway?", MsgButtons::YesNo, MsgIcon::None, QString(), c.defaultButton),
+                  c.expected);
+    }
+}
+
+TEST(ScriptedMessages, EnterGivesTheBoxsDefaultButton)
+{
+    ScriptedMessages messages;
+    messages.pressEnter();
+    messages.pressEnter();
+    messages.pressEnter();
+    EXPECT_EQ(MsgBox("Download anyway?", MsgButtons::YesNo, MsgIcon::None, QString(), MsgResult::No),
+              MsgResult::No);
+    EXPECT_EQ(MsgBox("Save data ?", MsgButtons::YesNo), MsgResult::Yes);
+    EXPECT_EQ(MsgBox("Error", MsgButtons::AbortRetryIgnore), MsgResult::Abort);
+    EXPECT_EQ(messages.shown().first().defaultButton, MsgResult::No);
+}
 
 TEST(InputBoxWindow, ReturnsTheTypedTextOrEmptyWhenCancelled)
 {

@@ -142,6 +142,22 @@ TEST(NumberText, FormatWithDigitPatterns)
             << c.value << " with \"" << c.pattern << "\"";
 }
 
+TEST(NumberText, PlainDecimalNeverUsesExponentForm)
+{
+    struct Case {
+        double value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0.5, "0.5"},        {100, "100"},           {1000.0, "1000"},  {0.00001, "0.00001"},
+        {-0.25, "-0.25"},    {0, "0"},               {-0.0, "0"},       {2.54e7, "25400000"},
+        {1e20, "100000000000000000000"}, {1.5e-7, "0.00000015"}, {0.1 * 3, "0.3"},
+        {123456.789, "123456.789"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlainDecimal(c.value), QString::fromLatin1(c.expected)) << c.value;
+}
+
 TEST(NumberText, HexWritesUpperCaseDigitsWithoutLeadingZeros)
 {
     EXPECT_EQ(Hex(0), "0");

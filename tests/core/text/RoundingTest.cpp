@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using namespace Basic;
@@ -56,6 +57,44 @@ TEST(Rounding, IntCutsDownAndFixCutsTowardZero)
         EXPECT_EQ(Int(c.value), c.cutDown) << c.value;
         EXPECT_EQ(Fix(c.value), c.towardZero) << c.value;
     }
+}
+
+TEST(Rounding, WholeCountsIgnoreBinaryNoise)
+{
+    struct Case {
+        double value;
+        WholeRule rule;
+        double expected;
+    };
+    const double quarterTurn = 2 * std::cos(std::acos(-1.0) / 2) * 1000;
+    const Case cases[] = {
+        {1.005 * 1000, WholeRule::Down, 1005},
+        {1.005 * 1000, WholeRule::TowardZero, 1005},
+        {SingleValue(-1.2f) * 1000, WholeRule::Down, -1200},
+        {double(-1.2f) * 1000, WholeRule::Down, -1201},
+        {quarterTurn, WholeRule::Down, 0},
+        {-quarterTurn, WholeRule::Down, 0},
+        {-quarterTurn, WholeRule::TowardZero, 0},
+        {2.5, WholeRule::HalfEven, 2},
+        {3.5, WholeRule::HalfEven, 4},
+        {-2.7, WholeRule::Down, -3},
+        {-2.7, WholeRule::TowardZero, -2},
+        {1004.9, WholeRule::Down, 1004},
+        {1004.9999, WholeRule::TowardZero, 1004},
+    };
+    for (const Case& c : cases) {
+        const double count = WholeCount(c.value, c.rule);
+        EXPECT_EQ(count, c.expected) << c.value;
+        EXPECT_FALSE(std::signbit(count) && count == 0) << c.value;
+    }
+}
+
+TEST(Rounding, SingleValueIsTheSevenDigitForm)
+{
+    EXPECT_EQ(SingleValue(1.2f), 1.2);
+    EXPECT_EQ(SingleValue(25.4f), 25.4);
+    EXPECT_EQ(SingleValue(1000.0f), 1000.0);
+    EXPECT_EQ(SingleValue(0.1f) * 3, 0.1 * 3);
 }
 
 } // namespace

@@ -57,6 +57,16 @@ TEST(InputFilters, ArcValues)
               "ArcValue");
 }
 
+TEST(InputFilters, VariableNamesStopAtTheFirstCharacterThatCannotContinueThem)
+{
+    const std::initializer_list<Case> cases = {
+        {"@x;bg", "@X"}, {"@;", "@"}, {"@", "@"}, {"@9a", "@"}, {"@a9b", "@A9B"}, {"@ab cd", "@AB"}};
+    expectAll(&MotionValue, cases, "MotionValue");
+    expectAll(&Displacement, cases, "Displacement");
+    expectAll(&ArcValue, cases, "ArcValue");
+    EXPECT_EQ(CutToVariableName(" @v_1"), " @v");
+}
+
 TEST(InputFilters, PiecesOnTheirOwn)
 {
     EXPECT_EQ(WithoutControlCharacters("a\rb\nc\x11" "d\te"), "abcde");

@@ -116,9 +116,8 @@ TEST(CircularLoader, ReadsBackWhatTheRowHolds)
     m.decel.clear();
     m.smoothness = "12";
     m.continuousToNext = true;
-    const RowValues v = ReadMoveRow(MoveRow(m));
-    EXPECT_EQ(v.firstAxis, "Z");
-    EXPECT_EQ(v.secondAxis, "X");
+    const Move v = ReadMoveRow(MoveRow(m));
+    EXPECT_EQ(v.plane, "ZX");
     EXPECT_EQ(v.radius, "2");
     EXPECT_EQ(v.start, "0");
     EXPECT_EQ(v.sweep, "45");
@@ -129,14 +128,13 @@ TEST(CircularLoader, ReadsBackWhatTheRowHolds)
     EXPECT_EQ(v.smoothness, "12");
     EXPECT_TRUE(v.continuousToNext);
     EXPECT_FALSE(v.continued);
-    ASSERT_TRUE(v.hasLabels);
     EXPECT_EQ(v.firstLabel, "+Z");
     EXPECT_EQ(v.secondLabel, "-X");
 
     Move c = exampleMove();
     c.continued = true;
     c.sweep = "@SWP";
-    const RowValues cv = ReadMoveRow(MoveRow(c));
+    const Move cv = ReadMoveRow(MoveRow(c));
     EXPECT_TRUE(cv.continued);
     EXPECT_EQ(cv.sweep, "@SWP");
     EXPECT_EQ(cv.smoothness, "");

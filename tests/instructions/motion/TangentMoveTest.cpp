@@ -110,7 +110,7 @@ TEST(TangentRows, VectorScaleIsTheSmallerOfXAndY)
 
 TEST(TangentLoader, ReadsBackWhatTheRowHolds)
 {
-    const RowValues v = ReadDetailRow(ExampleRow);
+    const Move v = ReadDetailRow(ExampleRow);
     EXPECT_EQ(v.radius, "20");
     EXPECT_EQ(v.start, "0");
     EXPECT_EQ(v.sweep, "90");
@@ -128,7 +128,7 @@ TEST(TangentLoader, ReadsBackWhatTheRowHolds)
     m.start = "-30";
     m.offset = "-200";
     m.accel.clear();
-    const RowValues ccw = ReadDetailRow(DetailRow(m));
+    const Move ccw = ReadDetailRow(DetailRow(m));
     EXPECT_FALSE(ccw.clockwise);
     EXPECT_EQ(ccw.sweep, "90");
     EXPECT_EQ(ccw.start, "-30");

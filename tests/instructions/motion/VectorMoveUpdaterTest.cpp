@@ -10,6 +10,8 @@
 #include "support/ScriptedMessages.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -158,5 +160,22 @@ TEST_F(VectorMoveRebuild, RebuildingTwiceGivesTheSameRecords)
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(record(i).StmtText, first[i].StmtText) << i;
         EXPECT_EQ(record(i).CmdText, first[i].CmdText) << i;
+    }
+}
+
+TEST_F(VectorMoveRebuild, AStatementTakesOnlyItsOwnRows)
+{
+    const QString SH = QString(Rows::SubHeader);
+    const QString Sub = QStringLiteral("#Subroutine [S].");
+    for (const QString& title : {LITitle, CirTitle}) {
+        const QString row = title == LITitle ? LIRow : CirRow;
+        std::fill(state->LineToStatement.begin(), state->LineToStatement.end(), qint16(-1));
+        rebuild({MH, title, row, QString(), SH, QString(), Sub, EOM});
+        ASSERT_GE(state->StatementCount, 1) << title.toStdString();
+        EXPECT_EQ(record(0).NumLines, 2) << title.toStdString();
+        EXPECT_EQ(record(0).StmtText, title + row) << title.toStdString();
+        EXPECT_EQ(state->LineToStatement[2], 0) << title.toStdString();
+        EXPECT_EQ(state->LineToStatement[3], -1) << title.toStdString();
+        EXPECT_EQ(state->LineToStatement[4], -1) << title.toStdString();
     }
 }

@@ -173,6 +173,22 @@ TEST_F(PaletteTest, SubroutineClosesTheOpenInterruptRoutineOnYes)
     EXPECT_EQ(opened, QStringList({"frmProgFlowSub"}));
 }
 
+TEST_F(PaletteTest, SubroutineKeepsTheRoutineOpenWhenItsEndRowFindsNoRoom)
+{
+    registerFake("frmProgFlowSub");
+    setRows({Row::MainHeader, "#Wait 10 ms.", Row::MainEnd, "", Row::SubHeader, "#Input interrupt routine."});
+    QStringList full = rows();
+    while (full.size() < 10000)
+        full << "   #Wait 10 ms.";
+    window->list().setRows(full);
+    Prog().SubStack = "2";
+    chooseGroup(4);
+    messages.answer(MsgResult::Yes);
+    chooseEntry(" Subroutine");
+    EXPECT_EQ(rows(), full);
+    EXPECT_EQ(Prog().SubStack, "2");
+}
+
 TEST_F(PaletteTest, SubroutineAnsweredNoOnlyOpensTheDialog)
 {
     registerFake("frmProgFlowSub");

@@ -9,9 +9,9 @@ namespace {
 const QString MH = QString(Rows::MainHeader);
 const QString EOM = QString(Rows::MainEnd);
 const QString CannotBeModified = QStringLiteral("The selected program statement cannot be modified!");
+}  // namespace
 
-// Kept in this file's own namespace: the model has a DispatchTest of its own.
-class DispatchTest : public ModelTest {
+class EditDispatchTest : public ModelTest {
 protected:
     struct Call {
         LoaderId id;
@@ -19,7 +19,7 @@ protected:
         qint16 LinNum;
     };
 
-    DispatchTest()
+    EditDispatchTest()
     {
         for (int id = 0; id < kLoaderCount; ++id) {
             kinds.registerLoader(LoaderId(id), [this, id](ProgramModel&, const QString& Temp, qint16 LinNum) {
@@ -44,9 +44,7 @@ protected:
     bool doneClearsModify = false;  // what a loader's DONE does in view-code mode
 };
 
-}  // namespace
-
-TEST_F(DispatchTest, RowsOpenTheLoadersOfEveryTestThatHoldsInTableOrder)
+TEST_F(EditDispatchTest, RowsOpenTheLoadersOfEveryTestThatHoldsInTableOrder)
 {
     struct Case {
         const char* row;
@@ -81,7 +79,7 @@ TEST_F(DispatchTest, RowsOpenTheLoadersOfEveryTestThatHoldsInTableOrder)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
-TEST_F(DispatchTest, LoadersOfNeighbouringRowsGetTheSelectedRow)
+TEST_F(EditDispatchTest, LoadersOfNeighbouringRowsGetTheSelectedRow)
 {
     state->SelectedRow = 7;
     dispatch(QStringLiteral("#Hold execution until input #1 is high."));
@@ -91,7 +89,7 @@ TEST_F(DispatchTest, LoadersOfNeighbouringRowsGetTheSelectedRow)
     EXPECT_EQ(calls[0].Temp, QStringLiteral("#Hold execution until input #1 is high."));
 }
 
-TEST_F(DispatchTest, UpwardSearchFindsTheStatementTitle)
+TEST_F(EditDispatchTest, UpwardSearchFindsTheStatementTitle)
 {
     list.setRows({MH, QStringLiteral("#Wait 1 ms."), QStringLiteral("#VXL Source Code."), QStringLiteral("   ~SP 1000"),
                   QStringLiteral("   ~BG X"), QStringLiteral("#Mathematical Equation."), QStringLiteral("   ~X=1."), EOM});
@@ -103,7 +101,7 @@ TEST_F(DispatchTest, UpwardSearchFindsTheStatementTitle)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
-TEST_F(DispatchTest, SourceRowFarBelowItsTitleOpensNothingAndSaysNothing)
+TEST_F(EditDispatchTest, SourceRowFarBelowItsTitleOpensNothingAndSaysNothing)
 {
     QStringList rows{MH, QStringLiteral("#VXL Source Code.")};
     while (rows.size() < 520)
@@ -116,7 +114,7 @@ TEST_F(DispatchTest, SourceRowFarBelowItsTitleOpensNothingAndSaysNothing)
     EXPECT_EQ(state->ModifyMode, 0);
 }
 
-TEST_F(DispatchTest, RowsNoLoaderTakesAreRefused)
+TEST_F(EditDispatchTest, RowsNoLoaderTakesAreRefused)
 {
     const char* rows[] = {"   ~/ Axis X 10.", "#Use Setup Settings.",
                           "#Automatically execute program in EEPROM after recycling power.",
@@ -132,7 +130,7 @@ TEST_F(DispatchTest, RowsNoLoaderTakesAreRefused)
     }
 }
 
-TEST_F(DispatchTest, ADispatchThatOpensNothingGivesModifyModeBack)
+TEST_F(EditDispatchTest, ADispatchThatOpensNothingGivesModifyModeBack)
 {
     state->ModifyMode = -1;  // a dialog opened before is still open
     dispatch(QStringLiteral("#Use Setup Settings."));
@@ -152,7 +150,7 @@ TEST_F(DispatchTest, ADispatchThatOpensNothingGivesModifyModeBack)
     EXPECT_EQ(state->ModifyMode, 0);
 }
 
-TEST_F(DispatchTest, ViewCodeModeShowsNoMessageAndEndsCleared)
+TEST_F(EditDispatchTest, ViewCodeModeShowsNoMessageAndEndsCleared)
 {
     state->ViewCodeMode = -1;
     EXPECT_TRUE(dispatch(QStringLiteral("#Use Setup Settings.")).empty());
@@ -168,7 +166,7 @@ TEST_F(DispatchTest, ViewCodeModeShowsNoMessageAndEndsCleared)
               (std::vector<LoaderId>{L::LoadProgFlowJP, L::LoadProgFlowJPBasic}));
 }
 
-TEST_F(DispatchTest, TheListKeepsItsViewAfterAnOpenedLoader)
+TEST_F(EditDispatchTest, TheListKeepsItsViewAfterAnOpenedLoader)
 {
     list.setRows(QStringList(10, QStringLiteral("#Wait 1 ms.")));
     state->SelectedRow = 5;

@@ -86,6 +86,69 @@ TEST_F(LoadToListTest, OlderWordingsAreConverted)
     }
 }
 
+TEST_F(LoadToListTest, AConfigurationRowThatEndsInConfigurationReadsBackUnchanged)
+{
+    const QString title = QStringLiteral("#Configure Encoder.");
+    const QString row = QStringLiteral("   ~ Axis X, Main Encoder Normal Quadrature.Configuration.");
+    QString text = title + row;
+    for (int open = 0; open < 3; ++open) {
+        list.clear();
+        state->ListConfigOpen = false;
+        records({{-1, 112, 2, text, QStringLiteral("%CE 0\r\n")}});
+        ASSERT_EQ(rows(), (QStringList{CH, title, row, QString(), MH})) << open;
+        text = rows().at(1) + rows().at(2);
+    }
+
+    list.clear();
+    state->ListConfigOpen = false;
+    records({{-1, 112, 2, QStringLiteral("#Define Position.   ~ Axis X 0."), QStringLiteral("%DP 0\r\n")}});
+    EXPECT_EQ(rows().value(2), QStringLiteral("   ~ Axis X 0. Configuration."));
+}
+
+TEST_F(LoadToListTest, OlderVectorMoveRowsGetTheirShortEndingsAndCurrentRowsStay)
+{
+    struct Case {
+        const char* text;
+        const char* code;
+        QStringList rows;
+    };
+    const QString circleTitle = QStringLiteral("#XY Circular Move.");
+    const QString linearTitle = QStringLiteral("#XY Linear Interpolation, Incremental Displacement.");
+    const QString currentCircle = QStringLiteral(
+        "   ~ Radius 1 in, start at 0 deg, sweep angle 90 deg, speed 1 in/s, smoothness 0, Axis XY. Dir +X, +Y, CCW.");
+    const QString currentLinear =
+        QStringLiteral("   ~ Linear, Vector Position, Axis X 1 in, Axis Y 2 in, speed 1 in/s, smoothness 0.");
+    const Case cases[] = {
+        // An older circle that ends its move, and one that runs on into the next.
+        {"#XY Circular Move.   ~ Radius 1 in, start at 0 deg, sweep angle 90 deg, speed 1 in/s.",
+         "%VM XY\r\nCR 1000,0,90\r\nVE\r\nBGS\r\n",
+         {MH, circleTitle, QStringLiteral("   ~ Radius 1 in, start at 0 deg, sweep angle 90 deg, speed 1 in/s Axis XY.")}},
+        {"#XY Circular Move.   ~ Radius 1 in, sweep angle 90 deg.   ~ Radius 2 in, sweep angle 45 deg.",
+         "%VM XY\r\nCR 1000,0,90\r\nCR 2000,0,45\r\nVE\r\nBGS\r\n",
+         {MH, circleTitle, QStringLiteral("   ~ Radius 1 in, sweep angle 90 deg Axis XY,  continuous to next."),
+          QStringLiteral("   ~ Radius 2 in, sweep angle 45 deg Axis XY.")}},
+        // An older linear row: rebuilt from its "Axis", "continuous to next" when it runs on.
+        {"#XY Linear Interpolation, Incremental Displacement.   ~ Axis X 1 in, speed 1 in/s.   ~ Axis X 2 in, "
+         "speed 1 in/s.",
+         "%VM XY\r\nLI 1000,0\r\nLI 2000,0\r\nLE\r\nBGS\r\n",
+         {MH, linearTitle, QStringLiteral("   ~ Linear, Axis X 1 in, speed 1 in/s continuous to next"),
+          QStringLiteral("   ~ Linear, Axis X 2 in, speed 1 in/s")}},
+        // Rows of the current wording stay as they are.
+        {"#XY Circular Move.   ~ Radius 1 in, start at 0 deg, sweep angle 90 deg, speed 1 in/s, smoothness 0, Axis "
+         "XY. Dir +X, +Y, CCW.",
+         "%VM XY\r\nCR 1000,0,90\r\nVE\r\nBGS\r\n", {MH, circleTitle, currentCircle}},
+        {"#XY Linear Interpolation, Incremental Displacement.   ~ Linear, Vector Position, Axis X 1 in, Axis Y 2 in, "
+         "speed 1 in/s, smoothness 0.",
+         "%VM XY\r\nLI 1000,2000\r\nLE\r\nBGS\r\n", {MH, linearTitle, currentLinear}},
+    };
+    for (const Case& c : cases) {
+        list.clear();
+        state->ListConfigOpen = false;
+        records({{0, 200, qint16(c.rows.size() - 1), QString::fromLatin1(c.text), QString::fromLatin1(c.code)}});
+        EXPECT_EQ(rows().mid(0, c.rows.size()), c.rows) << c.text;
+    }
+}
+
 TEST_F(LoadToListTest, ImportCodesAreRefilledInListOrder)
 {
     const QString Sub = QStringLiteral("#Subroutine [S].");

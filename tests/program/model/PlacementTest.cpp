@@ -274,3 +274,43 @@ TEST_F(PlacementTest, AnOpenSubroutineCreatesTheSubroutineSection)
     EXPECT_EQ(state->StatementCount, 2);
     EXPECT_EQ(state->ProgStatements[1].Layer, 1);
 }
+
+TEST_F(ModelTest, AnOpenedStatementsRowsAreReplacedOnlyWhileEachStillHoldsItsText)
+{
+    const QString MH = QString(Rows::MainHeader);
+    const QString EOM = QString(Rows::MainEnd);
+    const QString Title = QStringLiteral("#Find index.");
+    const QString A = QStringLiteral("   ~ Find edge X.");
+    const QString B = QStringLiteral("   ~ Find edge Y.");
+    const QString C = QStringLiteral("   ~ Find edge Z.");
+    const QString Stale = QStringLiteral(
+        "The statement being modified has been changed in the program list meanwhile! The change is not applied.");
+    kinds.registerLoader(LoaderId::LoadProgMotHM, [](ProgramModel&, const QString&, qint16) {});
+    const struct {
+        const char* name;
+        qint16 openedRow;
+        int changedRow;  // a row changed after the open, -1 for none
+        QStringList rows;
+        QStringList after;
+        bool replaced;
+    } cases[] = {
+        {"from the title, more rows", 1, -1, {Title, A, B, C}, {MH, Title, A, B, C, EOM}, true},
+        {"from a detail row, fewer rows", 3, -1, {Title, C}, {MH, Title, C, EOM}, true},
+        {"a row changed meanwhile", 2, 3, {Title, C}, {MH, Title, A, QStringLiteral("   ~ Find edge W."), EOM}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        list.setRows({MH, Title, A, B, EOM});
+        model.seleEdit();
+        state->SelectedRow = c.openedRow;
+        model.SelectLoad(list.text(c.openedRow));
+        ASSERT_EQ(state->ModifyMode, -1);
+        if (c.changedRow >= 0)
+            list.replace(c.changedRow, QStringLiteral("   ~ Find edge W."));
+        EXPECT_EQ(model.ReplaceStatementRows(c.rows), c.replaced);
+        EXPECT_EQ(rows(), c.after);
+        EXPECT_EQ(messages.texts(), c.replaced ? QStringList() : QStringList{Stale});
+        state->ModifyMode = 0;
+    }
+}

@@ -94,3 +94,23 @@ TEST_F(ModelTest, ARegisteredUpdaterBuildsTheRecordInPlaceOfThePlaceholder)
     ASSERT_EQ(state->StatementCount, 1);
     EXPECT_EQ(state->ProgStatements[0].CmdText, QStringLiteral("%WT 100\r\n"));
 }
+
+TEST_F(ModelTest, RegisteredRebuildStartsResetTheirStateBeforeTheFirstRow)
+{
+    QStringList seen;
+    kinds.registerRebuildStart([](ProgramState& s) { s.SubStack.clear(); });
+    kinds.registerRebuildStart([](ProgramState& s) { s.OpenRepeatDepth = 0; });
+    kinds.registerUpdater(UpdaterId::UpdateProgFlowWT, [&seen](ProgramModel& m, qint16 LinNum) {
+        ProgramState& s = m.state();
+        seen << s.SubStack + QString::number(s.OpenRepeatDepth);
+        s.SubStack += u'1';
+        ++s.OpenRepeatDepth;
+        s.CurLinNum = LinNum;
+    });
+    list.setRows({QString(Rows::MainHeader), QStringLiteral("#Wait 100 ms."), QString(Rows::MainEnd)});
+    state->SubStack = QStringLiteral("12");
+    state->OpenRepeatDepth = 3;
+    model.seleEdit();
+    model.seleEdit();
+    EXPECT_EQ(seen, QStringList({"0", "0"}));
+}

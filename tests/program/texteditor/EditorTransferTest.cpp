@@ -96,6 +96,24 @@ TEST_F(EditorTransferTest, DownloadSendsTheLinesButRemBetweenEchoOffAndOn)
     EXPECT_GE(log[second].at - log[first].at, std::chrono::milliseconds(38));
 }
 
+TEST_F(EditorTransferTest, AOneCharacterLastLineIsSentAndAFinalLineEndAddsNoLine)
+{
+    ASSERT_TRUE(open());
+    const struct {
+        QString text;
+        std::string body;
+    } cases[] = {{"WT 10\r\nQ", "WT 10\r\nQ\r\n"}, {"WT 10\r\n", "WT 10\r\n"}};
+    for (const auto& c : cases) {
+        sim().clearReceived();
+        editor->setText(c.text);
+        messages.answer(MsgResult::Yes);
+        click("CmdDowlod");
+        settleLine();
+        EXPECT_EQ(sim().received(), ThreadCheck + "EO 0\r\nUL\r\nDL\r\n" + c.body + "\x04\x1a\r\nEO 1\r\n")
+            << c.text.toStdString();
+    }
+}
+
 TEST_F(EditorTransferTest, ARunningProgramAndTheSameProgramInMemoryAreAskedAbout)
 {
     ASSERT_TRUE(open());
@@ -118,6 +136,17 @@ TEST_F(EditorTransferTest, ARunningProgramAndTheSameProgramInMemoryAreAskedAbout
     click("CmdDowlod");
     settleLine();
     EXPECT_EQ(sim().received(), "LINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\n");
+
+    // Enter at the question about the program in memory answers No.
+    sim().clearReceived();
+    messages.clear();
+    messages.answer(MsgResult::Yes);
+    messages.pressEnter();
+    click("CmdDowlod");
+    settleLine();
+    ASSERT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(messages.shown().last().defaultButton, MsgResult::No);
+    EXPECT_EQ(sim().received(), "LINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\nEO 0\r\nUL\r\n");
 }
 
 TEST_F(EditorTransferTest, AnEmptyTextIsNotDownloaded)

@@ -160,11 +160,14 @@ TEST(DownloadLinesTest, SendsEachLineWithItsLineEndButRemLines)
         {"A\r\nBG\r\n", {"A\r\n", "BG\r\n"}},
         {" REM X\r\nA REM\r\n", {" REM X\r\n", "A REM\r\n"}},
         {"A\r\n\r\nBG", {"A\r\n", "\r\n", "BG\r\n"}},
-        // At most one character left at the end is not sent.
+        // A lone CR or LF left at the end is not sent; any other last
+        // character is a line of its own.
         {"A\r\nB\r\n\r", {"A\r\n", "B\r\n"}},
-        {"A\r\nB", {"A\r\n"}},
+        {"A\r\nB", {"A\r\n", "B\r\n"}},
+        {"WT 10\r\nQ", {"WT 10\r\n", "Q\r\n"}},
         {"A\r\n\n", {"A\r\n"}},
-        {"X", {}},
+        {"X", {"X\r\n"}},
+        {"\n", {}},
         {"", {}},
     };
     for (const auto& c : cases)

@@ -98,6 +98,17 @@ TEST_F(DownloadTest, ProgramAlreadyInMemoryIsAskedAboutAndNoSendsNothingMore)
     EXPECT_TRUE(files.ProgDownloaded);
 }
 
+TEST_F(DownloadTest, EnterAtTheQuestionAboutTheProgramInMemoryAnswersNo)
+{
+    sim().setProgram(source());
+    messages.answer(MsgResult::Yes);
+    messages.pressEnter();
+    transfer.btnDownload_Click();
+    ASSERT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(messages.shown().last().defaultButton, MsgResult::No);
+    EXPECT_EQ(sim().received(), threadCheck(3) + "ST\r\nHX\r\nEO 0\r\nUL\r\n");
+}
+
 TEST_F(DownloadTest, ProgramAlreadyInMemoryIsSentAgainOnYes)
 {
     sim().setProgram(source());

@@ -42,7 +42,7 @@ SmoothnessControls::SmoothnessControls(QWidget* dialog, int left, int top,
     PlaceTwips(txtSmooth_, 3120, 510, 615, 315);
     txtSmooth_->setText(QStringLiteral("0"));
     txtSmooth_->setCheck([this](const QString& text) {
-        if (!InputFilter::SmoothnessInRange(InputFilter::SmoothnessDigits(text)))
+        if (!loading_ && !InputFilter::SmoothnessInRange(InputFilter::SmoothnessDigits(text)))
             report_(RangeMessage);
     });
     txtSmooth_->setRule([this](const QString& text) {
@@ -61,7 +61,10 @@ QString SmoothnessControls::text() const
 
 void SmoothnessControls::load(const QString& text)
 {
+    // A stored row is shown without reports: the range message is for typing.
+    loading_ = true;
     txtSmooth_->setText(text);
+    loading_ = false;
     const double value = Basic::Val(text);
     if (value >= 0 && value <= 255) {
         const QSignalBlocker quiet(smooth_);

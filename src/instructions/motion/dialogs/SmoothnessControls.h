@@ -26,7 +26,8 @@ public:
     ValueBox* txtSmooth() const { return txtSmooth_; }
 
     QString text() const;
-    // The box's text; the bar follows a value from 0 to 255.
+    // The box's text, without the range message; the bar follows a value
+    // from 0 to 255.
     void load(const QString& text);
     void setEnabled(bool enabled);
     // An empty box takes the bar's value.
@@ -39,4 +40,5 @@ private:
     QScrollBar* smooth_;
     ValueBox* txtSmooth_;
     std::function<void(const QString&)> report_;
+    bool loading_ = false;
 };

@@ -13,77 +13,38 @@
 
 void LoadProgMotLI(ProgramModel& model, const QString& Temp)
 {
-    ProgramState& s = model.state();
-    s.LoadingLine = -1;
-    frmProgMotLI* dialog = frmProgMotLI::Fresh(model);
-    const LinearInterp::RowValues v = LinearInterp::ReadMoveRow(Temp);
-    dialog->setContinued(v.continued);
-    dialog->setContinuousToNext(v.continuousToNext);
-    if (v.speed)
-        dialog->setPara(0, *v.speed);
-    dialog->setPara(1, v.accel);
-    dialog->setPara(2, v.decel);
-    dialog->setSmoothness(v.smoothness);
-    dialog->setAxisTicked(2, false);
-    dialog->setAxisTicked(3, false);
-    for (int k = 0; k < v.tickedAxes && k < 4; ++k)
-        dialog->setAxisTicked(k, true);
-    for (int i = 0; i < v.axes.size(); ++i) {
-        dialog->chooseAxis(i, v.axes[i].first);
-        dialog->setDisp(i, v.axes[i].second);
-    }
-    if (v.axes.size() < 2)
-        dialog->chooseAxis(1, QString());
-    dialog->setNoTrippoint(v.noTrippoint);
-    dialog->setShortForm(v.shortForm);
-    ShowInstructionDialog(dialog);
-    if (s.ViewCodeMode == -1)
-        dialog->btnDone_Click();
-    s.LoadingLine = 0;
+    ReopenDialog<frmProgMotLI>(model, [&](frmProgMotLI& dialog) {
+        const LinearInterp::RowValues v = LinearInterp::ReadMoveRow(Temp);
+        dialog.setContinued(v.continued);
+        dialog.setContinuousToNext(v.continuousToNext);
+        if (v.speed)
+            dialog.setPara(0, *v.speed);
+        dialog.setPara(1, v.accel);
+        dialog.setPara(2, v.decel);
+        dialog.setSmoothness(v.smoothness);
+        dialog.setAxisTicked(2, false);
+        dialog.setAxisTicked(3, false);
+        for (int k = 0; k < v.tickedAxes && k < 4; ++k)
+            dialog.setAxisTicked(k, true);
+        for (int i = 0; i < v.axes.size(); ++i) {
+            dialog.chooseAxis(i, v.axes[i].first);
+            dialog.setDisp(i, v.axes[i].second);
+        }
+        if (v.axes.size() < 2)
+            dialog.chooseAxis(1, QString());
+        dialog.setNoTrippoint(v.noTrippoint);
+        dialog.setShortForm(v.shortForm);
+    });
 }
 
 void LoadProgMotCir(ProgramModel& model, const QString& Temp)
 {
-    ProgramState& s = model.state();
-    frmProgMotCir* dialog = frmProgMotCir::Fresh(model);
-    const CircularMove::RowValues v = CircularMove::ReadMoveRow(Temp);
-    dialog->setContinued(v.continued);
-    dialog->choosePlane(v.firstAxis, v.secondAxis);
-    dialog->setContinuousToNext(v.continuousToNext);
-    dialog->setValue(5, v.radius);
-    dialog->setValue(0, v.start);
-    dialog->setValue(1, v.sweep);
-    dialog->setValue(2, v.speed);
-    dialog->setValue(3, v.accel);
-    dialog->setValue(4, v.decel);
-    dialog->setSmoothness(v.smoothness);
-    if (v.hasLabels)
-        dialog->setSignLabels(v.firstLabel, v.secondLabel);
-    dialog->setClockwise(v.clockwise);
-    dialog->setNoTrippoint(Temp.contains(QLatin1String("no trippo")));
-    ShowInstructionDialog(dialog);
-    if (s.ViewCodeMode == -1)
-        dialog->btnDone_Click();
+    ReopenDialog<frmProgMotCir>(model,
+                                [&](frmProgMotCir& dialog) { dialog.setValues(CircularMove::ReadMoveRow(Temp)); });
 }
 
 void LoadProgMotTN(ProgramModel& model, const QString& Temp)
 {
-    ProgramState& s = model.state();
-    s.LoadingLine = -1;
-    frmProgMotTN* dialog = frmProgMotTN::Fresh(model);
-    const TangentMove::RowValues v = TangentMove::ReadDetailRow(Temp);
-    dialog->setValue(5, v.radius);
-    dialog->setValue(0, v.start);
-    dialog->setClockwise(v.clockwise);
-    dialog->setValue(1, v.sweep);
-    dialog->setValue(2, v.speed);
-    dialog->setValue(3, v.accel);
-    dialog->setValue(4, v.decel);
-    dialog->setSmoothness(v.smoothness);
-    dialog->setScale(v.scale);
-    dialog->setOffset(v.offset);
-    ShowInstructionDialog(dialog);
-    if (s.ViewCodeMode == -1)
-        dialog->btnDone_Click();
-    s.LoadingLine = 0;
+    ReopenDialog<frmProgMotTN>(model,
+                               [&](frmProgMotTN& dialog) { dialog.setValues(TangentMove::ReadDetailRow(Temp)); });
 }

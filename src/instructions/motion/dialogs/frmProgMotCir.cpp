@@ -12,6 +12,7 @@
 #include "instructions/motion/VectorMoveState.h"
 #include "instructions/motion/dialogs/ArcPreviewSurface.h"
 #include "core/shell/ClickLabel.h"
+#include "instructions/motion/dialogs/MotionFields.h"
 #include "instructions/motion/dialogs/SmoothnessControls.h"
 #include "program/model/ProgramModel.h"
 #include "setup/AxisSetup.h"
@@ -43,6 +44,23 @@ const QString SameAxes = QStringLiteral("Please select two different axes for th
 
 // The six value boxes: start, sweep, speed, acceleration, deceleration, radius.
 enum Box { Start = 0, Sweep = 1, Speed = 2, Accel = 3, Decel = 4, Radius = 5 };
+
+// The dialog's arc boxes, each bound to the member of the move it edits.
+const FieldTable<Move>& Fields()
+{
+    static const FieldTable<Move> fields = {
+        MotionField<Move>(Radius, "Rad&ius", 120, 1140, &InputFilter::ArcValue, &Move::radius),
+        MotionField<Move>(Start, "&Start Angle", 120, 1560, &InputFilter::ArcValue, &Move::start),
+        MotionField<Move>(Sweep, "S&weep Angle", 120, 1980, &InputFilter::ArcValue, &Move::sweep),
+        MotionField<Move>(Speed, "S&peed", 2820, 1140, &InputFilter::ArcValue, &Move::speed),
+        MotionField<Move>(Accel, "Acc&eleration", 2820, 1560, &InputFilter::ArcValue, &Move::accel),
+        MotionField<Move>(Decel, "&Deceleration", 2820, 1980, &InputFilter::ArcValue, &Move::decel),
+    };
+    return fields;
+}
+
+// The box each entry of Fields() is.
+constexpr Box FieldBoxes[] = {Radius, Start, Sweep, Speed, Accel, Decel};
 
 }  // namespace
 
@@ -77,25 +95,16 @@ frmProgMotCir::frmProgMotCir(ProgramModel& model)
     PlaceTwips(optVM_, 120, 720, 3495, 285);
     connect(optVM_, &QCheckBox::clicked, this, &frmProgMotCir::optVM_Click);
 
-    struct Field {
-        int index;
-        const char* caption;
-        int left, top;
-    };
-    static const Field fields[] = {{Radius, "Rad&ius", 120, 1140},     {Start, "&Start Angle", 120, 1560},
-                                   {Sweep, "S&weep Angle", 120, 1980}, {Speed, "S&peed", 2820, 1140},
-                                   {Accel, "Acc&eleration", 2820, 1560}, {Decel, "&Deceleration", 2820, 1980}};
-    for (const Field& f : fields) {
-        Label1_[std::size_t(f.index)] = addLabel(QStringLiteral("Label1(%1)").arg(f.index), QLatin1String(f.caption),
-                                                 f.left, f.top, 1215, 255, moveFrame);
-        ValueBox* box = addValueBox(QStringLiteral("Text1(%1)").arg(f.index), Label1_[std::size_t(f.index)],
-                                    {f.left + 1260, f.top - 30, 735, 315}, moveFrame);
+    moveBoxes_ = addFields(Fields(), moveFrame);
+    for (std::size_t i = 0; i < moveBoxes_.size(); ++i) {
+        ValueBox* box = moveBoxes_[i];
+        const Box index = FieldBoxes[i];
         box->setZeroClearing(false);
         box->setCaretAfterLastNonBlank(true);
-        box->setCheck([this, index = f.index](const QString& text) { checkValue(index, text); });
-        box->setRule(&InputFilter::ArcValue);
+        box->setCheck([this, index](const QString& text) { checkValue(index, text); });
         box->setKeyDown([this, box](QKeyEvent* event) { textKeyDown(box, event); });
-        Text1_[std::size_t(f.index)] = box;
+        Text1_[std::size_t(index)] = box;
+        Label1_[std::size_t(index)] = moveFrame->findChild<QLabel*>(Fields()[i].captionName);
     }
     motUnit_[3] = addLabel(QStringLiteral("motUnit(3)"), QString(), 2160, 1140, 660, 255, moveFrame);
     addLabel(QStringLiteral("Label2(0)"), QStringLiteral("degree"), 2160, 1560, 660, 255, moveFrame);
@@ -140,8 +149,8 @@ frmProgMotCir::frmProgMotCir(ProgramModel& model)
     btnAdd_->setObjectName(QStringLiteral("btnAdd"));
     PlaceTwips(btnAdd_, 7320, 3600, 1575, 375);
     connect(btnAdd_, &QPushButton::clicked, this, [this] { btnAdd_Click(); });
-    btnDone_ = addDoneButton(7320, 4080, 1575, 375);
-    btnCancel_ = addCancelButton(7320, 4080, 1575, 375);
+    btnDone_ = addDoneButton(QStringLiteral("btnDone"), QStringLiteral("DO&NE"), 7320, 4080, 1575, 375);
+    btnCancel_ = addCancelButton(QStringLiteral("btnCancel"), QStringLiteral("&CANCEL"), 7320, 4080, 1575, 375);
 
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -304,14 +313,17 @@ void frmProgMotCir::CtlMoveDemo1()
     Picture1_->showPicture(ArcPreview::Draw(frame, inputs, DemoPlaceCount));
 }
 
-void frmProgMotCir::setValue(int index, const QString& text)
+void frmProgMotCir::setValues(const Move& values)
 {
-    Text1_[std::size_t(index)]->setText(text);
-}
-
-void frmProgMotCir::setSmoothness(const QString& text)
-{
-    smoothness_->load(text);
+    setContinued(values.continued);
+    choosePlane(values.plane.left(1), values.plane.mid(1, 1));
+    setContinuousToNext(values.continuousToNext);
+    loadFields(Fields(), moveBoxes_, values);
+    smoothness_->load(values.smoothness);
+    if (!values.firstLabel.isEmpty())
+        setSignLabels(values.firstLabel, values.secondLabel);
+    setClockwise(values.clockwise);
+    setNoTrippoint(values.noTrippoint);
 }
 
 void frmProgMotCir::setContinued(bool continued)
@@ -340,15 +352,10 @@ void frmProgMotCir::setSignLabels(const QString& first, const QString& second)
 CircularMove::Move frmProgMotCir::currentMove() const
 {
     Move move;
-    move.radius = Text1_[Radius]->text();
+    readFields(Fields(), moveBoxes_, move);
     move.radiusUnit = motUnit_[3]->text();
-    move.start = Text1_[Start]->text();
-    move.sweep = Text1_[Sweep]->text();
-    move.speed = Text1_[Speed]->text();
     move.speedUnit = motUnit_[0]->text();
-    move.accel = Text1_[Accel]->text();
     move.accelUnit = motUnit_[1]->text();
-    move.decel = Text1_[Decel]->text();
     move.decelUnit = motUnit_[2]->text();
     move.smoothness = smoothness_->text();
     move.plane = plane();
@@ -377,7 +384,7 @@ bool frmProgMotCir::btnAdd_Click()
     btnCancel_->hide();
 
     if (Basic::Val(Text1_[Sweep]->text()) < 0) {
-        Text1_[Sweep]->setText(Basic::DoubleText(std::fabs(Basic::Val(Text1_[Sweep]->text()))));
+        Text1_[Sweep]->setText(Basic::PlainDecimal(std::fabs(Basic::Val(Text1_[Sweep]->text()))));
         setClockwise(true);
     }
     if (myList_->count() == 0 && (comboListX_->isEnabled() || comboListY_->isEnabled())) {
@@ -389,7 +396,7 @@ bool frmProgMotCir::btnAdd_Click()
     for (int index : {Start, Sweep, Speed, Radius}) {
         ValueBox* box = Text1_[std::size_t(index)];
         if (!Basic::IsVariable(box->text()))
-            box->setText(Basic::DoubleText(Basic::Val(box->text())));
+            box->setText(Basic::PlainDecimal(Basic::Val(box->text())));
     }
     if (!optVM_->isChecked())
         smoothness_->fillEmpty();
@@ -415,10 +422,7 @@ void frmProgMotCir::btnDone_Click()
     const bool viewCode = s.ViewCodeMode == -1;
     if (modifying && !btnAdd_Click())
         return;
-    s.LastMultiLineForm.clear();
     btnCancel_->show();
-    if (!model().StatementRoomLeft())
-        return;
 
     const bool editing = modifying || viewCode;
     DoneInput in;
@@ -433,22 +437,12 @@ void frmProgMotCir::btnDone_Click()
     in.radiusUnit = motUnit_[3]->text();
     in.moveEndFlags = &VectorMoves().MoveEndFlags;
     in.scales = editing ? PlaneScales(plane(), AxisSetup()) : scales_;
-    ProgStatement record = DoneRecord(in);
-    record.Layer = s.CurLayer;
+    DoneStatement done;
+    done.record = DoneRecord(in);
     // View Code shows what is saved and downloaded: the code of the rebuild.
     if (viewCode)
-        record.CmdText = RebuildStatement(QStringList{TitleRow(plane())} + in.listing, AxisSetup()).CmdText;
-    s.ProgStatements[std::size_t(s.StatementCount)] = record;
-
-    QString code = record.CmdText;
-    const bool modifyOrInsert = modifying || s.InsertMode == -1;
-    qint16 lines = modifyOrInsert ? 1 : record.NumLines;
-    model().viewOneModCode(code, lines, record.Layer);
-    model().seleEdit();
-    if (modifyOrInsert && !viewCode) {
-        s.ModifyMode = 0;
-        s.InsertMode = 0;
-        s.InsertPointSet = 0;
-    }
-    close();
+        done.record.CmdText = RebuildStatement(QStringList{TitleRow(plane())} + in.listing, AxisSetup()).CmdText;
+    done.rows = in.listing;
+    done.formName = FormName;
+    finishStatement(done, DoneOption::RowsPlaced | DoneOption::RebuildAfterPlacement);
 }

@@ -9,6 +9,7 @@
 #include "instructions/motion/CircularMove.h"
 
 #include <array>
+#include <vector>
 
 class ArcPreviewSurface;
 class ClickLabel;
@@ -46,8 +47,8 @@ public:
 
     // What the loader sets.
     void choosePlane(const QString& first, const QString& second);
-    void setValue(int index, const QString& text);
-    void setSmoothness(const QString& text);
+    // What the loader sets: the values of a move row.
+    void setValues(const CircularMove::Move& values);
     void setContinued(bool continued);
     void setContinuousToNext(bool toNext);
     void setClockwise(bool clockwise);
@@ -69,7 +70,8 @@ private:
     QComboBox* comboListX_ = nullptr;
     QComboBox* comboListY_ = nullptr;
     QCheckBox* optVM_ = nullptr;
-    std::array<ValueBox*, 6> Text1_{};
+    std::vector<ValueBox*> moveBoxes_;  // in the order of the move's fields
+    std::array<ValueBox*, 6> Text1_{};  // the same boxes by their index
     std::array<QLabel*, 9> Label1_{};
     std::array<QLabel*, 4> motUnit_{};
     std::array<QRadioButton*, 2> dirOpt_{};

@@ -128,8 +128,8 @@ frmProgMotLI::frmProgMotLI(ProgramModel& model)
     btnAdd_->setObjectName(QStringLiteral("btnAdd"));
     PlaceTwips(btnAdd_, 3960, 4080, 2415, 375);
     connect(btnAdd_, &QPushButton::clicked, this, [this] { btnAdd_Click(); });
-    btnDone_ = addDoneButton(3960, 4560, 2415, 375);
-    btnCancel_ = addCancelButton(3960, 4560, 2415, 375);
+    btnDone_ = addDoneButton(QStringLiteral("btnDone"), QStringLiteral("DO&NE"), 3960, 4560, 2415, 375);
+    btnCancel_ = addCancelButton(QStringLiteral("btnCancel"), QStringLiteral("&CANCEL"), 3960, 4560, 2415, 375);
 
     if (s.ModifyMode == -1) {
         setWindowTitle(QStringLiteral("Linear Interpolation - Modify"));
@@ -427,11 +427,7 @@ void frmProgMotLI::btnDone_Click()
 {
     ProgramState& s = state();
     const bool modifying = s.ModifyMode == -1;
-    const bool viewCode = s.ViewCodeMode == -1;
     if (modifying && !btnAdd_Click())
-        return;
-    s.LastMultiLineForm.clear();
-    if (!model().StatementRoomLeft())
         return;
 
     DoneInput in;
@@ -451,28 +447,12 @@ void frmProgMotLI::btnDone_Click()
     in.maxAxisIndex = maxAxis();
     in.moveEndFlags = &VectorMoves().MoveEndFlags;
     in.vectorScale = VectorMoves().VectorScale;
-    ProgStatement record = DoneRecord(in, AxisSetup());
-    record.Layer = s.CurLayer;
+    DoneStatement done;
+    done.record = DoneRecord(in, AxisSetup());
     // View Code shows what is saved and downloaded: the code of the rebuild.
-    if (viewCode)
-        record.CmdText = RebuildStatement(in.listing, AxisSetup(), App().MaxAxisIndex).record.CmdText;
-    s.ProgStatements[std::size_t(s.StatementCount)] = record;
-
-    QString code = record.CmdText;
-    const bool modifyOrInsert = modifying || s.InsertMode == -1;
-    qint16 lines = modifyOrInsert ? 1 : record.NumLines;
-    model().viewOneModCode(code, lines, record.Layer);
-    if (viewCode) {
-        if (modifyOrInsert)
-            model().seleEdit();
-        close();
-        return;
-    }
-    model().seleEdit();
-    if (modifyOrInsert) {
-        s.ModifyMode = 0;
-        s.InsertMode = 0;
-        s.InsertPointSet = 0;
-    }
-    close();
+    if (s.ViewCodeMode == -1)
+        done.record.CmdText = RebuildStatement(in.listing, AxisSetup(), App().MaxAxisIndex).record.CmdText;
+    done.rows = in.listing;
+    done.formName = FormName;
+    finishStatement(done, DoneOption::RowsPlaced | DoneOption::RebuildAfterPlacement);
 }

@@ -6,6 +6,7 @@
 #include "instructions/common/ValueBox.h"
 #include "instructions/motion/MotionUnits.h"
 #include "instructions/motion/VectorMoveState.h"
+#include "instructions/motion/dialogs/MotionFields.h"
 #include "instructions/motion/dialogs/SmoothnessControls.h"
 #include "program/model/ProgramModel.h"
 #include "setup/AxisSetup.h"
@@ -28,6 +29,35 @@ const QString ScaleMissing = QStringLiteral("Resolution of tangent(Z) axis is NO
 
 enum Box { Start = 0, Sweep = 1, Speed = 2, Accel = 3, Decel = 4, Radius = 5 };
 
+// The dialog's boxes, each bound to the member of the values it edits.
+const FieldTable<Move>& Fields()
+{
+    static const FieldTable<Move> fields = {
+        MotionField<Move>(Radius, "Rad&ius", 120, 720, &InputFilter::MotionValue, &Move::radius),
+        MotionField<Move>(Start, "&Start Angle", 120, 1140, &InputFilter::MotionValue, &Move::start),
+        MotionField<Move>(Sweep, "S&weep Angle", 120, 1560, &InputFilter::MotionValue, &Move::sweep),
+        MotionField<Move>(Speed, "S&peed", 2880, 720, &InputFilter::MotionValue, &Move::speed),
+        MotionField<Move>(Accel, "Acc&eleration", 2880, 1140, &InputFilter::MotionValue, &Move::accel),
+        MotionField<Move>(Decel, "&Deceleration", 2880, 1560, &InputFilter::MotionValue, &Move::decel),
+    };
+    return fields;
+}
+
+// The box each entry of Fields() is.
+constexpr Box FieldBoxes[] = {Radius, Start, Sweep, Speed, Accel, Decel};
+
+const FieldTable<Move>& AxisFields()
+{
+    static const FieldTable<Move> fields = {
+        {QStringLiteral("txtTNScale"), QStringLiteral("Label3(0)"), QStringLiteral("Tangent Scale Factor (Axis Z)"),
+         {120, 300, 2655, 255}, {2880, 270, 1095, 315}, nullptr, &Move::scale, QString()},
+        {QStringLiteral("txtTNOffset"), QStringLiteral("Label3(2)"),
+         QStringLiteral("Z-Axis Absolute Position at Which The Tangent Angle on XY Plane is Zero"),
+         {120, 660, 2655, 675}, {2880, 780, 1095, 315}, &InputFilter::WithoutControlCharacters, &Move::offset},
+    };
+    return fields;
+}
+
 }  // namespace
 
 frmProgMotTN::frmProgMotTN(ProgramModel& model)
@@ -36,28 +66,12 @@ frmProgMotTN::frmProgMotTN(ProgramModel& model)
     auto* moveFrame = new QGroupBox(QStringLiteral(" Define Tangent &Move "), this);
     moveFrame->setObjectName(QStringLiteral("Frame1"));
     PlaceTwips(moveFrame, 120, 60, 5895, 2535);
-    Label1_[7] = addLabel(QStringLiteral("Label1(7)"), QStringLiteral("Coordinated Axes  XY"), 120, 300, 2295, 255,
-                          moveFrame);
-    Label1_[6] = addLabel(QStringLiteral("Label1(6)"), QStringLiteral("Tangent Axis  Z"), 3000, 300, 2295, 255,
-                          moveFrame);
+    addLabel(QStringLiteral("Label1(7)"), QStringLiteral("Coordinated Axes  XY"), 120, 300, 2295, 255, moveFrame);
+    addLabel(QStringLiteral("Label1(6)"), QStringLiteral("Tangent Axis  Z"), 3000, 300, 2295, 255, moveFrame);
 
-    struct Field {
-        int index;
-        const char* caption;
-        int left, top;
-    };
-    static const Field fields[] = {{Radius, "Rad&ius", 120, 720},      {Start, "&Start Angle", 120, 1140},
-                                   {Sweep, "S&weep Angle", 120, 1560}, {Speed, "S&peed", 2880, 720},
-                                   {Accel, "Acc&eleration", 2880, 1140}, {Decel, "&Deceleration", 2880, 1560}};
-    for (const Field& f : fields) {
-        Label1_[std::size_t(f.index)] = addLabel(QStringLiteral("Label1(%1)").arg(f.index), QLatin1String(f.caption),
-                                                 f.left, f.top, 1215, 255, moveFrame);
-        ValueBox* box = addValueBox(QStringLiteral("Text1(%1)").arg(f.index), Label1_[std::size_t(f.index)],
-                                    {f.left + 1260, f.top - 30, 735, 315}, moveFrame);
-        box->setCheck([this, index = f.index](const QString& text) { checkValue(index, text); });
-        box->setRule(&InputFilter::MotionValue);
-        Text1_[std::size_t(f.index)] = box;
-    }
+    moveBoxes_ = addFields(Fields(), moveFrame);
+    for (std::size_t i = 0; i < moveBoxes_.size(); ++i)
+        moveBoxes_[i]->setCheck([this, index = FieldBoxes[i]](const QString& text) { checkValue(index, text); });
     motUnit_[3] = addLabel(QStringLiteral("motUnit(3)"), QString(), 2160, 720, 660, 255, moveFrame);
     addLabel(QStringLiteral("Label2(0)"), QStringLiteral("degree"), 2160, 1140, 660, 255, moveFrame);
     addLabel(QStringLiteral("Label2(1)"), QStringLiteral("degree"), 2160, 1560, 660, 255, moveFrame);
@@ -76,11 +90,8 @@ frmProgMotTN::frmProgMotTN(ProgramModel& model)
     auto* axisFrame = new QGroupBox(QStringLiteral(" Define Tangent Axis "), this);
     axisFrame->setObjectName(QStringLiteral("Frame3"));
     PlaceTwips(axisFrame, 120, 2640, 5895, 1455);
-    addLabel(QStringLiteral("Label3(0)"), QStringLiteral("Tangent Scale Factor (Axis Z)"), 120, 300, 2655, 255,
-             axisFrame);
-    txtTNScale_ = new ValueBox(QStringLiteral("txtTNScale"), axisFrame);
-    PlaceTwips(txtTNScale_, 2880, 270, 1095, 315);
-    txtTNScale_->setRule([this](const QString& text) {
+    axisBoxes_ = addFields(AxisFields(), axisFrame);
+    axisBoxes_[0]->setRule([this](const QString& text) {
         const QString clean = InputFilter::WithoutControlCharacters(text);
         if (std::fabs(Basic::Val(clean)) > 45720) {
             message(ScaleRange);
@@ -88,28 +99,20 @@ frmProgMotTN::frmProgMotTN(ProgramModel& model)
         }
         return clean;
     });
+    axisFrame->findChild<QLabel*>(QStringLiteral("Label3(2)"))->setWordWrap(true);
     addLabel(QStringLiteral("Label3(1)"), QStringLiteral("counts/revolution"), 4080, 300, 1695, 255, axisFrame);
-    auto* offsetCaption =
-        addLabel(QStringLiteral("Label3(2)"),
-                 QStringLiteral("Z-Axis Absolute Position at Which The Tangent Angle on XY Plane is Zero"), 120, 660,
-                 2655, 675, axisFrame);
-    offsetCaption->setWordWrap(true);
-    txtTNOffset_ = new ValueBox(QStringLiteral("txtTNOffset"), axisFrame);
-    PlaceTwips(txtTNOffset_, 2880, 780, 1095, 315);
-    txtTNOffset_->setText(QStringLiteral("0"));
-    txtTNOffset_->setRule(&InputFilter::WithoutControlCharacters);
     addLabel(QStringLiteral("Label3(3)"), QStringLiteral("counts"), 4080, 810, 1695, 255, axisFrame);
 
     smoothness_ = new SmoothnessControls(this, 120, 4170, [this](const QString& text) { message(text); });
 
-    addDoneButton(4200, 4290, 1815, 375);
-    addCancelButton(4200, 4770, 1815, 375);
+    addDoneButton(QStringLiteral("btnDone"), QStringLiteral("DO&NE"), 4200, 4290, 1815, 375);
+    addCancelButton(QStringLiteral("btnCancel"), QStringLiteral("&CANCEL"), 4200, 4770, 1815, 375);
     // HELP lies below the client area at the load size.
     addHelpButton(4200, 5400, 1815, 375);
 
     if (state().LoadingLine == 0) {
-        Text1_[Accel]->setText(AccelDefaults().DefaultAccel[0]);
-        Text1_[Decel]->setText(AccelDefaults().DefaultDecel[0]);
+        moveBoxes_[4]->setText(AccelDefaults().DefaultAccel[0]);
+        moveBoxes_[5]->setText(AccelDefaults().DefaultDecel[0]);
     }
     const std::optional<UnitCaptions> units = AxisUnitCaptions(0);
     motUnit_[0]->setText(units ? units->speed : QString());
@@ -143,93 +146,50 @@ void frmProgMotTN::dirOpt_Click()
     sweepSign_ = dirOpt_[1]->isChecked() ? QStringLiteral("-") : QString();
 }
 
-void frmProgMotTN::setValue(int index, const QString& text)
+void frmProgMotTN::setValues(const Move& values)
 {
-    Text1_[std::size_t(index)]->setText(text);
-}
-
-void frmProgMotTN::setClockwise(bool clockwise)
-{
-    dirOpt_[clockwise ? 1 : 0]->setChecked(true);
+    loadFields(Fields(), moveBoxes_, values);
+    dirOpt_[values.clockwise ? 1 : 0]->setChecked(true);
     dirOpt_Click();
-}
-
-void frmProgMotTN::setSmoothness(const QString& text)
-{
-    smoothness_->load(text);
-}
-
-void frmProgMotTN::setScale(const QString& text)
-{
-    txtTNScale_->setText(text);
-}
-
-void frmProgMotTN::setOffset(const QString& text)
-{
-    txtTNOffset_->setText(text);
+    smoothness_->load(values.smoothness);
+    loadFields(AxisFields(), axisBoxes_, values);
 }
 
 TangentMove::Move frmProgMotTN::currentMove() const
 {
     Move move;
-    move.radius = Text1_[Radius]->text();
-    move.radiusUnit = motUnit_[3]->text();
-    move.start = Text1_[Start]->text();
-    move.sweep = Text1_[Sweep]->text();
+    readFields(Fields(), moveBoxes_, move);
+    readFields(AxisFields(), axisBoxes_, move);
     move.clockwise = sweepSign_ == QLatin1String("-");
-    move.speed = Text1_[Speed]->text();
-    move.speedUnit = motUnit_[0]->text();
-    move.accel = Text1_[Accel]->text();
-    move.accelUnit = motUnit_[2]->text();
-    move.decel = Text1_[Decel]->text();
-    move.decelUnit = motUnit_[1]->text();
     move.smoothness = smoothness_->text();
-    move.scale = txtTNScale_->text();
-    move.offset = txtTNOffset_->text();
+    move.radiusUnit = motUnit_[3]->text();
+    move.speedUnit = motUnit_[0]->text();
+    move.accelUnit = motUnit_[2]->text();
+    move.decelUnit = motUnit_[1]->text();
     return move;
 }
 
 void frmProgMotTN::btnDone_Click()
 {
-    ProgramState& s = state();
-    const bool viewCode = s.ViewCodeMode == -1;
-    s.LastMultiLineForm.clear();
-    if (txtTNScale_->text().isEmpty()) {
+    const bool viewCode = state().ViewCodeMode == -1;
+    if (axisBoxes_[0]->text().isEmpty()) {
+        state().LastMultiLineForm.clear();
         message(ScaleMissing);
         if (viewCode)
             close();
         return;
     }
-    if (!model().StatementRoomLeft())
-        return;
     smoothness_->fillEmpty();
 
     const Move move = currentMove();
     const QString row = DetailRow(move);
-    ProgStatement& record = s.ProgStatements[std::size_t(s.StatementCount)];
-    record = ProgStatement{};
-    record.NumLines = 2;
-    record.InstType = Kind;
-    record.Layer = s.CurLayer;
-    record.StmtText = TitleRow + row;
-    if (!viewCode)
-        model().AddMultLinToLis(TitleRow, row, FormName);
+    DoneStatement done;
+    done.record.NumLines = 2;
+    done.record.InstType = Kind;
+    done.record.StmtText = TitleRow + row;
     // View Code shows what is saved and downloaded: the code of the rebuild.
-    record.CmdText = CodeText(viewCode ? RebuildValues(row) : DoneValues(move), AxisSetup());
-
-    QString code = record.CmdText;
-    const bool modifyOrInsert = s.ModifyMode == -1 || s.InsertMode == -1;
-    qint16 lines = modifyOrInsert ? 1 : record.NumLines;
-    model().viewOneModCode(code, lines, record.Layer);
-    if (modifyOrInsert) {
-        model().seleEdit();
-        if (!viewCode) {
-            s.ModifyMode = 0;
-            s.InsertMode = 0;
-            s.InsertPointSet = 0;
-        }
-    } else if (!viewCode) {
-        model().countMultiLineStatement();
-    }
-    close();
+    done.record.CmdText = CodeText(viewCode ? RebuildValues(row) : DoneValues(move), AxisSetup());
+    done.rows = {TitleRow, row};
+    done.formName = FormName;
+    finishStatement(done);
 }

@@ -23,23 +23,17 @@ public:
     void btnDone_Click() override;
     void dirOpt_Click();
 
-    // What the loader sets.
-    void setValue(int index, const QString& text);
-    void setClockwise(bool clockwise);
-    void setSmoothness(const QString& text);
-    void setScale(const QString& text);
-    void setOffset(const QString& text);
+    // What the loader sets: the values of a detail row.
+    void setValues(const TangentMove::Move& values);
 
 private:
     void checkValue(int index, const QString& text);
     TangentMove::Move currentMove() const;
 
-    std::array<ValueBox*, 6> Text1_{};
-    std::array<QLabel*, 8> Label1_{};
+    std::vector<ValueBox*> moveBoxes_;  // in the order of the move's fields
+    std::vector<ValueBox*> axisBoxes_;  // txtTNScale, txtTNOffset
     std::array<QLabel*, 4> motUnit_{};
     std::array<QRadioButton*, 2> dirOpt_{};
-    ValueBox* txtTNScale_ = nullptr;
-    ValueBox* txtTNOffset_ = nullptr;
     SmoothnessControls* smoothness_ = nullptr;
     QString sweepSign_;
 };

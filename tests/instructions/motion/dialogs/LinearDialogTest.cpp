@@ -279,3 +279,36 @@ TEST_F(LinearDialog, CancelRunsTheCommonUnload)
     EXPECT_TRUE(frame->MyToolBarButtons(2)->isEnabled());
     EXPECT_TRUE(frame->MyToolBarButtons(10)->isEnabled());
 }
+
+// What a typed, pasted or lone "@" speed and a speed that binary noise puts
+// just below a whole count give in the code.
+TEST_F(LinearDialog, SpeedsReachTheCodeAsVariablesOrWholeCounts)
+{
+    const struct {
+        QString speed;
+        bool pasted;
+        const char* speedLine;
+    } cases[] = {
+        {"@x;bg", false, "VS XBG*1000"},
+        {"@x;bg", true, "VS X*1000"},
+        {"@;", false, "VS 0"},
+        {"1.005", false, "VS 1005"},
+    };
+    openProgram(2);
+    for (const auto& c : cases) {
+        choosePalette(" Linear Interpolation");
+        frmProgMotLI* d = dialog();
+        ASSERT_NE(d, nullptr);
+        enterMove("10", "20");
+        if (c.pasted)
+            control<QLineEdit>(d, "para(0)")->setText(c.speed);
+        else
+            type(d, "para(0)", QString(QLatin1Char('\b')) + c.speed);
+        messages.answer(MsgResult::Yes);
+        click(d, "btnAdd");
+        click(d, "btnDone");
+        settle();
+        const QStringList code = shownCode().split('\n');
+        EXPECT_EQ(code.value(1), c.speedLine) << c.speed.toStdString() << " pasted " << c.pasted;
+    }
+}

@@ -3,6 +3,7 @@
 #include "DialogFixture.h"
 
 #include "core/help/Help.h"
+#include "core/state/AppState.h"
 #include "core/help/HelpViewer.h"
 #include "instructions/motion/dialogs/frmProgMotTN.h"
 #include "setup/AxisSetup.h"
@@ -131,4 +132,49 @@ TEST_F(TangentDialog, ViewCodeOfARowWithoutScaleReportsAndCloses)
     EXPECT_EQ(messages.texts(), QStringList({"Resolution of tangent(Z) axis is NOT defined !!!"}));
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(rows(), program);
+}
+
+TEST_F(TangentDialog, ReopeningARowWithSmoothnessAbove255ShowsNoMessage)
+{
+    openProgram(3);
+    const QString row = QString(ExampleRow).replace("smoothness 0", "smoothness 300");
+    setRows({Row::MainHeader, Title, row, Row::MainEnd});
+    reopen(2);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(messages.texts(), QStringList());
+    type(dialog(), "txtSmooth", "300");
+    EXPECT_EQ(messages.texts(), QStringList({"Input value exceeds the range (0-255) !!!"}));
+}
+
+TEST_F(TangentDialog, ACloseKeepsWhatItsUnloadVariantKeeps)
+{
+    const struct {
+        const char* name;
+        unsigned keeps;
+        qint16 modes;
+        const char* activeFormName;
+    } cases[] = {
+        {"common unload", InstructionDialog::KeepNothing, 0, "frmProg"},
+        {"hand-over", InstructionDialog::KeepEditModes, -1, "frmProg"},
+        {"active form left alone", InstructionDialog::KeepActiveFormName, 0, "frmProgFlowSub"},
+        {"both", InstructionDialog::KeepEditModes | InstructionDialog::KeepActiveFormName, -1, "frmProgFlowSub"},
+    };
+    openProgram(3);
+    for (const auto& c : cases) {
+        choosePalette(" Tangent Motion");
+        frmProgMotTN* d = dialog();
+        ASSERT_NE(d, nullptr) << c.name;
+        Prog().ModifyMode = -1;
+        Prog().InsertMode = -1;
+        Prog().InsertPointSet = -1;
+        App().ActiveFormName = "frmProgFlowSub";
+        d->setUnloadKeeps(c.keeps);
+        click(d, "btnCancel");
+        settle();
+        EXPECT_EQ(dialog(), nullptr) << c.name;
+        EXPECT_EQ(Prog().ModifyMode, c.modes) << c.name;
+        EXPECT_EQ(Prog().InsertMode, c.modes) << c.name;
+        EXPECT_EQ(Prog().InsertPointSet, c.modes) << c.name;
+        EXPECT_EQ(App().ActiveFormName, c.activeFormName) << c.name;
+    }
 }
