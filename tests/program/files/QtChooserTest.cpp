@@ -21,7 +21,7 @@ namespace {
 // not read yet, so the answer is given until the dialog takes it.
 void onNextDialog(std::function<void(QFileDialog&)> act)
 {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(qApp);
     timer->setInterval(10);
     auto seen = std::make_shared<QPointer<QFileDialog>>();
     auto acted = std::make_shared<bool>(false);
