@@ -295,7 +295,6 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
     const QString A = rows.size() > 1 ? axisLettersOf(rows.at(1)) : QString();
     const int n = int(A.size());
     const bool twoAxes = n == 2;
-    result.interpAxisIndex = qint16(twoAxes ? 1 : n);
     result.title = remark ? title : TitleRow(A);
 
     record.StmtText = result.title;

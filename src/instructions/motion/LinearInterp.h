@@ -86,7 +86,6 @@ ProgStatement DoneRecord(const DoneInput& input, const AxisSetupTable& setup);
 struct Rebuilt {
     ProgStatement record;       // kind, rows, row count and code; the caller sets Layer
     QString title;              // the title row the list should hold
-    qint16 interpAxisIndex = 0;
 };
 // The statement rebuilt from its rows: `rows` holds the title row and the
 // rows that follow it up to the next statement.

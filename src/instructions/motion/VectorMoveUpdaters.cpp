@@ -35,7 +35,6 @@ void UpdateProgMotLI(ProgramModel& model, qint16 LinNum)
     const StatementRows rows = takeRows(model, LinNum);
     const LinearInterp::Rebuilt rebuilt =
         LinearInterp::RebuildStatement(rows.texts, AxisSetup(), App().MaxAxisIndex);
-    VectorMoves().InterpAxisIndex = rebuilt.interpAxisIndex;
     if (s.PasteMode != -1 && s.CopyMode != -1 && s.CutMode != -1 && model.list().text(LinNum) != rebuilt.title)
         model.list().replace(LinNum, rebuilt.title);
     store(model, rebuilt.record, rows);
@@ -61,7 +60,6 @@ void UpdateProgMotTN(ProgramModel& model, qint16 LinNum)
             record.StmtText = title + T;
         } else {
             record.StmtText = TangentMove::TitleRow + T;
-            VectorMoves().VectorScale = TangentMove::VectorScaleOf(AxisSetup());
             record.CmdText = TangentMove::CodeText(TangentMove::RebuildValues(T), AxisSetup());
         }
     }

@@ -275,7 +275,6 @@ TEST(LinearInterpRebuild, AxesOtherThanXY)
     xzw.type = "Incremental";
     xzw.axes = {{"X", "1", "in"}, {"Z", "2", "in"}, {"W", "3", "in"}};
     const Rebuilt three = RebuildStatement({TitleRow("XZW"), MoveRow(xzw)}, Scales({1000, 1000, 100, 10}), 3);
-    EXPECT_EQ(three.interpAxisIndex, 3);
     EXPECT_TRUE(three.record.CmdText.startsWith("%LM XZW\r\n"));
     EXPECT_TRUE(three.record.CmdText.contains("\\VS 500\r\nVA 10000\r\n")) << three.record.CmdText.toStdString();
     EXPECT_TRUE(three.record.CmdText.contains("LI 1000,,200,30\r\nLE;BGS;AMS\r\n"));

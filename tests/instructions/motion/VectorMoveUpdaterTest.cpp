@@ -68,8 +68,11 @@ protected:
 
 TEST_F(VectorMoveRebuild, LinearStatementBetweenOthers)
 {
-    rebuild({MH, LITitle, LIRow, LIRow, CirTitle, CirRow, EOM});
-    ASSERT_EQ(state->StatementCount, 2);
+    // A rebuild leaves what an open dialog is editing alone.
+    VectorMoves().InterpAxisIndex = 3;
+    VectorMoves().VectorScale = 7;
+    rebuild({MH, LITitle, LIRow, LIRow, CirTitle, CirRow, TNTitle, TNRow, EOM});
+    ASSERT_EQ(state->StatementCount, 3);
     EXPECT_EQ(record(0).InstType, 207);
     EXPECT_EQ(record(0).Layer, 0);
     EXPECT_EQ(record(0).NumLines, 3);
@@ -83,7 +86,8 @@ TEST_F(VectorMoveRebuild, LinearStatementBetweenOthers)
         EXPECT_EQ(state->LineToStatement[row], 0) << row;
     for (int row : {4, 5})
         EXPECT_EQ(state->LineToStatement[row], 1) << row;
-    EXPECT_EQ(VectorMoves().InterpAxisIndex, 1);
+    EXPECT_EQ(VectorMoves().InterpAxisIndex, 3);
+    EXPECT_EQ(VectorMoves().VectorScale, 7);
 }
 
 TEST_F(VectorMoveRebuild, LinearTitleIsRegeneratedUnlessAClipboardCommandWaits)
