@@ -76,6 +76,6 @@ private:
 void OpenFindForText(FindPlace place, QPlainTextEdit* box, std::function<void()> show);
 
 // Registers Edit > "&Find" of the program window (places "Program" and
-// "Source Code", "Program" chosen). Run once at start-up, beside
+// "Source Code", "Program" chosen). Run by the composition root, beside
 // RegisterProgramEditor.
 void RegisterProgramFind();

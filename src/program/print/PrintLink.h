@@ -36,5 +36,5 @@ private:
 
 // Registers the two print commands of the program window. `dialog` shows
 // where to print; by default the standard print dialog over the program
-// window. Run once at start-up, beside RegisterProgramEditor.
+// window. Run by the composition root, beside RegisterProgramEditor.
 void RegisterProgramPrinting(QtPagePrinter::Dialog dialog = {});

@@ -50,6 +50,6 @@ private:
     mutable QPointer<frmProg> watched_;
 };
 
-// Registers the transfer commands of the program window. Run once at
-// start-up, beside RegisterProgramEditor.
+// Registers the transfer commands of the program window. Run by the
+// composition root, beside RegisterProgramEditor.
 void RegisterProgramTransfer();
