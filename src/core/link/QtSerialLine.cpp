@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -21,8 +22,8 @@ int sendTimeoutMs(qint64 bytes, qint32 baudRate)
 QtSerialLine::QtSerialLine(QObject* parent)
     : SerialLine(parent)
 {
-    port_.setReadBufferSize(kReadBufferLimit);
     connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialLine::onError);
+    connect(&port_, &QSerialPort::readyRead, this, &QtSerialLine::takeInput);
 }
 
 QtSerialLine::~QtSerialLine() = default;
@@ -53,6 +54,7 @@ void QtSerialLine::close()
 {
     if (port_.isOpen())
         port_.close();
+    input_.clear();
 }
 
 bool QtSerialLine::isOpen() const
@@ -96,24 +98,34 @@ void QtSerialLine::fetchInput()
     while (port_.waitForReadyRead(0)) {
     }
     port_.clearError();
+    takeInput();
+}
+
+void QtSerialLine::takeInput()
+{
+    const QByteArray bytes = port_.readAll();
+    const qint64 room = kReadBufferLimit - input_.size();
+    if (room > 0)
+        input_.append(bytes.left(room));
 }
 
 qint64 QtSerialLine::bytesWaiting()
 {
     fetchInput();
-    return port_.isOpen() ? port_.bytesAvailable() : 0;
+    return input_.size();
 }
 
 QByteArray QtSerialLine::readAll()
 {
     fetchInput();
-    return port_.isOpen() ? port_.readAll() : QByteArray();
+    return std::exchange(input_, QByteArray());
 }
 
 void QtSerialLine::clearInput()
 {
     if (port_.isOpen())
         port_.clear(QSerialPort::Input);
+    input_.clear();
 }
 
 void QtSerialLine::clearOutput()
@@ -131,7 +143,8 @@ bool QtSerialLine::waitForInput(int ms)
     if (port_.isOpen()) {
         const bool arrived = port_.waitForReadyRead(ms);
         port_.clearError();
-        if (arrived && port_.bytesAvailable() > 0)
+        takeInput();
+        if (arrived && !input_.isEmpty())
             return true;
     }
     // A broken line answers at once; the caller's time must pass all the same.

@@ -4,14 +4,16 @@
 // input is fetched with waitForReadyRead, output pushed with
 // waitForBytesWritten.
 //
-// A port holds at most kReadBufferLimit received bytes: a line that keeps
-// sending while nobody reads it (a port left open at the offline chooser, the
-// main port while a question is open) must not fill the memory. Past the
-// limit the port takes nothing more off the line until it is read; the
-// system's driver then holds or drops what follows. Every reply is read long
-// before the limit, so only a line nobody reads ever reaches it.
+// The line holds at most kReadBufferLimit received bytes; bytes past it are
+// dropped, not stored. A port the tool keeps open without reading it (the
+// probe port at the offline chooser, the main port while a question is open)
+// thus stays flat in memory on a line that keeps sending; every reply is read
+// long before the limit. What the port receives is taken off it into one
+// buffer of the line's own at once, also from the event loop, since the port
+// would spend a block of memory on every small read it held.
 #include "core/link/SerialLine.h"
 
+#include <QByteArray>
 #include <QSerialPort>
 
 // About 17 s of traffic at 38400 baud.
@@ -40,9 +42,12 @@ public:
 
 private:
     void fetchInput();
+    // Moves what the port holds into input_, up to the limit.
+    void takeInput();
     void onError(QSerialPort::SerialPortError error);
 
     QSerialPort port_;
+    QByteArray input_;
     QString error_;
     bool lost_ = false;
 };

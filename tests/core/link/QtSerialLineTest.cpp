@@ -63,22 +63,23 @@ TEST(QtSerialLine, LineThatGoesAwayIsReportedOnceThroughTheEventLoop)
     EXPECT_FALSE(line.write("TR0\r\n"));
 }
 
-TEST(QtSerialLine, LineNobodyReadsIsBufferedOnlyUpToTheLimit)
+TEST(QtSerialLine, LineNobodyReadsKeepsTheFirstBytesUpToTheLimitAndDropsTheRest)
 {
     SimulatorPort port(EchoOffController());
     QtSerialLine& line = port.line();
-    port.sim().sendUnasked({{std::string(1 << 20, '#')}});
+    port.sim().sendUnasked({{std::string(1 << 20, '#')}, {std::string(1 << 20, '~')}});
     // As while a question box is open: the event loop runs, nobody reads.
-    QTest::qWait(1500);
+    QTest::qWait(2000);
     EXPECT_EQ(line.bytesWaiting(), 65536);
     const QByteArray taken = line.readAll();
     EXPECT_EQ(taken.size(), 65536);
     EXPECT_EQ(taken.count('#'), 65536);
-    // Once read, the port takes the line's bytes again.
-    ASSERT_TRUE(line.waitForInput(1000));
-    const QByteArray more = line.readAll();
-    EXPECT_FALSE(more.isEmpty());
-    EXPECT_EQ(more.count('#'), more.size());
+    // What came past the limit is gone; what comes after a read is taken.
+    port.sim().sendUnasked({{"1:"}});
+    QByteArray next;
+    while (!next.endsWith(':') && line.waitForInput(1000))
+        next += line.readAll();
+    EXPECT_EQ(next, "1:");
 }
 
 } // namespace
