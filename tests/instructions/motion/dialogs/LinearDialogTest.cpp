@@ -282,6 +282,26 @@ TEST_F(LinearDialog, ReopeningAFourAxisControllerRowFillsTheAxesInRowOrder)
     EXPECT_EQ(rows(), program);
 }
 
+// Modifying asks the trippoint question again: the answer, not the ending
+// the row had, gives the new ending.
+TEST_F(LinearDialog, ModifyingANoTrippointRowTakesTheNewAnswer)
+{
+    const QString noTrippoint = QString(FirstRow).replace("smoothness 0.", "smoothness 0, no trippoint.");
+    const std::pair<MsgResult, QString> cases[] = {{MsgResult::Yes, FirstRow}, {MsgResult::No, noTrippoint}};
+    openProgram(2);
+    for (const auto& [answer, expected] : cases) {
+        setRows({Row::MainHeader, Title, noTrippoint, Row::MainEnd});
+        reopen(2);
+        ASSERT_NE(dialog(), nullptr);
+        messages.answer(answer);
+        click(dialog(), "btnDone");
+        settle();
+        EXPECT_EQ(messages.texts().value(0), "Add {After Move} trippoint to the end of single axis move ?");
+        EXPECT_EQ(rows().value(2), expected);
+        messages.clear();
+    }
+}
+
 TEST_F(LinearDialog, ViewCodeKeepsANoTrippointRowAndAsksNothing)
 {
     openProgram(2);
