@@ -44,9 +44,10 @@ struct Move {
 // confirmed with fewer assigned axes than ticked.
 QString MoveRow(const Move& move);
 
-// The values a move row holds, its units aside: the axis entries in row
-// order (at most four, each value up to the next blank), the smoothness in
-// plain decimal. A speed with no blank after it cannot be read and stays at
+// The values a move row holds, its units aside: the type ("" for the short
+// form, "Vector Position" for any row that does not name "Incremental"), the
+// axis entries in row order (at most four, each value up to the next blank),
+// the smoothness in plain decimal. A speed with no blank after it cannot be read and stays at
 // the "0" the dialog starts with; a row without an acceleration or
 // deceleration entry gives "" for it.
 Move ReadMoveRow(const QString& Temp);
