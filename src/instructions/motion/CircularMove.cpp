@@ -154,25 +154,25 @@ ProgStatement DoneRecord(const DoneInput& in)
         record.StmtText += row;
         ++record.NumLines;
         if (i == 0 && row.startsWith(u'#')) {
-            record.CmdText += (in.continued ? W("%NO VM ") : W("%VM ")) + in.plane + CRLF;
-            if (!(in.continued && in.continuousToNext))
+            record.CmdText += (in.move.continued ? W("%NO VM ") : W("%VM ")) + in.move.plane + CRLF;
+            if (!(in.move.continued && in.move.continuousToNext))
                 record.CmdText += W("ES ") + SingleText(sc.S1) + u',' + SingleText(sc.S2) + CRLF;
             continue;
         }
 
-        const QString radius = readUpTo(row, QStringLiteral("Radius"), in.radiusUnit);
+        const QString radius = readUpTo(row, QStringLiteral("Radius"), in.move.radiusUnit);
         const QString start = Between(row, QStringLiteral("at"), QStringLiteral("deg")).value_or(QString());
         const QString sweep = Between(row, QStringLiteral("angle"), QStringLiteral("deg")).value_or(QString());
-        const QString speedText = readUpTo(row, QStringLiteral("speed"), in.speedUnit);
+        const QString speedText = readUpTo(row, QStringLiteral("speed"), in.move.speedUnit);
         const bool hasAccel = row.contains(W("accel"));
         const bool hasDecel = row.contains(W("decel"));
         QString accelText, decelText;
         if (hasAccel) {
-            accelText = readUpTo(row, QStringLiteral("accel"), in.accelUnit);
+            accelText = readUpTo(row, QStringLiteral("accel"), in.move.accelUnit);
             accel = Val(accelText);
         }
         if (hasDecel) {
-            decelText = readUpTo(row, QStringLiteral("decel"), in.decelUnit);
+            decelText = readUpTo(row, QStringLiteral("decel"), in.move.decelUnit);
             decel = Val(decelText);
         }
         const double speed = Val(speedText);

@@ -62,10 +62,7 @@ DialogScales PlaneScales(const QString& plane, const AxisSetupTable& setup);
 // What DONE reads of the dialog.
 struct DoneInput {
     QStringList listing;             // the dialog's list: the title row first for a new statement
-    QString plane;
-    bool continued = false;
-    bool continuousToNext = false;   // the choice at the moment of DONE
-    QString speedUnit, accelUnit, decelUnit, radiusUnit;
+    Move move;                       // the controls at the moment of DONE: plane, units, continuation, sequence end
     const std::array<uint8_t, kMoveEndCells>* moveEndFlags = nullptr;
     DialogScales scales;
 };

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace Basic;
 using namespace MotionText;
@@ -141,15 +142,16 @@ QString MoveRow(const Move& move)
                                    : W(", continuous from last module move."));
 }
 
-RowValues ReadMoveRow(const QString& Temp)
+Move ReadMoveRow(const QString& Temp)
 {
-    RowValues values;
+    Move values;
     values.continued = Temp.contains(W("continuous f"));
     values.continuousToNext = Temp.contains(W("continuous to next"));
     values.noTrippoint = Temp.contains(W("no trippo"));
-    values.shortForm = Temp.contains(W("~ Linear, Axis"));
+    if (!Temp.contains(W("~ Linear, Axis")))
+        values.type = Temp.contains(W("~ Linear, Incremental")) ? W("Incremental") : W("Vector Position");
 
-    values.speed = valueToBlank(Temp, QStringLiteral("speed "));
+    values.speed = valueToBlank(Temp, QStringLiteral("speed ")).value_or(QStringLiteral("0"));
     if (Temp.contains(W("accel ")))
         values.accel = valueToBlank(Temp, QStringLiteral("accel ")).value_or(QString());
     if (Temp.contains(W("decel ")))
@@ -157,22 +159,26 @@ RowValues ReadMoveRow(const QString& Temp)
 
     const QString row = Temp.endsWith(u'.') ? Left(Temp, Len(Temp) - 1) : Temp;
     const int p = InStr(row, QStringLiteral("smoothness"));
-    values.smoothValue = p == 0 ? 0 : Val(Mid(row, p + 11));
-    values.smoothness = DoubleText(values.smoothValue);
-
-    for (int axis = 0; axis < 4; ++axis)
-        if (Temp.contains(W("Axis ") + AxisLetter(axis)))
-            ++values.tickedAxes;
+    values.smoothness = DoubleText(p == 0 ? 0 : Val(Mid(row, p + 11)));
 
     int p2 = InStr(Temp, QStringLiteral("Axis"));
     while (p2 > 0 && values.axes.size() < 4) {
         const QString letter = Trim(Mid(Temp, p2 + 5, 2));
         const int blank = InStr(p2 + 7, Temp, QStringLiteral(" "));
         const QString value = Trim(blank > 0 ? Mid(Temp, p2 + 7, blank - (p2 + 7)) : Mid(Temp, p2 + 7));
-        values.axes.append({letter, value});
+        values.axes.append({letter, value, QString()});
         p2 = InStr(p2 + 5, Temp, QStringLiteral("Axis"));
     }
     return values;
+}
+
+int TickedAxes(const QString& Temp)
+{
+    int ticked = 0;
+    for (int axis = 0; axis < 4; ++axis)
+        if (Temp.contains(W("Axis ") + AxisLetter(axis)))
+            ++ticked;
+    return ticked;
 }
 
 float LoadVectorScale(const AxisSetupTable& setup, int maxAxisIndex)
@@ -226,24 +232,27 @@ ProgStatement DoneRecord(const DoneInput& in, const AxisSetupTable& setup)
         record.StmtText += row;
         if (i == 0) {
             if (!in.modifying) {
-                const QString mode = in.continued ? W("%NO VM ") : twoAxes ? W("%VM ") : W("%LM ");
-                record.CmdText += mode + in.axisLetters.join(QString()) + CRLF;
+                const QString mode = in.move.continued ? W("%NO VM ") : twoAxes ? W("%VM ") : W("%LM ");
+                QString letters;
+                for (const MoveAxis& axis : in.move.axes)
+                    letters += axis.letter;
+                record.CmdText += mode + letters + CRLF;
                 ++record.NumLines;
             }
             continue;
         }
-        for (int k = 0; k <= in.interpAxisIndex && k < in.axisLetters.size(); ++k)
-            fields.readAxisDisp(row, in.axisLetters.at(k), in.dispUnits.value(k));
-        readUpTo(row, QStringLiteral("speed"), in.speedUnit, speedText, speed);
+        for (int k = 0; k <= in.interpAxisIndex && k < in.move.axes.size(); ++k)
+            fields.readAxisDisp(row, in.move.axes.at(k).letter, in.move.axes.at(k).unit);
+        readUpTo(row, QStringLiteral("speed"), in.move.speedUnit, speedText, speed);
         if (row.contains(W("accel")))
-            readUpTo(row, QStringLiteral("accel"), in.accelUnit, accelText, accel);
+            readUpTo(row, QStringLiteral("accel"), in.move.accelUnit, accelText, accel);
         if (row.contains(W("decel")))
-            readUpTo(row, QStringLiteral("decel"), in.decelUnit, decelText, decel);
-        if (!in.continued)
+            readUpTo(row, QStringLiteral("decel"), in.move.decelUnit, decelText, decel);
+        if (!in.move.continued)
             smooth = SmoothnessNumber(row);
 
         QString lines;
-        if (!in.continued && written.differ(speed, accel, decel, smooth)) {
+        if (!in.move.continued && written.differ(speed, accel, decel, smooth)) {
             WriteIfChanged(lines, written.speed, speed,
                            W("VS ") + ScaledValue(speedText, setup.SetupScale[1], Digits::Double));
             if (row.contains(W("accel")))
@@ -271,7 +280,7 @@ ProgStatement DoneRecord(const DoneInput& in, const AxisSetupTable& setup)
             position = W("PA ") + F;
         else if (twoAxes)
             position = W("VP ") + F
-                + (in.continued ? W(" < ") + ScaledValue(speedText, in.vectorScale, Digits::Double) : QString());
+                + (in.move.continued ? W(" < ") + ScaledValue(speedText, in.vectorScale, Digits::Double) : QString());
         else
             position = W("LI ") + F;
         record.CmdText += u'\\' + lines + position + CRLF;

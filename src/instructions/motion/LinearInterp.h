@@ -11,7 +11,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace LinearInterp {
 
@@ -26,7 +25,8 @@ struct MoveAxis {
     QString unit;    // displacement unit caption
 };
 
-// One move as ADD takes it from the dialog.
+// One move: what its row holds, as ADD takes it from the dialog and as the
+// loader reads it back.
 struct Move {
     QString type;               // "Incremental" or "Vector Position"; "" for the short form
     QList<MoveAxis> axes;       // in row order
@@ -44,21 +44,16 @@ struct Move {
 // confirmed with fewer assigned axes than ticked.
 QString MoveRow(const Move& move);
 
-// What the loader takes from a move row.
-struct RowValues {
-    bool continued = false;
-    bool continuousToNext = false;
-    bool noTrippoint = false;
-    bool shortForm = false;           // the row has no type piece
-    std::optional<QString> speed;     // nothing when it cannot be read
-    QString accel;                    // "" when the row has no acceleration
-    QString decel;
-    QString smoothness;               // its number in plain decimal
-    double smoothValue = 0;
-    int tickedAxes = 0;               // letters whose "Axis L" entry the row holds
-    QList<QPair<QString, QString>> axes;  // letter and value of each entry in row order, at most four
-};
-RowValues ReadMoveRow(const QString& Temp);
+// The values a move row holds, its units aside: the type ("" for the short
+// form, "Vector Position" for any row that does not name "Incremental"), the
+// axis entries in row order (at most four, each value up to the next blank),
+// the smoothness in plain decimal. A speed with no blank after it cannot be read and stays at
+// the "0" the dialog starts with; a row without an acceleration or
+// deceleration entry gives "" for it.
+Move ReadMoveRow(const QString& Temp);
+// How many axis boxes the loader ticks for a row: one for each of the
+// letters X, Y, Z and W whose entry "Axis " and the letter the row holds.
+int TickedAxes(const QString& Temp);
 
 // The vector scale at the dialog's load: SetupScale of X, lowered to each
 // smaller CntlrScale of the axes 1 to maxAxisIndex.
@@ -70,11 +65,9 @@ float FirstMoveVectorScale(const QString& letters, bool twoAxes, const AxisSetup
 struct DoneInput {
     QStringList listing;          // the dialog's listing, title row first
     bool modifying = false;       // the listing holds a fresh title and the edited move
-    QStringList axisLetters;      // comboListAxis(0) to comboListAxis(InterpAxisIndex)
+    Move move;                    // the controls: letter and unit of each move axis from comboListAxis(0)
+                                  // to comboListAxis(InterpAxisIndex), the rate units, the continuation
     QString moveAxisLetters;      // MoveAxisLetters
-    QStringList dispUnits;        // displacement unit of each move axis in row order
-    QString speedUnit, accelUnit, decelUnit;
-    bool continued = false;
     int interpAxisIndex = 1;
     int maxAxisIndex = 1;
     const std::array<uint8_t, kMoveEndCells>* moveEndFlags = nullptr;

@@ -36,11 +36,11 @@ DoneInput done(const QStringList& listing, const std::array<uint8_t, kMoveEndCel
 {
     DoneInput in;
     in.listing = listing;
-    in.plane = "XY";
-    in.speedUnit = "in/s";
-    in.accelUnit = "in/s^2";
-    in.decelUnit = "in/s^2";
-    in.radiusUnit = "in";
+    in.move.plane = "XY";
+    in.move.speedUnit = "in/s";
+    in.move.accelUnit = "in/s^2";
+    in.move.decelUnit = "in/s^2";
+    in.move.radiusUnit = "in";
     in.moveEndFlags = &flags;
     in.scales = scales;
     return in;
@@ -207,11 +207,11 @@ TEST(CircularDone, ContinuedStatementAndVariables)
     m.clockwise = true;
     std::array<uint8_t, kMoveEndCells> flags{};
     DoneInput in = done({TitleRow("XY"), MoveRow(m)}, flags, {1000, 2000, 1000});
-    in.continued = true;
+    in.move.continued = true;
     // The ellipse scale stays while "End of move" is the choice at DONE.
     EXPECT_EQ(DoneRecord(in).CmdText,
               Code({"%NO VM XY", "ES 1000,2000", "\\CR RAD*1000,0,-SWP < SPD*1000", "VE;BGS;AMS"}));
-    in.continuousToNext = true;
+    in.move.continuousToNext = true;
     EXPECT_TRUE(DoneRecord(in).CmdText.startsWith("%NO VM XY\r\n\\CR"));
 }
 

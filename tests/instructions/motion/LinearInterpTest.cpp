@@ -35,12 +35,11 @@ DoneInput twoAxisDone(const QStringList& moves, const std::array<uint8_t, kMoveE
 {
     DoneInput in;
     in.listing = QStringList{XYTitle} + moves;
-    in.axisLetters = {"X", "Y"};
+    in.move.axes = {{"X", "", "in"}, {"Y", "", "in"}};
     in.moveAxisLetters = "XY";
-    in.dispUnits = {"in", "in"};
-    in.speedUnit = "in/s";
-    in.accelUnit = "in/s^2";
-    in.decelUnit = "in/s^2";
+    in.move.speedUnit = "in/s";
+    in.move.accelUnit = "in/s^2";
+    in.move.decelUnit = "in/s^2";
     in.interpAxisIndex = 1;
     in.maxAxisIndex = 1;
     in.moveEndFlags = &flags;
@@ -98,35 +97,43 @@ TEST(LinearInterpRows, AccelerationPartOnlyForFilledBoxesAndShortFormWithoutType
 
 TEST(LinearInterpLoader, ReadsBackWhatTheRowHolds)
 {
-    const RowValues v = ReadMoveRow(ExampleRow);
+    const Move v = ReadMoveRow(ExampleRow);
     EXPECT_FALSE(v.continued);
     EXPECT_FALSE(v.continuousToNext);
-    EXPECT_FALSE(v.shortForm);
-    EXPECT_EQ(v.speed, QString("5"));
+    EXPECT_EQ(v.type, "Vector Position");
+    EXPECT_EQ(v.speed, "5");
     EXPECT_EQ(v.accel, "100");
     EXPECT_EQ(v.decel, "100");
     EXPECT_EQ(v.smoothness, "0");
-    EXPECT_EQ(v.tickedAxes, 2);
+    EXPECT_EQ(TickedAxes(ExampleRow), 2);
     ASSERT_EQ(v.axes.size(), 2);
-    EXPECT_EQ(v.axes[0], qMakePair(QString("X"), QString("10")));
-    EXPECT_EQ(v.axes[1], qMakePair(QString("Y"), QString("20")));
+    EXPECT_EQ(v.axes[0].letter, "X");
+    EXPECT_EQ(v.axes[0].disp, "10");
+    EXPECT_EQ(v.axes[1].letter, "Y");
+    EXPECT_EQ(v.axes[1].disp, "20");
 
-    const RowValues four = ReadMoveRow(
+    const QString fourRow =
         "   ~ Linear, Incremental, Axis W 4 in, Axis Z @ZP in, Axis X 1.5 in, Axis Y 0 in, speed @SPD in/s, "
-        "smoothness 128, continuous to next.");
+        "smoothness 128, continuous to next.";
+    const Move four = ReadMoveRow(fourRow);
+    EXPECT_EQ(four.type, "Incremental");
+    EXPECT_EQ(TickedAxes(fourRow), 4);
     ASSERT_EQ(four.axes.size(), 4);
-    EXPECT_EQ(four.axes[0].first, "W");
-    EXPECT_EQ(four.axes[1], qMakePair(QString("Z"), QString("@ZP")));
-    EXPECT_EQ(four.axes[2].second, "1.5");
-    EXPECT_EQ(four.speed, QString("@SPD"));
+    EXPECT_EQ(four.axes[0].letter, "W");
+    EXPECT_EQ(four.axes[1].letter, "Z");
+    EXPECT_EQ(four.axes[1].disp, "@ZP");
+    EXPECT_EQ(four.axes[2].disp, "1.5");
+    EXPECT_EQ(four.speed, "@SPD");
     EXPECT_EQ(four.accel, "");
     EXPECT_EQ(four.smoothness, "128");
     EXPECT_TRUE(four.continuousToNext);
 
-    const RowValues continued = ReadMoveRow(ContinuedRow + QStringLiteral(", no trippoint."));
+    const Move continued = ReadMoveRow(ContinuedRow + QStringLiteral(", no trippoint."));
     EXPECT_TRUE(continued.continued);
     EXPECT_TRUE(continued.noTrippoint);
-    EXPECT_TRUE(ReadMoveRow("   ~ Linear, Axis X 10 in, speed 5 in/s, smoothness 0.").shortForm);
+    EXPECT_TRUE(ReadMoveRow("   ~ Linear, Axis X 10 in, speed 5 in/s, smoothness 0.").type.isEmpty());
+    // A speed with nothing after it cannot be read: the box keeps its "0".
+    EXPECT_EQ(ReadMoveRow("   ~ Linear, Vector Position, Axis X 10 in, Axis Y 2 in, speed 5").speed, "0");
 }
 
 TEST(LinearInterpScale, FirstMoveScaleFollowsTheAxes)
@@ -154,7 +161,7 @@ TEST(LinearInterpDone, ContinuationWritesNoParametersAndTheSpeedOnThePosition)
 {
     std::array<uint8_t, kMoveEndCells> flags{};
     DoneInput in = twoAxisDone({ContinuedRow}, flags);
-    in.continued = true;
+    in.move.continued = true;
     EXPECT_EQ(DoneRecord(in, Scales({1000, 1000})).CmdText,
               Code({"%NO VM XY", "\\VP 10000,20000 < 5000", "VE;BGS;AMS"}));
 }
@@ -210,9 +217,8 @@ TEST(LinearInterpDone, ThreeAxesKeepTheFieldPlacesOfTheController)
     std::array<uint8_t, kMoveEndCells> flags{};
     DoneInput in = twoAxisDone({MoveRow(move)}, flags);
     in.listing[0] = TitleRow("XZW");
-    in.axisLetters = {"X", "Z", "W"};
+    in.move.axes = {{"X", "", "in"}, {"Z", "", "in"}, {"W", "", "in"}};
     in.moveAxisLetters = "XZW";
-    in.dispUnits = {"in", "in", "in"};
     in.interpAxisIndex = 2;
     in.maxAxisIndex = 3;
     const QString code = DoneRecord(in, Scales({1000, 1000, 100, 10})).CmdText;

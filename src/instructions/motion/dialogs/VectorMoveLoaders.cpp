@@ -14,26 +14,7 @@
 void LoadProgMotLI(ProgramModel& model, const QString& Temp)
 {
     ReopenDialog<frmProgMotLI>(model, [&](frmProgMotLI& dialog) {
-        const LinearInterp::RowValues v = LinearInterp::ReadMoveRow(Temp);
-        dialog.setContinued(v.continued);
-        dialog.setContinuousToNext(v.continuousToNext);
-        if (v.speed)
-            dialog.setPara(0, *v.speed);
-        dialog.setPara(1, v.accel);
-        dialog.setPara(2, v.decel);
-        dialog.setSmoothness(v.smoothness);
-        dialog.setAxisTicked(2, false);
-        dialog.setAxisTicked(3, false);
-        for (int k = 0; k < v.tickedAxes && k < 4; ++k)
-            dialog.setAxisTicked(k, true);
-        for (int i = 0; i < v.axes.size(); ++i) {
-            dialog.chooseAxis(i, v.axes[i].first);
-            dialog.setDisp(i, v.axes[i].second);
-        }
-        if (v.axes.size() < 2)
-            dialog.chooseAxis(1, QString());
-        dialog.setNoTrippoint(v.noTrippoint);
-        dialog.setShortForm(v.shortForm);
+        dialog.setValues(LinearInterp::ReadMoveRow(Temp), LinearInterp::TickedAxes(Temp));
     });
 }
 

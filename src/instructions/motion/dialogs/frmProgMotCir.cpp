@@ -317,13 +317,15 @@ void frmProgMotCir::setValues(const Move& values)
 {
     setContinued(values.continued);
     choosePlane(values.plane.left(1), values.plane.mid(1, 1));
-    setContinuousToNext(values.continuousToNext);
+    optVE_[values.continuousToNext ? 1 : 0]->setChecked(true);
     loadFields(Fields(), moveBoxes_, values);
     smoothness_->load(values.smoothness);
-    if (!values.firstLabel.isEmpty())
-        setSignLabels(values.firstLabel, values.secondLabel);
+    if (!values.firstLabel.isEmpty()) {
+        Picture1_->LabDeg1(4)->setText(values.firstLabel);
+        Picture1_->LabDeg1(5)->setText(values.secondLabel);
+    }
     setClockwise(values.clockwise);
-    setNoTrippoint(values.noTrippoint);
+    noTrippoint_ = values.noTrippoint;
 }
 
 void frmProgMotCir::setContinued(bool continued)
@@ -332,21 +334,10 @@ void frmProgMotCir::setContinued(bool continued)
     optVM_Click();
 }
 
-void frmProgMotCir::setContinuousToNext(bool toNext)
-{
-    optVE_[toNext ? 1 : 0]->setChecked(true);
-}
-
 void frmProgMotCir::setClockwise(bool clockwise)
 {
     dirOpt_[clockwise ? 1 : 0]->setChecked(true);
     dirOpt_Click();
-}
-
-void frmProgMotCir::setSignLabels(const QString& first, const QString& second)
-{
-    Picture1_->LabDeg1(4)->setText(first);
-    Picture1_->LabDeg1(5)->setText(second);
 }
 
 CircularMove::Move frmProgMotCir::currentMove() const
@@ -428,13 +419,7 @@ void frmProgMotCir::btnDone_Click()
     DoneInput in;
     for (int i = 0; i < myList_->count(); ++i)
         in.listing.append(myList_->item(i)->text());
-    in.plane = plane();
-    in.continued = optVM_->isChecked();
-    in.continuousToNext = optVE_[1]->isChecked();
-    in.speedUnit = motUnit_[0]->text();
-    in.accelUnit = motUnit_[1]->text();
-    in.decelUnit = motUnit_[2]->text();
-    in.radiusUnit = motUnit_[3]->text();
+    in.move = currentMove();
     in.moveEndFlags = &VectorMoves().MoveEndFlags;
     in.scales = editing ? PlaneScales(plane(), AxisSetup()) : scales_;
     DoneStatement done;

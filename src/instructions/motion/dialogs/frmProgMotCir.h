@@ -45,15 +45,8 @@ public:
     void optVM_Click();
     void dirOpt_Click();
 
-    // What the loader sets.
-    void choosePlane(const QString& first, const QString& second);
     // What the loader sets: the values of a move row.
     void setValues(const CircularMove::Move& values);
-    void setContinued(bool continued);
-    void setContinuousToNext(bool toNext);
-    void setClockwise(bool clockwise);
-    void setSignLabels(const QString& first, const QString& second);
-    void setNoTrippoint(bool declined) { noTrippoint_ = declined; }
 
     int DemoPlaceCount = 0;
 
@@ -61,6 +54,9 @@ protected:
     void Form_Activate() override;
 
 private:
+    void choosePlane(const QString& first, const QString& second);
+    void setContinued(bool continued);
+    void setClockwise(bool clockwise);
     QString plane() const;
     void setUnits(int axis);
     void textKeyDown(ValueBox* box, QKeyEvent* event);

@@ -47,6 +47,24 @@ int maxAxis()
     return qBound(1, App().MaxAxisIndex, 3);
 }
 
+ValueField<Move> rateField(int i, const char* caption, QString Move::*member)
+{
+    const int top = 2940 + i * 420;
+    return {QStringLiteral("para(%1)").arg(i), QStringLiteral("Label1(%1)").arg(2 + i), QLatin1String(caption),
+            {120, top, 1335, 255}, {1500, top - 30, 1095, 315}, &InputFilter::MotionValue, member};
+}
+
+// The rate boxes para(0) to para(2), each bound to the member of the move it edits.
+const FieldTable<Move>& RateFields()
+{
+    static const FieldTable<Move> fields = {
+        rateField(0, "S&peed", &Move::speed),
+        rateField(1, "Acc&eleration", &Move::accel),
+        rateField(2, "&Deceleration", &Move::decel),
+    };
+    return fields;
+}
+
 }  // namespace
 
 frmProgMotLI::frmProgMotLI(ProgramModel& model)
@@ -102,18 +120,14 @@ frmProgMotLI::frmProgMotLI(ProgramModel& model)
                            {120, 240, 2295, 255}, {0, 300});
     optVE_[0]->setChecked(true);
 
-    const char* const paraCaptions[] = {"S&peed", "Acc&eleration", "&Deceleration"};
+    para_ = addFields(RateFields());
     for (int i = 0; i < 3; ++i) {
-        const int top = 2940 + i * 420;
-        Label1_[2 + i] = addLabel(QStringLiteral("Label1(%1)").arg(2 + i), QLatin1String(paraCaptions[i]), 120, top,
-                                  1335, 255);
-        para_[i] = addValueBox(QStringLiteral("para(%1)").arg(i), Label1_[2 + i], {1500, top - 30, 1095, 315});
-        para_[i]->setCheck([this, i](const QString& text) {
+        para_[std::size_t(i)]->setCheck([this, i](const QString& text) {
             if (Basic::Val(text) < 0)
                 message(QLatin1String(NegativeMessages[i]));
         });
-        para_[i]->setRule(&InputFilter::MotionValue);
-        motUnit_[i] = addLabel(QStringLiteral("motUnit(%1)").arg(i), QString(), 2700, top, 975, 255);
+        Label1_[2 + i] = findChild<QLabel*>(RateFields()[std::size_t(i)].captionName);
+        motUnit_[i] = addLabel(QStringLiteral("motUnit(%1)").arg(i), QString(), 2700, 2940 + i * 420, 975, 255);
     }
 
     smoothness_ = new SmoothnessControls(this, 120, 4200, [this](const QString& text) { message(text); });
@@ -290,30 +304,30 @@ void frmProgMotLI::optVM_Click()
     smoothness_->setEnabled(enabled);
 }
 
-void frmProgMotLI::setDisp(int k, const QString& text)
+void frmProgMotLI::setValues(const Move& values, int tickedAxes)
 {
-    disp_[k]->setText(text);
-}
-
-void frmProgMotLI::setPara(int i, const QString& text)
-{
-    para_[i]->setText(text);
-}
-
-void frmProgMotLI::setSmoothness(const QString& text)
-{
-    smoothness_->load(text);
+    setContinued(values.continued);
+    optVE_[values.continuousToNext ? 1 : 0]->setChecked(true);
+    loadFields(RateFields(), para_, values);
+    smoothness_->load(values.smoothness);
+    setAxisTicked(2, false);
+    setAxisTicked(3, false);
+    for (int k = 0; k < tickedAxes && k < 4; ++k)
+        setAxisTicked(k, true);
+    for (int i = 0; i < values.axes.size(); ++i) {
+        chooseAxis(i, values.axes[i].letter);
+        disp_[std::size_t(i)]->setText(values.axes[i].disp);
+    }
+    if (values.axes.size() < 2)
+        chooseAxis(1, QString());
+    NoTrippoint = values.noTrippoint ? 1 : 0;
+    shortForm_ = values.type.isEmpty();
 }
 
 void frmProgMotLI::setContinued(bool continued)
 {
     optVM_->setChecked(continued);
     optVM_Click();
-}
-
-void frmProgMotLI::setContinuousToNext(bool toNext)
-{
-    optVE_[toNext ? 1 : 0]->setChecked(true);
 }
 
 QString frmProgMotLI::listingRow(int i) const
@@ -327,8 +341,7 @@ int frmProgMotLI::listingCount() const
     return myList_->count();
 }
 
-LinearInterp::Move frmProgMotLI::currentMove(const QString& accel, const QString& decel, bool shortForm,
-                                             bool noTrippoint) const
+LinearInterp::Move frmProgMotLI::currentMove(bool shortForm) const
 {
     Move move;
     if (!shortForm)
@@ -338,16 +351,13 @@ LinearInterp::Move frmProgMotLI::currentMove(const QString& accel, const QString
             continue;
         move.axes.append({axisText(k), disp_[k]->text(), dispUnit(k)});
     }
-    move.speed = para_[0]->text();
+    readFields(RateFields(), para_, move);
     move.speedUnit = motUnit_[0]->text();
-    move.accel = accel;
     move.accelUnit = motUnit_[1]->text();
-    move.decel = decel;
     move.decelUnit = motUnit_[2]->text();
     move.smoothness = smoothness_->text();
     move.continued = optVM_->isChecked();
     move.continuousToNext = optVE_[1]->isChecked();
-    move.noTrippoint = noTrippoint;
     return move;
 }
 
@@ -362,9 +372,9 @@ bool frmProgMotLI::btnAdd_Click()
     btnCancel_->hide();
     const int max = maxAxis();
 
-    // The acceleration part is taken before the boxes are tidied.
-    const QString accel = para_[1]->text();
-    const QString decel = para_[2]->text();
+    // The acceleration part of the row is the boxes' text before they are tidied.
+    Move typed;
+    readFields(RateFields(), para_, typed);
     for (ValueBox* box : disp_)
         box->setText(MotionText::TidyValue(box->text()));
     for (ValueBox* box : para_)
@@ -389,8 +399,8 @@ bool frmProgMotLI::btnAdd_Click()
     const bool viewCode = s.ViewCodeMode == -1;
     const int m = int(MoveAxisLetters.size());
     const int n = InterpAxisIndex() + 1;
-    QString row;
-    if (myList_->count() == 1 && m != n && !shortForm_) {
+    const bool countAsked = myList_->count() == 1 && m != n && !shortForm_;
+    if (countAsked) {
         const QString question = QString::number(n) + W("-axis linear interpolation is checked but only ")
             + QString::number(m) + (m > 1 ? W(" axes are assigned !!!") : W(" axis is assigned !!!"));
         if (message(question, MsgButtons::YesNo, MsgIcon::None) != MsgResult::Yes) {
@@ -404,18 +414,19 @@ bool frmProgMotLI::btnAdd_Click()
         for (int k = qMax<int>(InterpAxisIndex(), 2); k < 4; ++k)
             setAxisTicked(k, false);
         InterpAxisIndex() = qint16(m - 1);
-        row = MoveRow(currentMove(accel, decel, true, false));
-    } else if (shortForm_) {
-        row = MoveRow(currentMove(accel, decel, true, false));
-    } else {
-        bool declined = NoTrippoint == 1;
-        if (optVE_[0]->isChecked() && myList_->count() == 1 && !viewCode) {
-            declined = message(TrippointQuestion, MsgButtons::YesNo, MsgIcon::None) != MsgResult::Yes;
-            if (declined)
-                NoTrippoint = 1;
-        }
-        row = MoveRow(currentMove(accel, decel, false, declined));
     }
+    const bool shortForm = shortForm_ || countAsked;
+    bool declined = NoTrippoint == 1;
+    if (!shortForm && optVE_[0]->isChecked() && myList_->count() == 1 && !viewCode) {
+        declined = message(TrippointQuestion, MsgButtons::YesNo, MsgIcon::None) != MsgResult::Yes;
+        if (declined)
+            NoTrippoint = 1;
+    }
+    Move move = currentMove(shortForm);
+    move.noTrippoint = declined;
+    move.accel = typed.accel;
+    move.decel = typed.decel;
+    const QString row = MoveRow(move);
     myList_->addItem(row);
     VectorMoves().MoveEndFlags[std::size_t(myList_->count() - 1)] = optVE_[1]->isChecked() ? 1 : 0;
     if (!viewCode)
@@ -434,15 +445,8 @@ void frmProgMotLI::btnDone_Click()
     for (int i = 0; i < myList_->count(); ++i)
         in.listing.append(listingRow(i));
     in.modifying = modifying;
-    for (int k = 0; k <= InterpAxisIndex() && k < 4; ++k) {
-        in.axisLetters.append(axisText(k));
-        in.dispUnits.append(dispUnit(k));
-    }
+    in.move = currentMove(false);
     in.moveAxisLetters = MoveAxisLetters;
-    in.speedUnit = motUnit_[0]->text();
-    in.accelUnit = motUnit_[1]->text();
-    in.decelUnit = motUnit_[2]->text();
-    in.continued = optVM_->isChecked();
     in.interpAxisIndex = InterpAxisIndex();
     in.maxAxisIndex = maxAxis();
     in.moveEndFlags = &VectorMoves().MoveEndFlags;

@@ -8,6 +8,7 @@
 #include "instructions/motion/LinearInterp.h"
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -34,30 +35,26 @@ public:
     void typeOpt_Click();
     void optVM_Click();
 
-    // What the loader sets.
-    void setAxisTicked(int k, bool ticked);
-    void chooseAxis(int r, const QString& letter);
-    void setDisp(int k, const QString& text);
-    void setPara(int i, const QString& text);
-    void setSmoothness(const QString& text);
-    void setContinued(bool continued);
-    void setContinuousToNext(bool toNext);
-    // The reopened row's trippoint ending and form, kept by the next ADD.
-    void setNoTrippoint(bool declined) { NoTrippoint = declined ? 1 : 0; }
-    void setShortForm(bool shortForm) { shortForm_ = shortForm; }
+    // What the loader sets: the values of a move row, with the first
+    // `tickedAxes` axis boxes ticked. The row's trippoint ending and form are
+    // kept for the next ADD.
+    void setValues(const LinearInterp::Move& values, int tickedAxes);
 
     QString listingRow(int i) const;
     int listingCount() const;
 
 private:
+    void setAxisTicked(int k, bool ticked);
+    void chooseAxis(int r, const QString& letter);
+    void setContinued(bool continued);
     QString axisText(int k) const;
     QString dispUnit(int k) const;
     void setDispUnit(int k, int axis);
     void setRateUnits(int axis);
     void setTypeForCount();
-    // The move of the dialog's boxes; the short form takes the assigned axes only.
-    LinearInterp::Move currentMove(const QString& accel, const QString& decel, bool shortForm,
-                                   bool noTrippoint) const;
+    // The move of the dialog's controls, its trippoint ending aside; the short
+    // form takes the assigned axes only.
+    LinearInterp::Move currentMove(bool shortForm) const;
 
     std::array<QCheckBox*, 4> axisSel_{};
     std::array<QComboBox*, 4> comboListAxis_{};
@@ -65,7 +62,7 @@ private:
     std::array<ValueBox*, 4> disp_{};
     std::array<QLabel*, 7> motUnit_{};
     std::array<QRadioButton*, 2> typeOpt_{};
-    std::array<ValueBox*, 3> para_{};
+    std::vector<ValueBox*> para_;  // para(0) to para(2)
     std::array<QLabel*, 7> Label1_{};
     std::array<QRadioButton*, 2> optVE_{};
     QLabel* Label_ = nullptr;

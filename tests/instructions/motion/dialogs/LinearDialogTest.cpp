@@ -248,6 +248,60 @@ TEST_F(LinearDialog, ReopenedRowsComeBackUnchanged)
     EXPECT_EQ(messages.shown().size(), 1);
 }
 
+TEST_F(LinearDialog, ReopeningAFourAxisControllerRowFillsTheAxesInRowOrder)
+{
+    openProgram(4);
+    const QString row = "   ~ Linear, Incremental, Axis W 3 in, Axis X 1 in, Axis Z @PZ in, speed 4 in/s, "
+                        "smoothness 64, continuous to next.";
+    const QStringList program{Row::MainHeader, "#WXZ Linear Interpolation, Incremental Displacement.", row,
+                              Row::MainEnd};
+    setRows(program);
+    reopen(2);
+    frmProgMotLI* d = dialog();
+    ASSERT_NE(d, nullptr);
+    const struct {
+        bool ticked;
+        const char* letter;
+        const char* disp;
+    } axes[] = {{true, "W", "3"}, {true, "X", "1"}, {true, "Z", "@PZ"}, {false, "", "0"}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(control<QCheckBox>(d, QString("axisSel(%1)").arg(k))->isChecked(), axes[k].ticked) << k;
+        EXPECT_EQ(control<QComboBox>(d, QString("comboListAxis(%1)").arg(k))->currentText(), axes[k].letter) << k;
+        EXPECT_EQ(text(d, QString("disp(%1)").arg(k)), axes[k].disp) << k;
+    }
+    EXPECT_EQ(text(d, "para(0)"), "4");
+    EXPECT_EQ(text(d, "para(1)"), "");
+    EXPECT_EQ(text(d, "para(2)"), "");
+    EXPECT_EQ(text(d, "txtSmooth"), "64");
+    EXPECT_TRUE(control<QRadioButton>(d, "optVE(1)")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(d, "typeOpt(0)")->isChecked());
+
+    click(d, "btnDone");
+    settle();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(rows(), program);
+}
+
+// Modifying asks the trippoint question again: the answer, not the ending
+// the row had, gives the new ending.
+TEST_F(LinearDialog, ModifyingANoTrippointRowTakesTheNewAnswer)
+{
+    const QString noTrippoint = QString(FirstRow).replace("smoothness 0.", "smoothness 0, no trippoint.");
+    const std::pair<MsgResult, QString> cases[] = {{MsgResult::Yes, FirstRow}, {MsgResult::No, noTrippoint}};
+    openProgram(2);
+    for (const auto& [answer, expected] : cases) {
+        setRows({Row::MainHeader, Title, noTrippoint, Row::MainEnd});
+        reopen(2);
+        ASSERT_NE(dialog(), nullptr);
+        messages.answer(answer);
+        click(dialog(), "btnDone");
+        settle();
+        EXPECT_EQ(messages.texts().value(0), "Add {After Move} trippoint to the end of single axis move ?");
+        EXPECT_EQ(rows().value(2), expected);
+        messages.clear();
+    }
+}
+
 TEST_F(LinearDialog, ViewCodeKeepsANoTrippointRowAndAsksNothing)
 {
     openProgram(2);
