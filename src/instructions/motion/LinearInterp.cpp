@@ -153,9 +153,9 @@ Move ReadMoveRow(const QString& Temp)
 
     values.speed = valueToBlank(Temp, QStringLiteral("speed ")).value_or(QStringLiteral("0"));
     if (Temp.contains(W("accel ")))
-        values.accel = valueToBlank(Temp, QStringLiteral("accel ")).value_or(QString());
+        values.accel = valueToBlank(Temp, QStringLiteral("accel ")).value_or(QStringLiteral("0"));
     if (Temp.contains(W("decel ")))
-        values.decel = valueToBlank(Temp, QStringLiteral("decel ")).value_or(QString());
+        values.decel = valueToBlank(Temp, QStringLiteral("decel ")).value_or(QStringLiteral("0"));
 
     const QString row = Temp.endsWith(u'.') ? Left(Temp, Len(Temp) - 1) : Temp;
     const int p = InStr(row, QStringLiteral("smoothness"));

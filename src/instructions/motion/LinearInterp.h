@@ -47,9 +47,9 @@ QString MoveRow(const Move& move);
 // The values a move row holds, its units aside: the type ("" for the short
 // form, "Vector Position" for any row that does not name "Incremental"), the
 // axis entries in row order (at most four, each value up to the next blank),
-// the smoothness in plain decimal. A speed with no blank after it cannot be read and stays at
-// the "0" the dialog starts with; a row without an acceleration or
-// deceleration entry gives "" for it.
+// the smoothness in plain decimal. A speed, acceleration or deceleration with no blank after
+// it cannot be read and stays at the "0" the dialog starts with; a row without an
+// acceleration or deceleration entry gives "" for it.
 Move ReadMoveRow(const QString& Temp);
 // How many axis boxes the loader ticks for a row: one for each of the
 // letters X, Y, Z and W whose entry "Axis " and the letter the row holds.

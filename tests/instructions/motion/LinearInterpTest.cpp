@@ -132,8 +132,10 @@ TEST(LinearInterpLoader, ReadsBackWhatTheRowHolds)
     EXPECT_TRUE(continued.continued);
     EXPECT_TRUE(continued.noTrippoint);
     EXPECT_TRUE(ReadMoveRow("   ~ Linear, Axis X 10 in, speed 5 in/s, smoothness 0.").type.isEmpty());
-    // A speed with nothing after it cannot be read: the box keeps its "0".
+    // A speed, acceleration or deceleration with nothing after it cannot be read: the box keeps its "0".
     EXPECT_EQ(ReadMoveRow("   ~ Linear, Vector Position, Axis X 10 in, Axis Y 2 in, speed 5").speed, "0");
+    EXPECT_EQ(ReadMoveRow("   ~ Linear, Vector Position, Axis X 10 in, speed 5 in/s, accel 100").accel, "0");
+    EXPECT_EQ(ReadMoveRow("   ~ Linear, Vector Position, Axis X 10 in, speed 5 in/s, decel 100").decel, "0");
 }
 
 TEST(LinearInterpScale, FirstMoveScaleFollowsTheAxes)
