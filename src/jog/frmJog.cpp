@@ -26,12 +26,16 @@
 QWidget* frmJog::Show()
 {
     frmJog* jog = Loaded();
-    if (!jog) {
-        jog = Get();
-        jog->addToFrame();
-        jog->Form_Load();
+    if (jog) {
+        jog->showInFrame();
+        return jog;
     }
+    // Shown before its load asks anything, so that the frame's child that
+    // was active (the terminal, say) is not activated again once the
+    // running-program question closes.
+    jog = Get();
     jog->showInFrame();
+    jog->Form_Load();
     return jog;
 }
 
