@@ -8,6 +8,7 @@
 #include "core/shell/Frame.h"
 #include "core/state/AppState.h"
 #include "core/text/Latin1.h"
+#include "jog/rules/JogCommands.h"
 #include "program/model/ProgramState.h"
 #include "program/transfer/ThreadStatus.h"
 #include "setup/AxisSetup.h"
@@ -201,7 +202,7 @@ bool frmJog::SelectPositionAxis(int Axis)
 {
     if (!(AxisSetup().SetupScale[Axis] > 0))
         return false;
-    FrameX_->setTitle(QString("Axis %1 - Jog by position").arg("XYZW"[Axis]));
+    FrameX_->setTitle("Axis " + AxisLetter(Axis) + " - Jog by position");
     Load_Axis_param(Axis);
     return true;
 }
@@ -211,7 +212,7 @@ bool frmJog::SelectSpeedAxis(int Axis)
     if (!(AxisSetup().SetupScale[Axis] > 0))
         return false;
     SpeedJogAxis = Axis;
-    Frame_->setTitle(QString("Axis %1 - Jog by Speed").arg("XYZW"[Axis]));
+    Frame_->setTitle("Axis " + AxisLetter(Axis) + " - Jog by Speed");
     Load_sp_Para(Axis);
     return true;
 }

@@ -6,7 +6,8 @@
 // Jog commands are written without reading their replies.
 #include "core/shell/DialogInstance.h"
 #include "core/shell/FrameChild.h"
-#include "jog/rules/JogUnits.h"
+
+#include <QString>
 
 #include <array>
 #include <optional>
@@ -138,14 +139,12 @@ private:
 
     // Position jog: the loaded axis (none until one is loaded).
     std::optional<int> positionAxis_;
-    double JogUnitFactor = 0;
     float JogScrollFactor = 0;
     int JogLoading = 0;
     double JogStepCounts = 0;
 
     // Speed jog.
     std::optional<int> SpeedJogAxis;
-    QString SpeedJogLetter;
     float SpeedJogScale = 0;
     float SpeedJogScrollFactor = 0;
     QString SpeedJogUnitText;

@@ -8,6 +8,7 @@
 #include "core/text/NumberValue.h"
 #include "jog/rules/JogBars.h"
 #include "jog/rules/JogCommands.h"
+#include "jog/rules/JogUnits.h"
 #include "setup/AxisSetup.h"
 #include "tools/frmTerminal.h"
 #include "tools/state/ToolsState.h"
@@ -28,7 +29,6 @@ void frmJog::Load_Axis_param(int Index)
     InitHelp(this);
     AxisSetupTable& setup = AxisSetup();
     const JogUnit unit = JogUnitOf(setup.AxisUnitCode[Index], setup.AxisUserUnit[Index]);
-    JogUnitFactor = unit.factor;
     JogScrollFactor = ScrollFactorOf(unit);
     positionAxis_ = Index;
     for (QScrollBar* bar : Para_)

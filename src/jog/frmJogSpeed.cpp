@@ -5,6 +5,7 @@
 #include "core/text/NumberValue.h"
 #include "jog/rules/JogBars.h"
 #include "jog/rules/JogCommands.h"
+#include "jog/rules/JogUnits.h"
 #include "setup/AxisSetup.h"
 
 #include <QGroupBox>
@@ -19,9 +20,7 @@ void frmJog::Load_sp_Para(int Index)
     SpeedJogAxis = Index;
     AxisSetupTable& setup = AxisSetup();
     SpeedJogScale = setup.SetupScale[Index];
-    SpeedJogLetter = AxisLetter(Index);
     const JogUnit unit = JogUnitOf(setup.AxisUnitCode[Index], setup.AxisUserUnit[Index]);
-    JogUnitFactor = unit.factor;
     SpeedJogUnitText = unit.speed;
     SpeedJogScrollFactor = ScrollFactorOf(unit);
 

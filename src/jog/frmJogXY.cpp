@@ -35,7 +35,6 @@ void frmJog::load_line_motion()
 {
     const JogUnit x = unitOfAxis(0);
     const JogUnit y = unitOfAxis(1);
-    JogUnitFactor = x.factor;
     unitLinear_[0]->setText(BareLabel(x.length));
     unitLinear_[1]->setText(BareLabel(y.length));
     unitLinear_[2]->setText(BareLabel(x.speed));
@@ -58,7 +57,6 @@ void frmJog::load_cir_move()
     const AxisSetupTable& setup = AxisSetup();
     CircleScale = CircleScaleOf(setup.SetupScale[0], setup.SetupScale[1]);
     const JogUnit x = unitOfAxis(0);
-    JogUnitFactor = x.factor;
     unitCircular_[0]->setText(BareLabel(x.length));
     unitCircular_[5]->setText(BareLabel(x.speed));
     unitCircular_[3]->setText(BareLabel(x.acceleration));
