@@ -4,6 +4,7 @@
 #include "jog/frmJog.h"
 
 #include "core/help/ControlHelp.h"
+#include "instructions/common/ValueBox.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -61,10 +62,11 @@ QLabel* unitLabel(const QString& name, QWidget* parent)
     return result;
 }
 
+// A box that holds exactly "0" is emptied by the first key pressed in it,
+// so that typing replaces the zero.
 QLineEdit* numberBox(const QString& name, QWidget* parent)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+    auto* box = new ValueBox(name, parent);
     box->setFixedWidth(BoxWidth);
     return box;
 }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -73,6 +74,17 @@ TEST_F(XYJogTest, TheBarsFollowTheUnitsAndWriteWholeNumbers)
     EXPECT_EQ(box("txtLinear(1)")->text(), "-7");
     click("btnLinear(1)");
     EXPECT_EQ(bar("moveCircular(0)")->maximum(), 2);
+}
+
+TEST_F(XYJogTest, TypingIntoABoxThatHoldsZeroReplacesTheZero)
+{
+    scales(1000, 1000);
+    choose("btnLinear(0)");
+    QTest::keyClicks(box("txtLinear(0)"), "-5");
+    EXPECT_EQ(box("txtLinear(0)")->text(), "-5");
+    fill("txtLinear", {{2, "4"}});
+    click("btnGO");
+    EXPECT_EQ(sent(), "VM XY\r\nES 1,1\r\nVS 4000\r\nVA 0\r\nVD 0\r\nVP -5000, 0\r\nVE\r\nBGS\r\n");
 }
 
 TEST_F(XYJogTest, CircularGoSendsTheArcWithTheAnglesLeadingNumbers)
