@@ -116,6 +116,18 @@ TEST_F(PositionJogTest, ACountAxisUsesOneMappingForBarBoxCommandAndStore)
     EXPECT_EQ(bar("Para2")->value(), 31486);
 }
 
+TEST_F(PositionJogTest, ADragSendsItsCommandOnceAtTheRelease)
+{
+    ASSERT_TRUE(openQuiet());
+    QScrollBar* speed = bar("Para2");
+    speed->setSliderDown(true);
+    for (int position : {32000, 31000, 30000})
+        speed->setSliderPosition(position);
+    EXPECT_EQ(sent(), "");
+    speed->setSliderDown(false);
+    EXPECT_EQ(sent(), "SP 8444.472\r\n");
+}
+
 TEST_F(PositionJogTest, TheStepBarSetsTheStepInCounts)
 {
     loadZ();
