@@ -38,7 +38,7 @@ rule "$feature_dirs" '^#include "core/[A-Za-z]+\.h"' \
   "features reach the frame and the chooser only through the shell"
 rule "core $feature_dirs" '^#include "app/' \
   "only main.cpp includes the composition root"
-rule "core/text core/state core/link core/platform program/model program/files setup tools/state tools/rules" "$no_widgets" \
+rule "core/text core/state core/link core/platform program/model program/files setup tools/state tools/rules jog/rules" "$no_widgets" \
   "logic without widgets"
 wording_dirs=$(find instructions -mindepth 1 -maxdepth 1 -type d ! -name common | sort | sed 's|$|/*|' | paste -sd' ' -)
 rule "$wording_dirs" "$no_widgets" \

@@ -2,6 +2,7 @@
 
 #include "core/CoreRegistration.h"
 #include "instructions/motion/dialogs/VectorMoveKinds.h"
+#include "jog/JogRegistration.h"
 #include "program/editor/ProgRegistration.h"
 #include "program/find/frmProgFind.h"
 #include "program/model/KindRegistry.h"
@@ -14,6 +15,7 @@ void RegisterApplication()
 {
     RegisterCore();
     RegisterDisplayAndTerminal();
+    RegisterJog();
     RegisterProgramEditor();
     RegisterProgramTransfer();
     RegisterProgramPrinting();

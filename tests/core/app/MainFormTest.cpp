@@ -48,7 +48,6 @@ TEST_F(MainFormTest, CreatedOfflineItOnlyOpensThePort)
 TEST_F(MainFormTest, ButtonsOpenTheirWindowsAndHideTheMainForm)
 {
     RegisterWindow("frmTerminal", {});
-    click("btnJog");
     click("btnTerminal");
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(sim.received(), "");
