@@ -1,6 +1,7 @@
 #include "jog/frmJog.h"
 
 #include "core/help/CenterForm.h"
+#include "core/help/ControlHelp.h"
 #include "core/help/Help.h"
 #include "core/link/LinePolling.h"
 #include "core/link/MainPort.h"
@@ -44,6 +45,7 @@ frmJog::frmJog()
     : FrameChild("frmJog", "Jog Motion")
 {
     buildWindow();
+    SetControlHelpContextIds(this);
     FrameX_->setEnabled(false);
     Frame_->setEnabled(false);
 }

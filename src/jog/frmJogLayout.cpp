@@ -3,7 +3,6 @@
 // the position jog and the two X-Y frames, of which one shows at a time.
 #include "jog/frmJog.h"
 
-#include "core/help/ControlHelp.h"
 #include "instructions/common/ValueBox.h"
 
 #include <QButtonGroup>
@@ -20,14 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Per-control help ids.
-constexpr int JogControlsHelp = 70;
-constexpr int DefineHomeHelp = 1500;
-constexpr int SpeedBarHelp = 2660;
-constexpr int JogTypeHelp = 80;
-constexpr int LinearHelp = 90;
-constexpr int CircularHelp = 40;
 
 const int VerticalBarHeight = 160;
 const int HorizontalBarWidth = 160;
@@ -159,7 +150,6 @@ QGroupBox* frmJog::buildAxisJogFrame(QWidget* parent)
     layout->addWidget(axes);
 
     auto* types = new QGroupBox(" Jog Type ", frame);
-    SetControlHelpContextId(types, JogTypeHelp);
     auto* typeLayout = new QVBoxLayout(types);
     auto* typeGroup = new QButtonGroup(this);
     const char* typeCaptions[2] = {"Jog by Position", "Jog by Speed"};
@@ -193,7 +183,6 @@ QGroupBox* frmJog::buildSpeedFrame(QWidget* parent)
 {
     Frame_ = new QGroupBox("Jog by Speed", parent);
     Frame_->setObjectName("Frame");
-    SetControlHelpContextId(Frame_, JogControlsHelp);
     auto* layout = new QGridLayout(Frame_);
     layout->addWidget(label("Speed", Frame_), 0, 0);
     txtPara_sp_ = numberBox("txtPara_sp", Frame_);
@@ -204,14 +193,12 @@ QGroupBox* frmJog::buildSpeedFrame(QWidget* parent)
     Para_sp_->setRange(0, 32767);
     Para_sp_->setSingleStep(100);
     Para_sp_->setPageStep(500);
-    SetControlHelpContextId(Para_sp_, SpeedBarHelp);
     layout->addWidget(Para_sp_, 1, 0, 1, 4);
 
     auto* backward = button("<<", "btnGObwd_Click_sp", Frame_);
     auto* stop = button("[]", "btnStp_Click_sp", Frame_);
     auto* forward = button(">>", "btnGOfwd_sp", Frame_);
     auto* home = button("&Define Home", "btnhom", Frame_);
-    SetControlHelpContextId(home, DefineHomeHelp);
     layout->addWidget(backward, 2, 0);
     layout->addWidget(stop, 2, 1);
     layout->addWidget(forward, 2, 2);
@@ -231,7 +218,6 @@ QGroupBox* frmJog::buildPositionFrame(QWidget* parent)
 {
     FrameX_ = new QGroupBox("Axis X", parent);
     FrameX_->setObjectName("FrameX");
-    SetControlHelpContextId(FrameX_, JogControlsHelp);
     auto* layout = new QGridLayout(FrameX_);
     const char* captions[4] = {"STEP SIZE", "SPEED", "ACCEL.", "DECEL."};
     const int largeChanges[4] = {200, 500, 500, 500};
@@ -260,7 +246,6 @@ QGroupBox* frmJog::buildPositionFrame(QWidget* parent)
     auto* stop = button("[]", "btnStp", FrameX_);
     auto* forward = button(">>", "btnGOfwd", FrameX_);
     auto* zero = button("&Zero Position", "btnHome", FrameX_);
-    SetControlHelpContextId(zero, DefineHomeHelp);
     auto* home = button("&Home", "btnGoHome", FrameX_);
     auto* exit = button("&Exit", "btnBACK", FrameX_);
     layout->addWidget(backward, 4, 0);
@@ -282,7 +267,6 @@ QGroupBox* frmJog::buildLinearFrame(QWidget* parent)
 {
     FrameLinear_ = new QGroupBox(" Linear Motion", parent);
     FrameLinear_->setObjectName("FrameLinear");
-    SetControlHelpContextId(FrameLinear_, LinearHelp);
     auto* layout = new QGridLayout(FrameLinear_);
     const char* captions[5] = {"Displacement X", "Displacement Y", "Speed", "Acceleration", "Deceleration"};
     for (int index = 0; index < 5; ++index) {
@@ -305,7 +289,6 @@ QGroupBox* frmJog::buildCircularFrame(QWidget* parent)
 {
     Frame4_ = new QGroupBox(" Circular Motion", parent);
     Frame4_->setObjectName("Frame4");
-    SetControlHelpContextId(Frame4_, CircularHelp);
     auto* layout = new QGridLayout(Frame4_);
     struct Row {
         int index;

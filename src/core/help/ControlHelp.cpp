@@ -1,5 +1,7 @@
 #include "core/help/ControlHelp.h"
 
+#include "core/help/HelpContextIds.h"
+
 #include <QVariant>
 #include <QWidget>
 
@@ -17,4 +19,14 @@ void SetControlHelpContextId(QWidget* control, int contextId)
 int ControlHelpContextId(const QWidget* control)
 {
     return control->property(ContextIdProperty).toInt();
+}
+
+void SetControlHelpContextIds(QWidget* window)
+{
+    for (const HelpControlEntry& entry : HelpControlTable()) {
+        if (window->objectName() != QLatin1String(entry.formName))
+            continue;
+        for (QWidget* control : window->findChildren<QWidget*>(QLatin1String(entry.controlName)))
+            SetControlHelpContextId(control, entry.contextId);
+    }
 }

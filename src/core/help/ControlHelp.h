@@ -9,3 +9,7 @@ void SetControlHelpContextId(QWidget* control, int contextId);
 
 // The control's own id; 0 when it has none.
 int ControlHelpContextId(const QWidget* control);
+
+// Gives every control of the window that the help table lists its own id;
+// a window runs it once its controls are built.
+void SetControlHelpContextIds(QWidget* window);

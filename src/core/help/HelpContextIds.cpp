@@ -114,6 +114,21 @@ const std::vector<HelpWindowEntry>& HelpWindowTable()
     return table;
 }
 
+const std::vector<HelpControlEntry>& HelpControlTable()
+{
+    static const std::vector<HelpControlEntry> table = {
+        // Jog: the jog-type options and frames take the window's own topic.
+        {"frmJog", "FrameX", 70},
+        {"frmJog", "Frame", 70},
+        {"frmJog", "btnHome", 1500},
+        {"frmJog", "btnhom", 1500},
+        {"frmJog", "Para_sp", 2660},
+        {"frmJog", "FrameLinear", 90},
+        {"frmJog", "Frame4", 40},
+    };
+    return table;
+}
+
 namespace {
 
 const HelpWindowEntry* findEntry(const QString& formName)

@@ -20,3 +20,14 @@ int HelpContextId(const QString& formName);
 
 // Whether the toolbar's Help opens the topic of this window (exact name).
 bool OpensHelpFromToolbar(const QString& formName);
+
+// A control with a topic of its own, apart from its window's: F1 on it (or
+// on a control inside it) opens that topic.
+struct HelpControlEntry {
+    const char* formName;
+    const char* controlName;
+    int contextId;
+};
+
+// Every control that has a help context id of its own.
+const std::vector<HelpControlEntry>& HelpControlTable();

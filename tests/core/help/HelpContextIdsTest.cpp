@@ -41,9 +41,12 @@ TEST(HelpFileTopics, EveryContextIdHasATopicNamingEachWindowThatUsesIt)
     HelpDocument document;
     ASSERT_TRUE(document.load(SourceHelpFilePath()));
 
+    // Each topic names the windows, and the controls with a topic of their own, that open it.
     QMap<int, QStringList> windowsOfId;
     for (const HelpWindowEntry& entry : HelpWindowTable())
         windowsOfId[entry.contextId].append(entry.formName);
+    for (const HelpControlEntry& entry : HelpControlTable())
+        windowsOfId[entry.contextId] << entry.formName << entry.controlName;
 
     EXPECT_EQ(document.topics().size(), windowsOfId.size());
     for (auto it = windowsOfId.cbegin(); it != windowsOfId.cend(); ++it) {

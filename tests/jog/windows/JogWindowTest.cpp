@@ -4,6 +4,7 @@
 #include "core/MDIForm1.h"
 #include "core/frmMain.h"
 #include "core/help/ControlHelp.h"
+#include "core/help/HelpContextIds.h"
 #include "core/state/AppState.h"
 #include "jog/frmJog.h"
 #include "program/model/ProgramState.h"
@@ -244,12 +245,12 @@ TEST_F(JogTest, ExitClosesTheWindowAndEnablesSaveAndOpen)
 TEST_F(JogTest, F1OpensThePerControlTopics)
 {
     ASSERT_TRUE(openQuiet());
-    // The id F1 opens for a control: its own, else its nearest holder's.
+    // The id F1 opens for a control: its own, else its nearest holder's, else the window's.
     const auto idOf = [](const QString& name) {
         for (QWidget* widget = FindWidget<QWidget>(name); widget; widget = widget->parentWidget())
             if (const int id = ControlHelpContextId(widget))
                 return id;
-        return 0;
+        return HelpContextId("frmJog");
     };
     const std::pair<const char*, int> cases[] = {
         {"Para1", 70},       {"btnGOfwd", 70},     {"btnBACK", 70},       {"txtPara_sp", 70},
