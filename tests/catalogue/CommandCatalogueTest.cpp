@@ -1,6 +1,8 @@
 // The catalogue as the resource gives it, its lookup and its check.
 #include "catalogue/CommandCatalogue.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,4 +116,63 @@ TEST(CommandCatalogue, ExactTextsOfTheContourAndDualLoopEntries)
     EXPECT_EQ(c.shownText(23, true),
               "CN 1,1                    REM Limit switches and home switch active high\r\n"
               "CN,, -1                   REM Latch input active low\r\n");
+}
+
+TEST(CommandCatalogue, OnlyLfLacksADescriptionAndEightEntriesLackAnExample)
+{
+    QStringList withoutDescription;
+    QStringList withoutExample;
+    for (const CatalogueEntry& entry : catalogue().entries()) {
+        EXPECT_TRUE(entry.arguments.has_value()) << entry.code.toStdString();
+        if (!entry.description)
+            withoutDescription << entry.code;
+        if (!entry.example)
+            withoutExample << entry.code;
+    }
+    EXPECT_EQ(withoutDescription, QStringList{"_LF"});
+    EXPECT_EQ(withoutExample, (QStringList{"BP", "BV", "KP", "QD", "QU", "RS", "TR", "TW"}));
+}
+
+TEST(CommandCatalogue, WhatTheBoxesShowUnderEitherOption)
+{
+    const CommandCatalogue& c = catalogue();
+    const QString lf = "MG _LF X     REM Display the status of the X axis forward limit switch\r\n";
+    EXPECT_EQ(c.shownText(72, false), lf);
+    EXPECT_EQ(c.shownText(72, true), lf);
+    EXPECT_EQ(c.argumentsText(72), "ARGUMENTS: None \r\n");
+    EXPECT_EQ(c.shownText(15, true), "");
+    EXPECT_EQ(c.argumentsText(15), "ARGUMENTS: None\r\n");
+    EXPECT_TRUE(c.shownText(15, false).startsWith("     "));
+    EXPECT_EQ(c.argumentsText(56), "ARGUMENTS: NoneUSAGE:\r\n");
+    EXPECT_EQ(c.argumentsText(102), "ARGUMENTS: NONE\r\n");
+    EXPECT_EQ(c.argumentsText(113), "ARGUMENTS: NONE \r\n");
+}
+
+TEST(CommandCatalogue, ExactLinesTheEntriesQuote)
+{
+    const CommandCatalogue& c = catalogue();
+    const auto args = [&c](const char* code) { return *c.entry(c.indexOf(QString::fromLatin1(code))).arguments; };
+    const auto example = [&c](const char* code) { return *c.entry(c.indexOf(QString::fromLatin1(code))).example; };
+    EXPECT_EQ(args("EI").at(0), "ARGUMENTS: EI m,nwhere ");
+    EXPECT_EQ(args("EI").at(1), "EI 0 clears the interrupt queue");
+    EXPECT_EQ(args("RE").at(0), "RE n");
+    EXPECT_EQ(args("GR").at(0), "ARGUMENTS: GR x,y,z,w   GRX=x ");
+    EXPECT_EQ(args("GR").at(2), "0 disables gearing");
+    EXPECT_EQ(args("IN").at(0), "ARGUMENTS: IN{P1 or P2} \"m\" , n {So}");
+    EXPECT_EQ(args("BL").at(2), "-214783648 turns off the reverse limit.");
+    EXPECT_EQ(args("PA").at(1), "where x,y,z,w are signed integers in the range -2147483647 to 2147483648 decimal");
+    EXPECT_EQ(args("PR").at(1), "where x,y,z,w are signed integers in the range -2147483648 to 2147483647 decimal");
+    EXPECT_EQ(args("FE").at(1), args("FI").at(1));
+    EXPECT_EQ(args("FA").at(1), args("FV").at(1));
+    EXPECT_EQ(args("MR").at(1), args("MF").at(1));
+    EXPECT_TRUE(example("LZ").join("|").contains(" 0000021645.0000"));
+    EXPECT_TRUE(example("LZ").last().startsWith("10.0000 "));
+    EXPECT_EQ(example("AC").at(2).left(31), "0149504,0199680,0299008,0399360");
+    EXPECT_EQ(example("TC").at(2).left(4), " 001");
+    EXPECT_EQ(example("LA"), (QStringList{": LA", "CA [10]", "LA [5]", "NY [25]", "VA [17]"}));
+    EXPECT_TRUE(example("RP").at(9).startsWith("$0000C8,$FFFFF6,$000000,$FFFF93 "));
+    EXPECT_TRUE(c.entry(c.indexOf("FA")).description->contains("Acceleration Feedforward Bias = FA × AC × 1.5 × 10-7"));
+    // The stop code table has no code 5.
+    EXPECT_FALSE(c.entry(c.indexOf("SC")).description->join("\n").contains(
+        QRegularExpression("^5 ", QRegularExpression::MultilineOption)));
 }

@@ -338,3 +338,49 @@ TEST_F(SourceDialog, TheCloseBoxAfterAddsLeavesRecordsThatMatchTheRows)
     settle();
     EXPECT_EQ(rows().count(Title), 2);
 }
+
+TEST_F(SourceDialog, OperandsEntriesWithoutExampleAndAnOptionBeforeAnyChoice)
+{
+    frmProg2Let* d = openDialog();
+    ASSERT_NE(d, nullptr);
+    click(d, "OptHelp(1)");
+    EXPECT_EQ(d->catalogueIndex(), 138);
+    EXPECT_EQ(box("TexExam"), "");
+    EXPECT_EQ(box("TextArgmet"), "");
+    EXPECT_EQ(codeBox()->text(), "");
+
+    clickEntry(15);
+    EXPECT_EQ(box("TexExam"), "");
+    EXPECT_EQ(box("TextArgmet"), "ARGUMENTS: None\n");
+
+    clickEntry(113);
+    EXPECT_EQ(codeBox()->text(), "TI");
+    EXPECT_EQ(list()->currentRow(), 113);
+
+    clickEntry(72);
+    EXPECT_EQ(codeBox()->text(), "_L");
+    EXPECT_EQ(box("TexExam"), "MG _LF X     REM Display the status of the X axis forward limit switch\n");
+    click(d, "OptHelp(0)");
+    EXPECT_EQ(control<QGroupBox>(d, "Frame1")->title(), "Description");
+    EXPECT_EQ(box("TexExam"), "MG _LF X     REM Display the status of the X axis forward limit switch\n");
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(SourceDialog, ARefusedRowStaysInTheDialogsListOnly)
+{
+    const QStringList program{"---------- Configuration ----------", "#/ A.", "", Row::MainHeader, Row::MainEnd};
+    frmProg2Let* d = openDialog(program);
+    ASSERT_NE(d, nullptr);
+    Prog().InsertMode = -1;
+    Prog().InsertPointSet = -1;
+    Prog().InsertRow = 1;
+    enterLine("JG 1000");
+    click(d, "btnAdd");
+    EXPECT_EQ(messages.texts(), QStringList{"This module cannot be inserted to configuration!"});
+    EXPECT_EQ(rows(), program);
+    auto* own = control<QListWidget>(d, "myList");
+    ASSERT_EQ(own->count(), 2);
+    EXPECT_EQ(own->item(1)->text(), "   ~JG 1000");
+    EXPECT_TRUE(visible("btnDone"));
+    EXPECT_FALSE(enabled("btnLoc(0)"));
+}
