@@ -4,8 +4,8 @@
 #   core/text, core/state, core/platform, core/link, core/help   platform and link
 #   core/shell     what every window needs of the shell, without the frame
 #   core           start-up, connect sequence, frame, chooser: names no feature
-#   program/model, program/files, setup, tools/state, tools/rules and the wording modules
-#                  of instructions/<family>/: logic without widgets
+#   program/model, program/files, setup, tools/state, tools/rules, catalogue and the
+#                  wording modules of instructions/<family>/: logic without widgets
 #   features       program windows, tools, instruction dialogs, the windows to come
 #   app            the composition root; only main.cpp includes it
 set -uo pipefail
@@ -43,6 +43,8 @@ rule "core/text core/state core/link core/platform program/model program/files s
 wording_dirs=$(find instructions -mindepth 1 -maxdepth 1 -type d ! -name common | sort | sed 's|$|/*|' | paste -sd' ' -)
 rule "$wording_dirs" "$no_widgets" \
   "wording modules hold no widgets; their dialogs live in dialogs/"
+rule "catalogue/*" "$no_widgets" \
+  "the catalogue and the source statement's wording hold no widgets; their windows live in dialogs/"
 
 # Files that may break a rule, each with its reason.
 declare -A allowed=(

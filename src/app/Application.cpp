@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "catalogue/dialogs/TwoLetterSourceKind.h"
 #include "core/CoreRegistration.h"
 #include "instructions/motion/dialogs/VectorMoveKinds.h"
 #include "jog/JogRegistration.h"
@@ -22,4 +23,5 @@ void RegisterApplication()
     RegisterProgramFind();
     RegisterTextEditor();
     RegisterVectorMoves(Kinds());
+    RegisterTwoLetterSource(Kinds());
 }

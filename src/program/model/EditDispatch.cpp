@@ -35,6 +35,16 @@ bool holds(const DispatchTest& test, const QString& T, bool loaderCalled, qint16
     return false;
 }
 
+QString statementTitleAbove(const ProgramList& list, int row)
+{
+    for (int i = 0; i <= 500 && row - i > 0; ++i) {
+        const QString above = list.text(row - i);
+        if (above.isEmpty() || above.startsWith(u'#'))
+            return above;
+    }
+    return QString();
+}
+
 }  // namespace
 
 DispatchResult ProgramModel::SelectLoad(const QString& Temp)
@@ -65,7 +75,15 @@ DispatchResult ProgramModel::SelectLoad(const QString& Temp)
 
     if (!Temp.contains(W("~/"))) {
         const QString T = Rows::FixedWording(Temp);
+        // The title of the statement the row belongs to, where the rebuild
+        // ends a statement: the first row above that is empty or begins with
+        // "#", within 500 rows, row 0 never looked at. The typed text of a
+        // two-letter source row is the user's: only that title decides.
+        const QString title = statementTitleAbove(list_, s.SelectedRow);
+        const bool sourceRow = title.contains(W("#VXL Source Code."));
         for (const DispatchTest& test : DispatchTests()) {
+            if (sourceRow && test.rule != DispatchRule::UpwardSearch)
+                continue;
             if (!holds(test, T, loaderCalled, s.ModifyMode))
                 continue;
             if (test.rule != DispatchRule::UpwardSearch) {
@@ -80,20 +98,14 @@ DispatchResult ProgramModel::SelectLoad(const QString& Temp)
             // statement's title above the row decides.
             s.ModifyMode = -1;
             bool found = false;
-            for (int i = 0; i <= 500 && s.SelectedRow - i > 0; ++i) {
-                const QString above = list_.text(s.SelectedRow - i);
-                if (above.contains(W("#VXL Source Code."))) {
-                    call(LoaderId::LoadProg2Let, test.number);
-                    if (s.ModifyMode == -1)
-                        list_.setListIndex(s.SelectedRow - 1);
-                    found = true;
-                    break;
-                }
-                if (above.contains(W("#Mathe"))) {
-                    call(LoaderId::LoadProgMath, test.number);
-                    found = true;
-                    break;
-                }
+            if (title.contains(W("#VXL Source Code."))) {
+                call(LoaderId::LoadProg2Let, test.number);
+                if (s.ModifyMode == -1)
+                    list_.setListIndex(s.SelectedRow - 1);
+                found = true;
+            } else if (title.contains(W("#Mathe"))) {
+                call(LoaderId::LoadProgMath, test.number);
+                found = true;
             }
             if (!found && !loaderCalled)
                 silent = true;

@@ -69,6 +69,9 @@ public:
     bool Addtolist();
     bool addtocfg();
     bool AddMultLinToLis(const QString& title, const QString& cmdLine, const QString& formName);
+    // In modify mode, before a dialog writes over the opened row: false (with
+    // a message) when that row no longer holds the text it was opened on.
+    bool modifyTargetHolds();
     // Puts the lines of raw code `cmdLine` into the list as rows from `linenum` on.
     void addImportMod(const QString& cmdLine, int linenum);
 
@@ -117,7 +120,6 @@ signals:
 private:
     void message(const QString& text);
     bool askRepeatQuestion(int loop);
-    bool modifyTargetHolds();
     void recordModifiedStatement();
     struct LastRow {
         bool atEndOfMain = false;

@@ -101,6 +101,30 @@ TEST_F(EditDispatchTest, UpwardSearchFindsTheStatementTitle)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
+TEST_F(EditDispatchTest, TheUpwardSearchEndsAtTheRowThatEndsTheStatement)
+{
+    // A typed source line opens the source loader only, whatever its words.
+    list.setRows({MH, QStringLiteral("#VXL Source Code."), QStringLiteral("   ~SP 1000"),
+                  QStringLiteral("   ~MG \"Stop\""), EOM});
+    state->SelectedRow = 3;
+    EXPECT_EQ(dispatch(QStringLiteral("   ~MG \"Stop\"")), (std::vector<LoaderId>{L::LoadProg2Let}));
+
+    // A row of another statement below a source statement is not its row.
+    state->ModifyMode = 0;
+    list.setRows({MH, QStringLiteral("#VXL Source Code."), QStringLiteral("   ~SP 1000"),
+                  QStringLiteral("#Record data."), QStringLiteral("   ~BG X"), EOM});
+    state->SelectedRow = 4;
+    EXPECT_TRUE(dispatch(QStringLiteral("   ~BG X")).empty());
+    EXPECT_TRUE(messages.shown().isEmpty());
+
+    // The title row itself opens nothing.
+    state->ModifyMode = 0;
+    state->SelectedRow = 1;
+    EXPECT_TRUE(dispatch(QStringLiteral("#VXL Source Code.")).empty());
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown().at(0).text, CannotBeModified);
+}
+
 TEST_F(EditDispatchTest, SourceRowFarBelowItsTitleOpensNothingAndSaysNothing)
 {
     QStringList rows{MH, QStringLiteral("#VXL Source Code.")};
