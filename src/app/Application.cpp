@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "core/CoreRegistration.h"
+#include "instructions/motion/dialogs/AxisMoveKinds.h"
 #include "instructions/motion/dialogs/VectorMoveKinds.h"
 #include "program/editor/ProgRegistration.h"
 #include "program/find/frmProgFind.h"
@@ -20,4 +21,5 @@ void RegisterApplication()
     RegisterProgramFind();
     RegisterTextEditor();
     RegisterVectorMoves(Kinds());
+    RegisterAxisMoves(Kinds());
 }

@@ -43,6 +43,8 @@ const QList<LayoutException> Exceptions = {
      "in the normal state the resize rule makes the instruction list 50 twips taller than the room the frame "
      "leaves it"},
     {"frmProgMotTN", "btnHelp", "", "HELP lies below the client area at the load size, reached by its access key"},
+    {"frmProgMotPara", "Label1(6)", "", "the parameter listing lies below the client area at the load size"},
+    {"frmProgMotPara", "myList", "", "the parameter listing lies below the client area at the load size"},
     {"MDIForm1", "MyToolBarButtons(3)", "MyToolBarButtons(2)", "the toolbar's 492-twip buttons stand 480 twips apart"},
     {"MDIForm1", "MyToolBarButtons(2)", "MyToolBarButtons(10)", "the toolbar's 492-twip buttons stand 480 twips apart"},
     {"MDIForm1", "MyToolBarButtons(0)", "MyToolBarButtons(9)", "the toolbar's 492-twip buttons stand 480 twips apart"},

@@ -1,0 +1,109 @@
+#include "instructions/motion/dialogs/AxisMoveDialog.h"
+
+#include "core/text/NumberValue.h"
+#include "program/model/ProgramModel.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+// A dialog opened to modify a statement says so in its caption.
+QString captionFor(ProgramModel& model, const QString& caption)
+{
+    return model.state().ModifyMode == -1 ? caption + QLatin1String(" - Modify") : caption;
+}
+
+}  // namespace
+
+AxisMoveDialog::AxisMoveDialog(const QString& formName, const QString& caption, QSize twips,
+                               const QString& messageTitle, ProgramModel& model)
+    : InstructionDialog(formName, captionFor(model, caption), twips, messageTitle, model)
+{
+}
+
+void AxisMoveDialog::addListing(const QString& caption, QRect captionTwips, QRect listTwips, const QString& title)
+{
+    QLabel* label = addLabel(QStringLiteral("Label1(6)"), caption, captionTwips.x(), captionTwips.y(),
+                             captionTwips.width(), captionTwips.height());
+    myList_ = new QListWidget(this);
+    myList_->setObjectName(QStringLiteral("myList"));
+    PlaceTwips(myList_, listTwips.x(), listTwips.y(), listTwips.width(), listTwips.height());
+    label->setBuddy(myList_);
+    if (!title.isEmpty())
+        myList_->addItem(title);
+}
+
+void AxisMoveDialog::addButtons(const QString& addName, const QString& addCaption, const QString& doneName,
+                                QRect upper, QRect lower)
+{
+    btnAdd_ = new QPushButton(addCaption, this);
+    btnAdd_->setObjectName(addName);
+    PlaceTwips(btnAdd_, upper.x(), upper.y(), upper.width(), upper.height());
+    connect(btnAdd_, &QPushButton::clicked, this, [this] { btnAdd_Click(); });
+    btnDone_ = addDoneButton(doneName, QStringLiteral("DO&NE"), lower.x(), lower.y(), lower.width(), lower.height());
+    btnCancel_ = addCancelButton(QStringLiteral("btnCancel"), QStringLiteral("&CANCEL"), lower.x(), lower.y(),
+                                 lower.width(), lower.height());
+    if (state().ModifyMode == -1) {
+        btnAdd_->hide();
+        PlaceTwips(btnCancel_, upper.x(), upper.y(), upper.width(), upper.height());
+    } else {
+        btnDone_->hide();
+    }
+}
+
+void AxisMoveDialog::showDone()
+{
+    btnDone_->show();
+    btnCancel_->hide();
+}
+
+bool AxisMoveDialog::placeRow(const QString& title, const QString& row)
+{
+    myList_->addItem(row);
+    if (state().ViewCodeMode == -1)
+        return true;
+    if (model().AddMultLinToLis(title, row, objectName()))
+        return true;
+    delete myList_->takeItem(myList_->count() - 1);
+    return false;
+}
+
+QStringList AxisMoveDialog::listing() const
+{
+    QStringList rows;
+    for (int i = 0; i < myList_->count(); ++i)
+        rows.append(myList_->item(i)->text());
+    return rows;
+}
+
+void AxisMoveDialog::finishRows(qint16 kind, const QString& noRows,
+                                const std::function<QString(const QStringList&)>& code, DoneOptions options)
+{
+    if (state().ModifyMode == -1 && !btnAdd_Click())
+        return;
+    btnCancel_->show();
+    state().LastMultiLineForm.clear();
+    if (myList_->count() < 2) {
+        if (message(noRows, MsgButtons::YesNo, MsgIcon::None) == MsgResult::Yes)
+            close();
+        return;
+    }
+    const QStringList rows = listing();
+    DoneStatement done;
+    done.record.InstType = kind;
+    done.record.NumLines = qint16(rows.size());
+    done.record.StmtText = rows.join(QString());
+    done.record.CmdText = code(rows);
+    done.rows = rows;
+    done.formName = objectName();
+    finishStatement(done, DoneOption::RowsPlaced | DoneOption::RebuildAfterPlacement | options);
+}
+
+void AxisMoveDialog::checkPositive(int part, const QString& text)
+{
+    static const char* const names[] = {"speed", "acceleration", "deceleration"};
+    if (part >= 0 && part < 3 && Basic::Val(text) < 0)
+        message(QStringLiteral("Please enter positive value for %1!").arg(QLatin1String(names[part])));
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The loaders of the axis-move statements: each fills its dialog from one
+// row of a statement, shows it and, in view-code mode, presses its DONE.
+#include <QString>
+
+class ProgramModel;
+
+void LoadProgMotPm(ProgramModel& model, const QString& Temp);
