@@ -43,6 +43,10 @@ const QList<LayoutException> Exceptions = {
      "in the normal state the resize rule makes the instruction list 50 twips taller than the room the frame "
      "leaves it"},
     {"frmProgMotTN", "btnHelp", "", "HELP lies below the client area at the load size, reached by its access key"},
+    {"frmProgMotHom", "Label1(7)", "", "the axis chooser lies below the bottom edge of its frame, never seen"},
+    {"frmProgMotHom", "comboListX", "", "the axis chooser lies below the bottom edge of its frame, never seen"},
+    {"frmProgMotHom", "Label1(6)", "", "the motion listing lies below the client area at the load size"},
+    {"frmProgMotHom", "myList", "", "the motion listing lies below the client area at the load size"},
     {"frmProgMotPara", "Label1(6)", "", "the parameter listing lies below the client area at the load size"},
     {"frmProgMotPara", "myList", "", "the parameter listing lies below the client area at the load size"},
     {"MDIForm1", "MyToolBarButtons(3)", "MyToolBarButtons(2)", "the toolbar's 492-twip buttons stand 480 twips apart"},

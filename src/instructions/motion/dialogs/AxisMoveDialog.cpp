@@ -1,8 +1,14 @@
 #include "instructions/motion/dialogs/AxisMoveDialog.h"
 
+#include "core/state/AppState.h"
 #include "core/text/NumberValue.h"
+#include "instructions/common/AccelDefaults.h"
+#include "instructions/common/ValueBox.h"
+#include "instructions/motion/MotionText.h"
+#include "instructions/motion/MotionUnits.h"
 #include "program/model/ProgramModel.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -99,6 +105,56 @@ void AxisMoveDialog::finishRows(qint16 kind, const QString& noRows,
     done.rows = rows;
     done.formName = objectName();
     finishStatement(done, DoneOption::RowsPlaced | DoneOption::RebuildAfterPlacement | options);
+}
+
+QComboBox* AxisMoveDialog::addAxisChooser(QWidget* parent, QRect captionTwips, QRect boxTwips, const QString& lastItem)
+{
+    QLabel* caption = addLabel(QStringLiteral("Label1(7)"), QStringLiteral("A&xis"), captionTwips.x(), captionTwips.y(),
+                               captionTwips.width(), captionTwips.height(), parent);
+    auto* chooser = new QComboBox(parent);
+    chooser->setObjectName(QStringLiteral("comboListX"));
+    PlaceTwips(chooser, boxTwips.x(), boxTwips.y(), boxTwips.width(), boxTwips.height());
+    caption->setBuddy(chooser);
+    for (int axis = 0; axis < 4; ++axis)
+        chooser->addItem(MotionText::AxisLetter(axis));
+    if (!lastItem.isEmpty())
+        chooser->addItem(lastItem);
+    return chooser;
+}
+
+void AxisMoveDialog::setUnits(int axis, QLabel* speed, QLabel* accel, QLabel* decel, QLabel* length)
+{
+    const std::optional<UnitCaptions> units = AxisUnitCaptions(axis);
+    if (!units)
+        return;
+    speed->setText(units->speed);
+    accel->setText(units->accel);
+    decel->setText(units->accel);
+    if (length)
+        length->setText(units->length);
+}
+
+void AxisMoveDialog::axisChosen(const QString& choice, const QString& xUnitsItem, ValueBox* accel, ValueBox* decel,
+                                const std::array<QLabel*, 3>& units)
+{
+    int axis = MotionText::AxisOfLetter(choice);
+    if (axis >= 0 && state().LoadingLine != -1) {
+        accel->setText(AccelDefaults().DefaultAccel[std::size_t(axis)]);
+        decel->setText(AccelDefaults().DefaultDecel[std::size_t(axis)]);
+    }
+    if (!xUnitsItem.isEmpty() && choice == xUnitsItem)
+        axis = 0;
+    if (axis >= 0)
+        setUnits(axis, units[0], units[1], units[2]);
+}
+
+void AxisMoveDialog::cutToAxes(QComboBox* chooser, bool oneAxisDropsLast)
+{
+    const int max = qBound(0, App().MaxAxisIndex, 3);
+    for (int item = 3; item > max; --item)
+        chooser->removeItem(item);
+    if (max == 0 && oneAxisDropsLast && chooser->count() > 1)
+        chooser->removeItem(chooser->count() - 1);
 }
 
 void AxisMoveDialog::checkPositive(int part, const QString& text)

@@ -11,8 +11,12 @@
 #include <QRect>
 #include <QStringList>
 
+#include <array>
+
 #include <functional>
 
+class QComboBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -46,6 +50,22 @@ protected:
     // rebuild.
     void finishRows(qint16 kind, const QString& noRows, const std::function<QString(const QStringList&)>& code,
                     DoneOptions options = DoneOption::None);
+
+    // The axis chooser "comboListX" with its caption "Label1(7)" ("A&xis"):
+    // the items "X" to "W", then `lastItem` unless it is empty.
+    QComboBox* addAxisChooser(QWidget* parent, QRect captionTwips, QRect boxTwips, const QString& lastItem);
+    // The unit labels of axis 0 to 3: speed, acceleration and deceleration,
+    // and the length where the dialog has one; unchanged for a unit code
+    // without captions.
+    static void setUnits(int axis, QLabel* speed, QLabel* accel, QLabel* decel, QLabel* length = nullptr);
+    // The axis chooser's click: for an axis, unless a loader fills the
+    // dialog, its default acceleration and deceleration into the boxes; the
+    // units of that axis, or of X for the chooser's item `xUnitsItem`.
+    void axisChosen(const QString& choice, const QString& xUnitsItem, ValueBox* accel, ValueBox* decel,
+                    const std::array<QLabel*, 3>& units);
+    // The chooser's axis items cut to the controller's axes; on a one-axis
+    // controller the item after them goes too when `oneAxisDropsLast`.
+    static void cutToAxes(QComboBox* chooser, bool oneAxisDropsLast);
 
     // "Please enter positive value for speed!" (part 0), "... acceleration!"
     // (1) or "... deceleration!" (2) for a negative value.

@@ -3,12 +3,16 @@
 #include "instructions/motion/AxisMoveUpdaters.h"
 #include "instructions/motion/dialogs/AxisMoveLoaders.h"
 #include "instructions/motion/dialogs/KindRegistration.h"
+#include "instructions/motion/dialogs/frmProgMotHom.h"
 #include "instructions/motion/dialogs/frmProgMotPara.h"
 #include "program/model/KindRegistry.h"
 
 void RegisterAxisMoves(KindRegistry& kinds)
 {
+    kinds.registerUpdater(UpdaterId::UpdateProgMotHM, &UpdateProgMotHM);
     kinds.registerUpdater(UpdaterId::UpdateProgMotParam, &UpdateProgMotParam);
+    kinds.registerLoader(LoaderId::LoadProgMotHM, loader<&LoadProgMotHM>());
     kinds.registerLoader(LoaderId::LoadProgMotPm, loader<&LoadProgMotPm>());
+    RegisterWindow(QStringLiteral("frmProgMotHom"), fromPalette<frmProgMotHom>());
     RegisterWindow(QStringLiteral("frmProgMotPara"), fromPalette<frmProgMotPara>());
 }

@@ -1,8 +1,16 @@
 #include "instructions/motion/dialogs/AxisMoveLoaders.h"
 
+#include "instructions/motion/HomeMove.h"
 #include "instructions/motion/MotionParameters.h"
+#include "instructions/motion/dialogs/frmProgMotHom.h"
 #include "instructions/motion/dialogs/frmProgMotPara.h"
 #include "program/model/ProgramModel.h"
+
+void LoadProgMotHM(ProgramModel& model, const QString& Temp)
+{
+    ReopenDialog<frmProgMotHom>(model,
+                                [&](frmProgMotHom& dialog) { dialog.setValues(HomeMove::ReadSearchRow(Temp)); });
+}
 
 void LoadProgMotPm(ProgramModel& model, const QString& Temp)
 {

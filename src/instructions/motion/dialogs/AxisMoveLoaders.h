@@ -5,4 +5,5 @@
 
 class ProgramModel;
 
+void LoadProgMotHM(ProgramModel& model, const QString& Temp);
 void LoadProgMotPm(ProgramModel& model, const QString& Temp);

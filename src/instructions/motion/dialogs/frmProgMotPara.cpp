@@ -1,11 +1,8 @@
 #include "instructions/motion/dialogs/frmProgMotPara.h"
 
-#include "core/state/AppState.h"
-#include "instructions/common/AccelDefaults.h"
 #include "instructions/common/InputFilters.h"
 #include "instructions/common/ValueBox.h"
 #include "instructions/motion/MotionText.h"
-#include "instructions/motion/MotionUnits.h"
 #include "program/model/ProgramModel.h"
 #include "setup/AxisSetup.h"
 
@@ -24,13 +21,7 @@ frmProgMotPara::frmProgMotPara(ProgramModel& model)
     auto* frame = new QGroupBox(QStringLiteral(" Define &Move "), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     PlaceTwips(frame, 120, 60, 3735, 2175);
-    QLabel* axisLabel = addLabel(QStringLiteral("Label1(7)"), QStringLiteral("A&xis"), 120, 330, 615, 255, frame);
-    comboListX_ = new QComboBox(frame);
-    comboListX_->setObjectName(QStringLiteral("comboListX"));
-    PlaceTwips(comboListX_, 780, 300, 975, 315);
-    axisLabel->setBuddy(comboListX_);
-    for (const char* item : {"X", "Y", "Z", "W", "Vector"})
-        comboListX_->addItem(QLatin1String(item));
+    comboListX_ = addAxisChooser(frame, {120, 330, 615, 255}, {780, 300, 975, 315}, QStringLiteral("Vector"));
     connect(comboListX_, &QComboBox::activated, this, &frmProgMotPara::comboListX_Click);
 
     static const char* const captions[] = {"Speed", "Acceleration", "Deceleration"};
@@ -56,30 +47,12 @@ frmProgMotPara::frmProgMotPara(ProgramModel& model)
 
     comboListX_->setCurrentIndex(0);
     comboListX_Click();
-    const int max = qBound(0, App().MaxAxisIndex, 3);
-    for (int item = 3; item > max; --item)
-        comboListX_->removeItem(item);
-    if (max == 0)
-        comboListX_->removeItem(1);
+    cutToAxes(comboListX_, true);
 }
 
 void frmProgMotPara::comboListX_Click()
 {
-    const QString choice = comboListX_->currentText();
-    int axis = MotionText::AxisOfLetter(choice);
-    if (axis >= 0 && state().LoadingLine != -1) {
-        text1_[1]->setText(AccelDefaults().DefaultAccel[std::size_t(axis)]);
-        text1_[2]->setText(AccelDefaults().DefaultDecel[std::size_t(axis)]);
-    }
-    if (choice == QLatin1String("Vector"))
-        axis = 0;
-    if (axis < 0)
-        return;
-    if (const std::optional<UnitCaptions> units = AxisUnitCaptions(axis)) {
-        motUnit_[0]->setText(units->speed);
-        motUnit_[1]->setText(units->accel);
-        motUnit_[2]->setText(units->accel);
-    }
+    axisChosen(comboListX_->currentText(), QStringLiteral("Vector"), text1_[1], text1_[2], motUnit_);
 }
 
 void frmProgMotPara::motPara_Click(int Index)
