@@ -47,6 +47,8 @@ const QList<LayoutException> Exceptions = {
     {"frmProgMotHom", "comboListX", "", "the axis chooser lies below the bottom edge of its frame, never seen"},
     {"frmProgMotHom", "Label1(6)", "", "the motion listing lies below the client area at the load size"},
     {"frmProgMotHom", "myList", "", "the motion listing lies below the client area at the load size"},
+    {"frmProgMotJog", "Label1(6)", "", "the motion listing lies below the client area at the load size"},
+    {"frmProgMotJog", "myList", "", "the motion listing lies below the client area at the load size"},
     {"frmProgMotPara", "Label1(6)", "", "the parameter listing lies below the client area at the load size"},
     {"frmProgMotPara", "myList", "", "the parameter listing lies below the client area at the load size"},
     {"MDIForm1", "MyToolBarButtons(3)", "MyToolBarButtons(2)", "the toolbar's 492-twip buttons stand 480 twips apart"},

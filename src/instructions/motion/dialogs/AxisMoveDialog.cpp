@@ -157,6 +157,13 @@ void AxisMoveDialog::cutToAxes(QComboBox* chooser, bool oneAxisDropsLast)
         chooser->removeItem(chooser->count() - 1);
 }
 
+bool AxisMoveDialog::trippointDeclined()
+{
+    return message(QStringLiteral("Add {After Move} trippoint to the end of single axis move ?"), MsgButtons::YesNo,
+                   MsgIcon::None)
+        != MsgResult::Yes;
+}
+
 void AxisMoveDialog::checkPositive(int part, const QString& text)
 {
     static const char* const names[] = {"speed", "acceleration", "deceleration"};

@@ -67,6 +67,10 @@ protected:
     // controller the item after them goes too when `oneAxisDropsLast`.
     static void cutToAxes(QComboBox* chooser, bool oneAxisDropsLast);
 
+    // "Add {After Move} trippoint to the end of single axis move ?": true
+    // when the user declines the trippoint.
+    bool trippointDeclined();
+
     // "Please enter positive value for speed!" (part 0), "... acceleration!"
     // (1) or "... deceleration!" (2) for a negative value.
     void checkPositive(int part, const QString& text);

@@ -4,6 +4,7 @@
 #include "instructions/motion/dialogs/AxisMoveLoaders.h"
 #include "instructions/motion/dialogs/KindRegistration.h"
 #include "instructions/motion/dialogs/frmProgMotHom.h"
+#include "instructions/motion/dialogs/frmProgMotJog.h"
 #include "instructions/motion/dialogs/frmProgMotPara.h"
 #include "program/model/KindRegistry.h"
 
@@ -11,8 +12,11 @@ void RegisterAxisMoves(KindRegistry& kinds)
 {
     kinds.registerUpdater(UpdaterId::UpdateProgMotHM, &UpdateProgMotHM);
     kinds.registerUpdater(UpdaterId::UpdateProgMotParam, &UpdateProgMotParam);
+    kinds.registerUpdater(UpdaterId::UpdateProgMotJog, &UpdateProgMotJog);
     kinds.registerLoader(LoaderId::LoadProgMotHM, loader<&LoadProgMotHM>());
     kinds.registerLoader(LoaderId::LoadProgMotPm, loader<&LoadProgMotPm>());
+    kinds.registerLoader(LoaderId::LoadProgMotJog, loader<&LoadProgMotJog>());
     RegisterWindow(QStringLiteral("frmProgMotHom"), fromPalette<frmProgMotHom>());
     RegisterWindow(QStringLiteral("frmProgMotPara"), fromPalette<frmProgMotPara>());
+    RegisterWindow(QStringLiteral("frmProgMotJog"), fromPalette<frmProgMotJog>());
 }

@@ -2,7 +2,9 @@
 
 #include "instructions/motion/HomeMove.h"
 #include "instructions/motion/MotionParameters.h"
+#include "instructions/motion/SingleAxisMove.h"
 #include "instructions/motion/dialogs/frmProgMotHom.h"
+#include "instructions/motion/dialogs/frmProgMotJog.h"
 #include "instructions/motion/dialogs/frmProgMotPara.h"
 #include "program/model/ProgramModel.h"
 
@@ -10,6 +12,12 @@ void LoadProgMotHM(ProgramModel& model, const QString& Temp)
 {
     ReopenDialog<frmProgMotHom>(model,
                                 [&](frmProgMotHom& dialog) { dialog.setValues(HomeMove::ReadSearchRow(Temp)); });
+}
+
+void LoadProgMotJog(ProgramModel& model, const QString& Temp)
+{
+    ReopenDialog<frmProgMotJog>(model,
+                                [&](frmProgMotJog& dialog) { dialog.setValues(SingleAxisMove::ReadMoveRow(Temp)); });
 }
 
 void LoadProgMotPm(ProgramModel& model, const QString& Temp)

@@ -6,4 +6,5 @@
 class ProgramModel;
 
 void LoadProgMotHM(ProgramModel& model, const QString& Temp);
+void LoadProgMotJog(ProgramModel& model, const QString& Temp);
 void LoadProgMotPm(ProgramModel& model, const QString& Temp);

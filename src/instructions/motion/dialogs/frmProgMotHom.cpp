@@ -16,12 +16,6 @@
 
 using namespace HomeMove;
 
-namespace {
-
-const QString TrippointQuestion = QStringLiteral("Add {After Move} trippoint to the end of single axis move ?");
-
-}  // namespace
-
 frmProgMotHom::frmProgMotHom(ProgramModel& model)
     : AxisMoveDialog(QStringLiteral("frmProgMotHom"), QStringLiteral("Home"), {7668, 3732},
                      QStringLiteral("Home - Message"), model)
@@ -165,7 +159,7 @@ bool frmProgMotHom::btnAdd_Click()
     values.backward = directionSign_ == QLatin1String("-");
     if (values.search != Search::Index)
         values.noTrippoint = viewCode ? noTrippoint_
-                                      : message(TrippointQuestion, MsgButtons::YesNo, MsgIcon::None) != MsgResult::Yes;
+                                      : trippointDeclined();
     return placeRow(TitleRow, SearchRow(values));
 }
 

@@ -162,11 +162,7 @@ TEST_F(HomeDialog, ValueBoxesKeepANumberOrAVariablesName)
     ASSERT_NE(d, nullptr);
     enter(d, "text1(2)", "5a");
     EXPECT_EQ(text(d, "text1(2)"), "5");
-    control<QLineEdit>(d, "text1(2)")->clear();
-    control<QLineEdit>(d, "text1(2)")->insert("@x;bg");
-    EXPECT_EQ(text(d, "text1(2)"), "@X");
-    enter(d, "text1(2)", "@x;bg");
-    EXPECT_EQ(text(d, "text1(2)"), "@XBG");
+    checkVariableNameCut(d, "text1(2)");
     enter(d, "text1(2)", "-5");
     EXPECT_EQ(text(d, "text1(2)"), "-5");
     EXPECT_EQ(messages.texts().value(0), "Please enter positive value for speed!");

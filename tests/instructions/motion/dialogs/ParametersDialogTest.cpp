@@ -107,11 +107,7 @@ TEST_F(ParametersDialog, TheTickedPartsAndTheBoxRules)
     EXPECT_EQ(text(d, "text1(2)"), "");
     enter(d, "text1(2)", "12x");
     EXPECT_EQ(text(d, "text1(2)"), "12");
-    control<QLineEdit>(d, "text1(2)")->clear();
-    control<QLineEdit>(d, "text1(2)")->insert("@x;bg");
-    EXPECT_EQ(text(d, "text1(2)"), "@X");
-    enter(d, "text1(2)", "@x;bg");
-    EXPECT_EQ(text(d, "text1(2)"), "@XBG");
+    checkVariableNameCut(d, "text1(2)");
     messages.clear();
     control<QLineEdit>(d, "text1(4)")->setText("-5");
     EXPECT_EQ(messages.texts(), QStringList({"Please enter positive value for deceleration!"}));
