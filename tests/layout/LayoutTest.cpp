@@ -43,6 +43,9 @@ const QList<LayoutException> Exceptions = {
      "in the normal state the resize rule makes the instruction list 50 twips taller than the room the frame "
      "leaves it"},
     {"frmProgMotTN", "btnHelp", "", "HELP lies below the client area at the load size, reached by its access key"},
+    {"frmProgMotCM", "Label1(6)", "", "the motion listing lies below the client area at the load size"},
+    {"frmProgMotCM", "myList", "", "the motion listing lies below the client area at the load size"},
+    {"frmProgMotCM", "btnRemove", "", "REMOVE lies beside the motion listing, below the client area"},
     {"frmProgMotHom", "Label1(7)", "", "the axis chooser lies below the bottom edge of its frame, never seen"},
     {"frmProgMotHom", "comboListX", "", "the axis chooser lies below the bottom edge of its frame, never seen"},
     {"frmProgMotHom", "Label1(6)", "", "the motion listing lies below the client area at the load size"},

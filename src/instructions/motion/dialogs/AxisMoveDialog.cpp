@@ -9,6 +9,7 @@
 #include "program/model/ProgramModel.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -105,6 +106,14 @@ void AxisMoveDialog::finishRows(qint16 kind, const QString& noRows,
     done.rows = rows;
     done.formName = objectName();
     finishStatement(done, DoneOption::RowsPlaced | DoneOption::RebuildAfterPlacement | options);
+}
+
+QGroupBox* AxisMoveDialog::addFrame(const QString& name, const QString& caption, QRect twips, QWidget* parent)
+{
+    auto* frame = new QGroupBox(caption, parent ? parent : this);
+    frame->setObjectName(name);
+    PlaceTwips(frame, twips.x(), twips.y(), twips.width(), twips.height());
+    return frame;
 }
 
 QComboBox* AxisMoveDialog::addAxisChooser(QWidget* parent, QRect captionTwips, QRect boxTwips, const QString& lastItem)

@@ -16,6 +16,7 @@
 #include <functional>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -51,6 +52,8 @@ protected:
     void finishRows(qint16 kind, const QString& noRows, const std::function<QString(const QStringList&)>& code,
                     DoneOptions options = DoneOption::None);
 
+    // A frame of the dialog at its place in twips.
+    QGroupBox* addFrame(const QString& name, const QString& caption, QRect twips, QWidget* parent = nullptr);
     // The axis chooser "comboListX" with its caption "Label1(7)" ("A&xis"):
     // the items "X" to "W", then `lastItem` unless it is empty.
     QComboBox* addAxisChooser(QWidget* parent, QRect captionTwips, QRect boxTwips, const QString& lastItem);

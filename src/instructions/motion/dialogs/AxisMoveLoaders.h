@@ -5,6 +5,7 @@
 
 class ProgramModel;
 
+void LoadProgMotCM(ProgramModel& model, const QString& Temp);
 void LoadProgMotHM(ProgramModel& model, const QString& Temp);
 void LoadProgMotJog(ProgramModel& model, const QString& Temp);
 void LoadProgMotPm(ProgramModel& model, const QString& Temp);

@@ -20,9 +20,7 @@ frmProgMotHom::frmProgMotHom(ProgramModel& model)
     : AxisMoveDialog(QStringLiteral("frmProgMotHom"), QStringLiteral("Home"), {7668, 3732},
                      QStringLiteral("Home - Message"), model)
 {
-    auto* typeFrame = new QGroupBox(QStringLiteral(" &Type "), this);
-    typeFrame->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(typeFrame, 120, 60, 2415, 1335);
+    QGroupBox* typeFrame = addFrame(QStringLiteral("Frame1"), QStringLiteral(" &Type "), {120, 60, 2415, 1335});
     static const char* const types[] = {"Find Home Switch", "Find Edge", "Find Index"};
     for (int i = 0; i < 3; ++i) {
         typeOpt_[std::size_t(i)] = new QRadioButton(QLatin1String(types[i]), typeFrame);
@@ -32,18 +30,14 @@ frmProgMotHom::frmProgMotHom(ProgramModel& model)
     }
     typeOpt_[0]->setChecked(true);
 
-    auto* axisFrame = new QGroupBox(QStringLiteral("Axies"), this);
-    axisFrame->setObjectName(QStringLiteral("Frame2"));
-    PlaceTwips(axisFrame, 120, 1500, 2415, 1695);
+    QGroupBox* axisFrame = addFrame(QStringLiteral("Frame2"), QStringLiteral("Axies"), {120, 1500, 2415, 1695});
     for (int i = 0; i < 4; ++i) {
         axisChk_[std::size_t(i)] = new QCheckBox(QLatin1String("Axis ") + MotionText::AxisLetter(i), axisFrame);
         axisChk_[std::size_t(i)]->setObjectName(QStringLiteral("axisChk(%1)").arg(i));
         PlaceTwips(axisChk_[std::size_t(i)], 240, 300 + 330 * i, 1335, 255);
     }
 
-    auto* moveFrame = new QGroupBox(QStringLiteral(" Define &Move "), this);
-    moveFrame->setObjectName(QStringLiteral("Frame3"));
-    PlaceTwips(moveFrame, 2640, 60, 3255, 3135);
+    QGroupBox* moveFrame = addFrame(QStringLiteral("Frame3"), QStringLiteral(" Define &Move "), {2640, 60, 3255, 3135});
     dirOpt_ = addOptionPair(QStringLiteral("Frame4"), QStringLiteral(" D&irection "), {120, 240, 3015, 615},
                             QStringLiteral("dirOpt"), {QStringLiteral("Forward / +"), QStringLiteral("Backward / -")},
                             {120, 270, 1335, 255}, {1500, 0}, moveFrame);

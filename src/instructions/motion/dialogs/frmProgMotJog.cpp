@@ -32,9 +32,7 @@ frmProgMotJog::frmProgMotJog(ProgramModel& model)
         connect(option, &QRadioButton::clicked, this, &frmProgMotJog::jogOpt_Click);
     jogOpt_[0]->setChecked(true);
 
-    auto* moveFrame = new QGroupBox(QStringLiteral(" Define &Move "), this);
-    moveFrame->setObjectName(QStringLiteral("Frame2"));
-    PlaceTwips(moveFrame, 120, 720, 5955, 2655);
+    QGroupBox* moveFrame = addFrame(QStringLiteral("Frame2"), QStringLiteral(" Define &Move "), {120, 720, 5955, 2655});
     comboListX_ = addAxisChooser(moveFrame, {120, 330, 735, 255}, {900, 300, 735, 315}, QString());
     connect(comboListX_, &QComboBox::activated, this, &frmProgMotJog::comboListX_Click);
 

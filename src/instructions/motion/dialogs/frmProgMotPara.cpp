@@ -18,9 +18,7 @@ frmProgMotPara::frmProgMotPara(ProgramModel& model)
     : AxisMoveDialog(QStringLiteral("frmProgMotPara"), QStringLiteral("Motion Parameters"), {5412, 2400},
                      QStringLiteral("Motion Parameters Message"), model)
 {
-    auto* frame = new QGroupBox(QStringLiteral(" Define &Move "), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(frame, 120, 60, 3735, 2175);
+    QGroupBox* frame = addFrame(QStringLiteral("Frame1"), QStringLiteral(" Define &Move "), {120, 60, 3735, 2175});
     comboListX_ = addAxisChooser(frame, {120, 330, 615, 255}, {780, 300, 975, 315}, QStringLiteral("Vector"));
     connect(comboListX_, &QComboBox::activated, this, &frmProgMotPara::comboListX_Click);
 
