@@ -177,8 +177,17 @@ void frmProgMotCM::removeListRow(int item)
     for (int& later : programRows_)
         if (later > row)
             --later;
-    if (s.InsertMode == -1 && row < s.InsertRow)
+    // Inserting, a title goes in at InsertRow and each segment after it,
+    // InsertRow then standing on the segment last put in.
+    const bool before = item == 0 ? row < s.InsertRow : row <= s.InsertRow;
+    if (s.InsertMode == -1 && before)
         --s.InsertRow;
+}
+
+void frmProgMotCM::Form_Activate()
+{
+    if (axisSel_[0]->isEnabled())
+        axisSel_[0]->setFocus();
 }
 
 void frmProgMotCM::btnRemove_Click()

@@ -28,6 +28,9 @@ public:
     // a segment row.
     void setValues(const ContourMove::Segment& values);
 
+protected:
+    void Form_Activate() override;
+
 private:
     QString tickedAxes() const;
     void setAxesEnabled(bool enabled);

@@ -100,6 +100,46 @@ TEST_F(ContourDialog, RemovingTheLastSegmentTakesTheTitleOutToo)
     EXPECT_EQ(rows().size(), empty.size() + 2);
 }
 
+TEST_F(ContourDialog, RemoveInInsertModeKeepsTheInsertionRow)
+{
+    openFourAxes();
+    const QStringList program = {Row::MainHeader, "#Wait 1 ms.", Row::MainEnd};
+    setRows(program);
+    Prog().InsertMode = -1;
+    Prog().InsertPointSet = -1;
+    Prog().InsertRow = 2;
+    choosePalette(" Contour Mode");
+    frmProgMotCM* d = dialog();
+    ASSERT_NE(d, nullptr);
+    click(d, "axisSel(0)");
+    for (const char* value : {"1", "2", "3"}) {
+        control<QLineEdit>(d, "disp(0)")->setText(value);
+        click(d, "btnAdd");
+    }
+    const QString title = "#Contour Mode X, Increment Displacement With Time Interval 2 ms.";
+    const auto segment = [](const char* value) { return QStringLiteral("   ~ Axis X %1 in, time interval 2 ms.").arg(value); };
+    ASSERT_EQ(rows(), QStringList({Row::MainHeader, "#Wait 1 ms.", title, segment("1"), segment("2"), segment("3"),
+                                   Row::MainEnd}));
+    auto* listing = control<QListWidget>(d, "myList");
+    listing->setCurrentRow(2);
+    click(d, "btnRemove");
+    EXPECT_EQ(rows(), QStringList({Row::MainHeader, "#Wait 1 ms.", title, segment("1"), segment("3"), Row::MainEnd}));
+    control<QLineEdit>(d, "disp(0)")->setText("4");
+    click(d, "btnAdd");
+    EXPECT_EQ(rows().value(5), segment("4"));
+    for (int left = 3; left > 0; --left) {
+        listing->setCurrentRow(1);
+        click(d, "btnRemove");
+    }
+    EXPECT_EQ(rows(), program);
+    EXPECT_EQ(Prog().InsertRow, 2);
+    click(d, "axisSel(0)");
+    click(d, "axisSel(1)");
+    click(d, "btnAdd");
+    EXPECT_EQ(rows().value(2), "#Contour Mode Y, Increment Displacement With Time Interval 2 ms.");
+    EXPECT_EQ(rows().value(4), Row::MainEnd);
+}
+
 TEST_F(ContourDialog, DisplacementsTakeNumbersOnly)
 {
     frmProgMotCM* d = openDialog();
