@@ -74,7 +74,7 @@ protected:
     // when the user declines the trippoint.
     bool trippointDeclined();
 
-    // "Please enter positive value for speed!" (part 0), "... acceleration!"
+    // "Please enter positive value for speed!" (0), "... acceleration!"
     // (1) or "... deceleration!" (2) for a negative value.
     void checkPositive(int part, const QString& text);
 
