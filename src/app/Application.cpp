@@ -2,6 +2,7 @@
 
 #include "catalogue/dialogs/TwoLetterSourceKind.h"
 #include "core/CoreRegistration.h"
+#include "instructions/motion/dialogs/AxisMoveKinds.h"
 #include "instructions/motion/dialogs/VectorMoveKinds.h"
 #include "jog/JogRegistration.h"
 #include "program/editor/ProgRegistration.h"
@@ -23,5 +24,6 @@ void RegisterApplication()
     RegisterProgramFind();
     RegisterTextEditor();
     RegisterVectorMoves(Kinds());
+    RegisterAxisMoves(Kinds());
     RegisterTwoLetterSource(Kinds());
 }

@@ -49,20 +49,15 @@ QString CutToNumber(const QString& text)
 {
     if (Basic::IsVariable(text))
         return CutToVariableName(text);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (!ch.isDigit() && ch != u'.' && !(ch == u'-' && i == 0))
-            return text.left(i);
-    }
-    return text;
+    return NumberOnly(text);
 }
 
-QString DropStrayLastCharacter(const QString& text)
+QString DropStrayLastCharacter(const QString& text, bool keepMinus)
 {
     if (Basic::Trim(text).isEmpty())
         return text;
     const char16_t last = text.back().unicode();
-    const bool stray = last > 122 || (last < 48 && last != u'-' && last != u'.');
+    const bool stray = last > 122 || (last < 48 && !(keepMinus && last == u'-') && last != u'.');
     return stray ? text.left(text.size() - 1) : text;
 }
 
@@ -73,7 +68,36 @@ QString DropTrailingBlank(const QString& text)
 
 QString MotionValue(const QString& text)
 {
-    return Basic::UCase(DropTrailingBlank(DropStrayLastCharacter(CutBeforeLetters(WithoutControlCharacters(text)))));
+    return MotionValueBy(text, ValueRule{});
+}
+
+QString MotionValueBy(const QString& text, ValueRule rule)
+{
+    const QString clean = WithoutControlCharacters(text);
+    if (rule.leadingBlankEmpties && clean.startsWith(u' '))
+        return QString();
+    const QString cut = rule.numberOnly ? CutToNumber(clean) : CutBeforeLetters(clean);
+    return Basic::UCase(DropTrailingBlank(DropStrayLastCharacter(cut, rule.keepLastMinus)));
+}
+
+QString HomeValue(const QString& text)
+{
+    return MotionValueBy(text, ValueRule{true, true, true});
+}
+
+QString ParameterValue(const QString& text)
+{
+    return MotionValueBy(text, ValueRule{false, false, false});
+}
+
+QString NumberOnly(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (!ch.isDigit() && ch != u'.' && !(ch == u'-' && i == 0))
+            return text.left(i);
+    }
+    return text;
 }
 
 QString Displacement(const QString& text)

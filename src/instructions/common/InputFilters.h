@@ -28,8 +28,9 @@ QString CutBeforeLetters(const QString& text);
 QString CutToNumber(const QString& text);
 
 // A last character that belongs to neither a number nor a name (below "0"
-// and neither "." nor "-", or above "z") removed; a blank text stays.
-QString DropStrayLastCharacter(const QString& text);
+// and neither "." nor "-", or above "z") removed; a blank text stays. With
+// `keepMinus` false a last "-" goes too.
+QString DropStrayLastCharacter(const QString& text, bool keepMinus = true);
 
 // One trailing blank removed.
 QString DropTrailingBlank(const QString& text);
@@ -38,6 +39,24 @@ QString DropTrailingBlank(const QString& text);
 // cut before letters, a stray last character and a trailing blank dropped,
 // upper case ("@spd" gives "@SPD").
 QString MotionValue(const QString& text);
+
+// How the value boxes of the axis-move dialogs depart from MotionValue: the
+// home dialog cuts a text to its number and empties one that begins with a
+// blank; the motion-parameter dialog lets no last "-" stand.
+struct ValueRule {
+    bool numberOnly = false;
+    bool leadingBlankEmpties = false;
+    bool keepLastMinus = true;
+};
+QString MotionValueBy(const QString& text, ValueRule rule);
+// The home dialog's boxes: "5a" gives "5", " 5" gives "".
+QString HomeValue(const QString& text);
+// The motion-parameter dialog's boxes: "-" gives "", "12x" gives "12".
+QString ParameterValue(const QString& text);
+
+// A number and nothing else: digits, one "-" in the first place and "."; the
+// text is cut before any other character ("1.5a" gives "1.5", "@X" gives "").
+QString NumberOnly(const QString& text);
 
 // A displacement: as MotionValue, but the last character is kept.
 QString Displacement(const QString& text);

@@ -72,6 +72,18 @@ void VectorDialogTest::choose(QWidget* dialog, const QString& combo, const QStri
     emit box->activated(index);
 }
 
+void VectorDialogTest::checkVariableNameCut(QWidget* dialog, const QString& box)
+{
+    auto* edit = control<QLineEdit>(dialog, box);
+    ASSERT_NE(edit, nullptr) << box.toStdString();
+    edit->clear();
+    edit->insert("@x;bg");
+    EXPECT_EQ(edit->text(), "@X") << box.toStdString();
+    edit->clear();
+    type(dialog, box, "@x;bg");
+    EXPECT_EQ(edit->text(), "@XBG") << box.toStdString();
+}
+
 QString VectorDialogTest::text(QWidget* dialog, const QString& name)
 {
     if (auto* edit = control<QLineEdit>(dialog, name))

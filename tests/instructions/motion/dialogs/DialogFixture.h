@@ -35,6 +35,9 @@ protected:
     static void click(QWidget* dialog, const QString& button);
     static void choose(QWidget* dialog, const QString& combo, const QString& text);
     static QString text(QWidget* dialog, const QString& name);
+    // A variable pasted into a value box is cut after its name ("@x;bg"
+    // leaves "@X"); typed key by key the same keys give "@XBG".
+    static void checkVariableNameCut(QWidget* dialog, const QString& box);
 
     // The code the program window's "Program Code:" box shows.
     QString shownCode() const;

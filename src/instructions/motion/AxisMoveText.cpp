@@ -1,0 +1,74 @@
+#include "instructions/motion/AxisMoveText.h"
+
+#include "core/text/NumberText.h"
+#include "core/text/NumberValue.h"
+#include "core/text/Rounding.h"
+#include "core/text/Strings.h"
+#include "instructions/motion/MotionUnits.h"
+
+#include <QStringList>
+
+using namespace Basic;
+
+namespace AxisMoveText {
+
+QString AxisPlace(int axis)
+{
+    return u' ' + QString(qBound(0, axis, 3), u',');
+}
+
+QString AxisList(const std::array<QString, 4>& fields, const QString& separator)
+{
+    int last = 3;
+    while (last >= 0 && fields[std::size_t(last)].isEmpty())
+        --last;
+    QStringList kept;
+    for (int axis = 0; axis <= last; ++axis)
+        kept.append(fields[std::size_t(axis)]);
+    return kept.join(separator);
+}
+
+std::optional<QString> WordValue(const QString& row, const QString& word)
+{
+    const qsizetype found = row.indexOf(word);
+    if (found < 0)
+        return std::nullopt;
+    qsizetype start = found + word.size();
+    while (start < row.size() && row.at(start) == u' ')
+        ++start;
+    qsizetype end = row.indexOf(u' ', start);
+    if (end < 0)
+        end = row.size();
+    return row.mid(start, end - start);
+}
+
+QString Count(const QString& text, double scale, MotionText::Digits digits, bool cut, const QString& variableScale)
+{
+    const bool negativeName = text.startsWith(QLatin1String("-@"));
+    if ((IsVariable(text) && text.size() > 1) || (negativeName && text.size() > 2))
+        return MotionText::VariableOrText(text) + variableScale;
+    const double product = Val(text) * scale;
+    if (digits == MotionText::Digits::Single) {
+        const float single = float(cut ? WholeCount(SingleValue(float(scale)) * SingleValue(float(Val(text))),
+                                                    WholeRule::Down)
+                                       : product);
+        return SingleText(single);
+    }
+    return DoubleText(cut ? WholeCount(product, WholeRule::Down) : product);
+}
+
+QString RowsCode(const QStringList& rows, const std::function<QString(const QString&)>& rowLines)
+{
+    QString code = QStringLiteral("%");
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        code += u'\\' + rowLines(rows.at(i));
+    return code;
+}
+
+QString UnitName(int axis)
+{
+    const std::optional<UnitCaptions> units = AxisUnitCaptions(axis);
+    return units ? units->length : QString();
+}
+
+}  // namespace AxisMoveText

@@ -1,0 +1,42 @@
+#pragma once
+// The text rules that the axis-move statements (home, single-axis move,
+// motion parameters, contour) share: where an axis stands in a per-axis
+// command, lists of per-axis fields, how a value is read back from a row and
+// how a typed value becomes a count.
+#include "instructions/motion/MotionText.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace AxisMoveText {
+
+// The place of axis 0 to 3 in a per-axis command: a blank and one comma per
+// axis before it (" ", " ,", " ,,", " ,,,").
+QString AxisPlace(int axis);
+
+// The fields of the axes X, Y, Z, W joined by `separator`, the empty fields
+// at the end dropped with their separators (inner empty fields stay).
+QString AxisList(const std::array<QString, 4>& fields, const QString& separator);
+
+// The value that follows `word` in a row: the text after the first `word` and
+// the blanks after it, up to the next blank or the end of the row; nothing
+// when the row lacks the word.
+std::optional<QString> WordValue(const QString& row, const QString& word);
+
+// A value of a row as a count: a variable ("@" and a name, or "-@" and a
+// name) as its name followed by `variableScale` ("-" kept); a number times
+// `scale`, cut down to a whole number when `cut`, written with `digits`.
+QString Count(const QString& text, double scale, MotionText::Digits digits, bool cut, const QString& variableScale);
+
+// The code of a statement whose title row has no code line of its own: "%",
+// then per further row a backslash and what `rowLines` makes of the row.
+QString RowsCode(const QStringList& rows, const std::function<QString(const QString&)>& rowLines);
+
+// The unit name of an axis ("in", "ft", "mm", "cm", "ct" or the user's), ""
+// for any other unit code.
+QString UnitName(int axis);
+
+}  // namespace AxisMoveText

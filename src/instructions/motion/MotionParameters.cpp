@@ -1,0 +1,79 @@
+#include "instructions/motion/MotionParameters.h"
+
+#include "core/text/Rounding.h"
+#include "instructions/motion/AxisMoveText.h"
+#include "instructions/motion/MotionText.h"
+
+#include <QRegularExpression>
+
+using namespace AxisMoveText;
+using MotionText::CRLF;
+using MotionText::Digits;
+
+namespace MotionParameters {
+
+QString ParameterRow(const Parameters& v)
+{
+    QString row = QLatin1String("   ~ Parameters: Axis ") + v.axis;
+    if (v.speedOn)
+        row += QLatin1String(", speed ") + (v.speed.isEmpty() ? QStringLiteral("0") : v.speed) + u' ' + v.speedUnit;
+    row += MotionText::AccelDecelPart(v.accelOn ? v.accel : QString(), v.accelUnit, v.decelOn ? v.decel : QString(),
+                                      v.decelUnit);
+    return row + u'.';
+}
+
+Parameters ReadParameterRow(const QString& Temp)
+{
+    Parameters v;
+    QString axis = WordValue(Temp, QStringLiteral("Axis")).value_or(QString());
+    const qsizetype end = axis.indexOf(QRegularExpression(QStringLiteral("[,.]")));
+    v.axis = end >= 0 ? axis.left(end) : axis;
+    const auto part = [&Temp](const char* word, bool& on, QString& text) {
+        const std::optional<QString> value = WordValue(Temp, QLatin1String(word));
+        on = value.has_value();
+        text = value.value_or(QString());
+    };
+    part("speed", v.speedOn, v.speed);
+    part("accel", v.accelOn, v.accel);
+    part("decel", v.decelOn, v.decel);
+    return v;
+}
+
+namespace {
+
+QString rowCommands(const QString& row, const AxisSetupTable& setup, double vectorScale)
+{
+    const QString name = WordValue(row, QStringLiteral("Axis")).value_or(QString());
+    const bool vector = name.startsWith(u'V');
+    const int axis = MotionText::AxisOfLetter(name.left(1));
+    if (!vector && axis < 0)
+        return QString();
+    static const char* const words[] = {"speed", "accel", "decel"};
+    static const char* const axisCommands[] = {"SP", "AC", "DC"};
+    static const char* const vectorCommands[] = {"VS ", "VA ", "VD "};
+    QStringList commands;
+    for (int part = 0; part < 3; ++part) {
+        const QString text = WordValue(row, QLatin1String(words[part])).value_or(QString());
+        if (text.isEmpty())
+            continue;
+        // The deceleration is held and written in single precision.
+        const Digits digits = part == 2 ? Digits::Single : Digits::Double;
+        if (vector)
+            commands.append(QLatin1String(vectorCommands[part])
+                            + Count(text, vectorScale, digits, true, QStringLiteral("*SFV")));
+        else
+            commands.append(QLatin1String(axisCommands[part]) + AxisPlace(axis)
+                            + Count(text, Basic::SingleValue(setup.SetupScale[std::size_t(axis)]), digits, true,
+                                    QStringLiteral("*SF") + MotionText::AxisLetter(axis)));
+    }
+    return commands.join(QStringLiteral(" ;"));
+}
+
+}  // namespace
+
+QString CodeText(const QStringList& rows, const AxisSetupTable& setup, double vectorScale)
+{
+    return RowsCode(rows, [&](const QString& row) { return rowCommands(row, setup, vectorScale) + CRLF; });
+}
+
+}  // namespace MotionParameters

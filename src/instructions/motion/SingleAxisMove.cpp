@@ -1,0 +1,142 @@
+#include "instructions/motion/SingleAxisMove.h"
+
+#include "core/text/NumberText.h"
+#include "core/text/NumberValue.h"
+#include "core/text/Strings.h"
+#include "instructions/motion/AxisMoveText.h"
+#include "instructions/motion/MotionText.h"
+
+using namespace AxisMoveText;
+using MotionText::CRLF;
+using MotionText::Digits;
+using W = QLatin1String;
+
+namespace SingleAxisMove {
+
+QString MoveRow(const Move& m)
+{
+    const QString sign = m.backward ? QStringLiteral("-") : QString();
+    QString row = W("   ~ jog, Axis ") + m.axis;
+    if (m.type == MoveType::BySpeed)
+        row += W(", By speed ") + sign + m.speed + u' ' + m.speedUnit;
+    else
+        row += (m.type == MoveType::Absolute ? W(", Absolute  ") : W(", Incremental  ")) + sign + m.distance + u' '
+            + m.lengthUnit + W(", speed ") + m.speed + u' ' + m.speedUnit;
+    row += MotionText::AccelDecelPart(m.accel, m.accelUnit, m.decel, m.accelUnit);
+    row += W(", smoothness ") + m.smoothness + u'.';
+    if (m.noTrippoint)
+        row += W("no trippoint.");
+    return row;
+}
+
+namespace {
+
+MoveType typeOf(const QString& row)
+{
+    if (row.contains(W("By")))
+        return MoveType::BySpeed;
+    return row.contains(W("Absolute")) ? MoveType::Absolute : MoveType::Incremental;
+}
+
+// The value that carries the move's sign: the distance, or the speed of a
+// move by speed.
+QString signedValue(const QString& row, MoveType type)
+{
+    const char* word = type == MoveType::BySpeed ? "speed" : type == MoveType::Absolute ? "Absolute" : "Incremental";
+    return WordValue(row, QLatin1String(word)).value_or(QString());
+}
+
+QString axisOf(const QString& row)
+{
+    const int p = Basic::InStr(row, QStringLiteral("Axis"));
+    return p == 0 ? QString() : Basic::Mid(row, p + 5, 1);
+}
+
+}  // namespace
+
+Move ReadMoveRow(const QString& Temp)
+{
+    Move m;
+    m.axis = axisOf(Temp);
+    m.type = typeOf(Temp);
+    const QString value = signedValue(Temp, m.type);
+    m.backward = value.startsWith(u'-');
+    const QString magnitude = m.backward ? value.mid(1) : value;
+    m.speed = WordValue(Temp, QStringLiteral("speed")).value_or(QString());
+    if (m.type == MoveType::BySpeed)
+        m.speed = magnitude;
+    else
+        m.distance = m.type == MoveType::Absolute && !Basic::IsVariable(magnitude) ? value : magnitude;
+    m.accel = WordValue(Temp, QStringLiteral("accel")).value_or(QString());
+    m.decel = WordValue(Temp, QStringLiteral("decel")).value_or(QString());
+    m.smoothness = Basic::PlainDecimal(MotionText::SmoothnessNumber(Temp.section(W("no trippo"), 0, 0)));
+    m.noTrippoint = Temp.contains(W("no trippo"));
+    return m;
+}
+
+namespace {
+
+// What the code of one statement remembers from row to row; -1 until written.
+struct Written {
+    QString axis;
+    double speed = -1, accel = -1, decel = -1, smooth = -1;
+};
+
+bool changed(const QString& text, double written)
+{
+    return text.contains(u'@') || Basic::Val(text) != written;
+}
+
+QString rowLines(const QString& row, const AxisSetupTable& setup, Written& written)
+{
+    const QString letter = axisOf(row);
+    const int axis = MotionText::AxisOfLetter(letter);
+    if (axis < 0)
+        return QString();
+    const MoveType type = typeOf(row);
+    const bool bySpeed = type == MoveType::BySpeed;
+    const QString place = AxisPlace(axis);
+    const auto count = [&](const QString& text) {
+        return Count(text, double(setup.SetupScale[std::size_t(axis)]), Digits::Double, false, W("*SF") + letter);
+    };
+    const bool newAxis = letter != written.axis;
+    QString lines;
+    const auto write = [&](const char* command, const std::optional<QString>& text, double& remembered) {
+        if (!text || !(newAxis || changed(*text, remembered)))
+            return;
+        lines += QLatin1String(command) + place + count(*text) + CRLF;
+        remembered = Basic::Val(*text);
+    };
+    const std::optional<QString> speed = WordValue(row, QStringLiteral("speed"));
+    if (!bySpeed)
+        write("SP", speed.value_or(QString()), written.speed);
+    write("AC", WordValue(row, QStringLiteral("accel")), written.accel);
+    write("DC", WordValue(row, QStringLiteral("decel")), written.decel);
+    const double smooth = MotionText::SmoothnessNumber(row.section(W("no trippo"), 0, 0));
+    if (newAxis || smooth != written.smooth) {
+        const double factor = (256 - smooth) / 256;
+        if (bySpeed && newAxis)
+            lines += W("IT") + letter + u'=' + Basic::Format(factor, QStringLiteral("#.####")) + CRLF;
+        else
+            lines += W("IT") + place + Basic::Format(factor, newAxis ? QStringLiteral("#.###") : QStringLiteral("#.####"))
+                + CRLF;
+        written.smooth = smooth;
+    }
+    const char* move = bySpeed ? "JG" : type == MoveType::Absolute ? "PA" : "PR";
+    lines += QLatin1String(move) + place + count(signedValue(row, type)) + CRLF;
+    lines += W("BG") + letter;
+    if (!bySpeed && !row.contains(W("no trippo")))
+        lines += W(";AM") + letter;
+    written.axis = letter;
+    return lines + CRLF;
+}
+
+}  // namespace
+
+QString CodeText(const QStringList& rows, const AxisSetupTable& setup)
+{
+    Written written;
+    return RowsCode(rows, [&](const QString& row) { return rowLines(row, setup, written); });
+}
+
+}  // namespace SingleAxisMove
