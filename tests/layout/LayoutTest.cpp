@@ -229,11 +229,12 @@ TEST_F(LayoutTest, TheCoreWindowsKeepTheRule)
         EXPECT_EQ(problemsOf(window), "") << name;
         // The main form, the start-up and the print message take no input.
         const bool takesInput = QStringList{"frmCommErr", "frmSerial", "frmIOname", "frmProgFind"}.contains(name);
-        if (window && takesInput)
+        if (window && takesInput) {
             EXPECT_TRUE(QTest::qWaitFor(
                 [window] { return QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()); },
                 1000))
                 << name << " opens without the keyboard focus on a control";
+        }
     }
 }
 

@@ -94,8 +94,9 @@ frmTerminal* WindowTest::openTerminal()
 {
     App().ActiveFormName = "frmTerminal";
     auto* terminal = qobject_cast<frmTerminal*>(OpenWindow("frmTerminal"));
-    if (terminal)
+    if (terminal) {
         EXPECT_TRUE(waitFor([terminal] { return terminal->TermTimer->isActive(); }));
+    }
     return terminal;
 }
 
