@@ -8,6 +8,7 @@
 #include "program/print/PrintLink.h"
 #include "program/texteditor/EditorRegistration.h"
 #include "program/transfer/TransferLink.h"
+#include "setup/dialogs/SetupRegistration.h"
 #include "tools/ToolWindows.h"
 
 void RegisterApplication()
@@ -19,5 +20,6 @@ void RegisterApplication()
     RegisterProgramPrinting();
     RegisterProgramFind();
     RegisterTextEditor();
+    RegisterSetup();
     RegisterVectorMoves(Kinds());
 }
