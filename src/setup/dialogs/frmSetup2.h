@@ -5,13 +5,8 @@
 // the close box leave the axis as it was.
 #include "core/shell/CoreDialog.h"
 #include "core/shell/DialogInstance.h"
+#include "setup/dialogs/PageControls.h"
 
-#include <array>
-
-class QButtonGroup;
-class QLabel;
-class QLineEdit;
-class QScrollBar;
 
 class frmSetup2 : public CoreDialog, public DialogInstance<frmSetup2> {
     Q_OBJECT
@@ -27,19 +22,8 @@ private:
     friend class DialogInstance<frmSetup2>;
     frmSetup2();
     void fill(int axis);
-    void smoothBoxEntered();
 
     int axis_ = 0;
     bool done_ = false;
-    QLabel* title_ = nullptr;
-    QLineEdit* txtKP_ = nullptr;
-    QLineEdit* txtKI_ = nullptr;
-    QLineEdit* txtKD_ = nullptr;
-    QLineEdit* txtGN_ = nullptr;
-    QLineEdit* txtFV_ = nullptr;
-    QLineEdit* txtFA_ = nullptr;
-    QLineEdit* txtSmooth_ = nullptr;
-    QScrollBar* smooth_ = nullptr;
-    QButtonGroup* encoder_ = nullptr;
-    QButtonGroup* auxEnc_ = nullptr;
+    ServoPageControls c_;
 };

@@ -5,10 +5,8 @@
 // leave the axis as it was.
 #include "core/shell/CoreDialog.h"
 #include "core/shell/DialogInstance.h"
+#include "setup/dialogs/PageControls.h"
 
-class QLabel;
-class QLineEdit;
-class QScrollBar;
 
 class frmSetup3 : public CoreDialog, public DialogInstance<frmSetup3> {
     Q_OBJECT
@@ -22,12 +20,9 @@ protected:
 private:
     friend class DialogInstance<frmSetup3>;
     frmSetup3();
-    void txtSmooth_Change();
 
     int axis_ = 0;
     bool done_ = false;
     bool sending_ = false;
-    QLabel* title_ = nullptr;
-    QScrollBar* smooth_ = nullptr;
-    QLineEdit* txtSmooth_ = nullptr;
+    StepperPageControls c_;
 };
