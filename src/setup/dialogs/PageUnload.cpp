@@ -3,6 +3,7 @@
 #include "core/shell/Frame.h"
 #include "core/state/AppState.h"
 #include "program/model/ProgramState.h"
+#include "setup/dialogs/frmOffSetup1.h"
 #include "setup/dialogs/frmSetup1.h"
 
 void ClearEditModes()
@@ -25,4 +26,18 @@ void SignalPageUnload(bool handedBack)
     ClearEditModes();
     EnableSaveAndOpen();
     app.ToolbarBusy = 0;
+}
+
+void OfflinePageDone(int axis, int motorType)
+{
+    if (frmOffSetup1* configure = frmOffSetup1::Loaded())
+        configure->pageDone(axis, motorType);
+}
+
+void OfflinePageUnload(bool handedBack)
+{
+    if (!handedBack)
+        if (frmOffSetup1* configure = frmOffSetup1::Loaded())
+            configure->pageClosed();
+    EnableSaveAndOpen();
 }

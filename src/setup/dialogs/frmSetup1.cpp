@@ -18,6 +18,7 @@
 #include "setup/SetupPagesState.h"
 #include "setup/dialogs/PageUnload.h"
 #include "setup/dialogs/SetupFileChooser.h"
+#include "setup/dialogs/SetupWindowParts.h"
 #include "setup/dialogs/frmSetup2.h"
 #include "setup/dialogs/frmSetup3.h"
 #include "tools/state/ToolsState.h"
@@ -33,40 +34,12 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kTitle = QStringLiteral("Setup Message");
 constexpr qsizetype kProgressLimit = 71;
-
-QString letter(int axis)
-{
-    return QString(QChar("XYZW"[axis]));
-}
-
-QString indexed(const char* name, int axis)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(axis);
-}
-
-QLabel* rowLetter(QWidget* parent, const char* name, int axis)
-{
-    auto* label = new QLabel(letter(axis), parent);
-    label->setObjectName(indexed(name, axis));
-    return label;
-}
-
-bool bordered(const QLabel* label)
-{
-    return label->frameShape() == QFrame::Box;
-}
-
-void setBorder(QLabel* label, bool on)
-{
-    label->setFrameShape(on ? QFrame::Box : QFrame::NoFrame);
-}
 
 void setupMessage(const QString& text)
 {
@@ -124,22 +97,22 @@ void frmSetup1::buildWindow()
 
     for (int axis = 0; axis < AxisRowCount; ++axis) {
         Row& row = rows_[axis];
-        row.scaleLetter = rowLetter(scaling, "lblScale", axis);
+        row.scaleLetter = RowLetter(scaling, "lblScale", axis);
         row.scale = new QLineEdit(scaling);
-        row.scale->setObjectName(indexed("txtScaleOn", axis));
+        row.scale->setObjectName(Indexed("txtScaleOn", axis));
         row.scale->setFixedWidth(56);
         row.pulses = new QLabel("Pulses/Unit", scaling);
-        row.pulses->setObjectName(indexed("lblPulses", axis));
+        row.pulses->setObjectName(Indexed("lblPulses", axis));
         scalingRows->addWidget(row.scaleLetter, axis, 0);
         scalingRows->addWidget(row.scale, axis, 1);
         scalingRows->addWidget(row.pulses, axis, 2);
         connect(row.scale, &QLineEdit::textEdited, this, &frmSetup1::changed);
 
-        row.typeLetter = rowLetter(signal, "lblType", axis);
-        row.servo = new ClickLabel(indexed("lblServo", axis), "Analog", signal);
-        row.stepper = new ClickLabel(indexed("lblStepper", axis), "Step/Dir.", signal);
+        row.typeLetter = RowLetter(signal, "lblType", axis);
+        row.servo = new ClickLabel(Indexed("lblServo", axis), "Analog", signal);
+        row.stepper = new ClickLabel(Indexed("lblStepper", axis), "Step/Dir.", signal);
         row.motor = new QComboBox(signal);
-        row.motor->setObjectName(indexed("ComboMotor", axis));
+        row.motor->setObjectName(Indexed("ComboMotor", axis));
         row.motor->hide();
         signalRows->addWidget(row.typeLetter, axis, 0);
         signalRows->addWidget(row.servo, axis, 1);
@@ -147,11 +120,11 @@ void frmSetup1::buildWindow()
         connect(row.servo, &ClickLabel::clicked, this, [this, axis] { typeLabel_Click(axis, 1); });
         connect(row.stepper, &ClickLabel::clicked, this, [this, axis] { typeLabel_Click(axis, 2); });
 
-        row.unitLetter = rowLetter(units, "lblUnit", axis);
+        row.unitLetter = RowLetter(units, "lblUnit", axis);
         row.unit = new QComboBox(units);
-        row.unit->setObjectName(indexed("scaleUnitOn", axis));
+        row.unit->setObjectName(Indexed("scaleUnitOn", axis));
         row.name = new QLineEdit(units);
-        row.name->setObjectName(indexed("txtUnitOn", axis));
+        row.name->setObjectName(Indexed("txtUnitOn", axis));
         row.name->setMaxLength(3);
         row.name->setFixedWidth(36);
         row.name->installEventFilter(this);
@@ -245,13 +218,8 @@ void frmSetup1::updateScale()
         Row& row = rows_[axis];
         const bool inUse = axis <= maxAxis;
         const bool count = inUse && AxisSetup().AxisUnitCode[axis] == 4;
-        for (QWidget* w : {static_cast<QWidget*>(row.typeLetter), static_cast<QWidget*>(row.servo),
-                           static_cast<QWidget*>(row.stepper), static_cast<QWidget*>(row.unitLetter),
-                           static_cast<QWidget*>(row.unit), static_cast<QWidget*>(row.name)})
-            w->setEnabled(inUse);
-        for (QWidget* w : {static_cast<QWidget*>(row.scaleLetter), static_cast<QWidget*>(row.scale),
-                           static_cast<QWidget*>(row.pulses)})
-            w->setEnabled(inUse && !count);
+        SetEnabled({row.typeLetter, row.servo, row.stepper, row.unitLetter, row.unit, row.name}, inUse);
+        SetEnabled({row.scaleLetter, row.scale, row.pulses}, inUse && !count);
         if (inUse)
             row.scale->setText(count ? QStringLiteral("1") : ScaleNumberText(AxisSetup().SetupScale[axis]));
     }
@@ -259,10 +227,8 @@ void frmSetup1::updateScale()
 
 void frmSetup1::markType(int axis, int motorType)
 {
-    Row& row = rows_[axis];
-    setBorder(row.servo, motorType == 1);
-    setBorder(row.stepper, motorType == 2);
-    row.motor->setCurrentIndex(motorType == 1 || motorType == 2 ? motorType - 1 : -1);
+    const Row& row = rows_[axis];
+    MarkMotorType(row.servo, row.stepper, row.motor, motorType);
 }
 
 void frmSetup1::scaleUnitOn_Click(int axis, int index)
@@ -277,23 +243,13 @@ void frmSetup1::scaleUnitOn_Click(int axis, int index)
     t.AxisUnitCode[axis] = code;
     const bool count = code == 4;
     row.scale->setText(count ? QStringLiteral("1") : ScaleNumberText(t.SetupScale[axis]));
-    for (QWidget* w : {static_cast<QWidget*>(row.scaleLetter), static_cast<QWidget*>(row.scale),
-                       static_cast<QWidget*>(row.pulses)})
-        w->setEnabled(!count);
+    SetEnabled({row.scaleLetter, row.scale, row.pulses}, !count);
 }
 
 void frmSetup1::txtUnitOn_Change(int axis)
 {
     Row& row = rows_[axis];
-    const bool empty = row.name->text().isEmpty();
-    row.unit->setEnabled(empty);
-    AxisSetup().AxisUserUnitSet[axis] = empty ? 0 : -1;
-    static const QRegularExpression notLetter(QStringLiteral("[^A-Za-z]"));
-    QString text = row.name->text();
-    text.remove(notLetter);
-    if (text != row.name->text())
-        row.name->setText(text);
-    row.name->setCursorPosition(int(row.name->text().size()));
+    TakeUnitName(row.name, row.unit, AxisSetup().AxisUserUnitSet[axis]);
     if (UnitTyped) {
         AxisSetup().AxisUserUnit[axis] = row.name->text();
         UnitTyped = false;
@@ -354,17 +310,14 @@ void frmSetup1::pageClosed()
 
 bool frmSetup1::updatePOS()
 {
-    PerAxis<QString> texts;
+    PerAxis<QLineEdit*> boxes;
     for (int axis = 0; axis < AxisRowCount; ++axis)
-        texts[axis] = rows_[axis].scale->text();
+        boxes[axis] = rows_[axis].scale;
     const int maxAxis = App().MaxAxisIndex;
-    if (const std::optional<int> refused = FirstRefusedScaleAxis(texts, maxAxis)) {
-        MsgBox(ScaleRefusedMessage(*refused), MsgButtons::Ok, MsgIcon::Exclamation, kTitle);
-        rows_[*refused].scale->setFocus();
+    if (!ScalesAccepted(boxes, maxAxis))
         return false;
-    }
     for (int axis = 0; axis <= maxAxis; ++axis)
-        AxisSetup().SetupScale[axis] = *ScaleFromBox(texts[axis]);
+        AxisSetup().SetupScale[axis] = *ScaleFromBox(boxes[axis]->text());
     return true;
 }
 
@@ -388,10 +341,8 @@ void frmSetup1::deriveMotorTypes()
         const Row& row = rows_[axis];
         if (!row.servo->isEnabled())
             continue;
-        if (bordered(row.servo))
-            t.AxisMotorType[axis] = 1;
-        else if (bordered(row.stepper))
-            t.AxisMotorType[axis] = 2;
+        if (const int marked = MarkedMotorType(row.servo, row.stepper))
+            t.AxisMotorType[axis] = int16_t(marked);
     }
 }
 
