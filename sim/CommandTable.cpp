@@ -87,18 +87,27 @@ bool isIdentifierChar(char c)
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
-// The variable name of "name=value", or nothing when the command is not an
-// assignment or query of a variable.
-std::optional<std::string> assignedName(const std::string& command)
+struct Assignment {
+    std::string name;
+    std::string value;  // what follows the "=", without blanks around it
+    bool spaced = false; // "name = value": blanks before the "="
+};
+
+// The parts of "name=value" or "name = value", or nothing when the command is
+// not an assignment or query of a variable.
+std::optional<Assignment> assignmentOf(const std::string& command)
 {
     if (command.empty() || !isIdentifierStart(command[0]))
         return std::nullopt;
     std::size_t i = 1;
     while (i < command.size() && isIdentifierChar(command[i]))
         ++i;
-    if (i >= command.size() || command[i] != '=')
+    std::size_t equals = i;
+    while (equals < command.size() && command[equals] == ' ')
+        ++equals;
+    if (equals >= command.size() || command[equals] != '=')
         return std::nullopt;
-    return command.substr(0, i);
+    return Assignment{command.substr(0, i), trim(command.substr(equals + 1)), equals > i};
 }
 
 bool isMnemonic(const std::string& command)
@@ -154,10 +163,13 @@ std::string CommandTable::executeOne(const std::string& command)
         return ":";
     if (state_.rejected.count(command))
         return reject();
-    if (const std::optional<std::string> name = assignedName(command)) {
-        if (state_.rejected.count(*name))
+    if (const std::optional<Assignment> assignment = assignmentOf(command)) {
+        if (state_.rejected.count(assignment->name))
             return reject();
-        return variable(*name, trim(command.substr(name->size() + 1)));
+        // The spaced form always assigns: an empty operand is an error, not a query.
+        if (assignment->spaced && assignment->value.empty())
+            return reject();
+        return variable(assignment->name, assignment->value);
     }
     if (!isMnemonic(command))
         return reject();

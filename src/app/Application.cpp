@@ -11,6 +11,7 @@
 #include "program/print/PrintLink.h"
 #include "program/texteditor/EditorRegistration.h"
 #include "program/transfer/TransferLink.h"
+#include "setup/dialogs/SetupRegistration.h"
 #include "tools/ToolWindows.h"
 
 void RegisterApplication()
@@ -23,6 +24,7 @@ void RegisterApplication()
     RegisterProgramPrinting();
     RegisterProgramFind();
     RegisterTextEditor();
+    RegisterSetup();
     RegisterVectorMoves(Kinds());
     RegisterAxisMoves(Kinds());
     RegisterTwoLetterSource(Kinds());

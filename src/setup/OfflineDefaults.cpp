@@ -5,6 +5,7 @@
 #include "core/text/Rounding.h"
 #include "setup/AxisSetup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -112,6 +113,8 @@ void LoadOfflineDefaults()
     for (int axis = 0; axis < AxisRowCount; ++axis)
         t.OffStepperText[axis] = read(AxisStepperEntry(axis));
 
+    // With one axis the rows not in use read as inch; X keeps the unit its
+    // entry gave, so a one-axis set-up in mm stays in mm.
     if (app.MaxAxisIndex == 0)
-        t.AxisUnitCode.fill(0);
+        std::fill(t.AxisUnitCode.begin() + 1, t.AxisUnitCode.end(), int16_t(0));
 }

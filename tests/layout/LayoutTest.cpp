@@ -20,6 +20,11 @@
 #include "program/editor/frmProg.h"
 #include "program/find/frmProgFind.h"
 #include "setup/AxisSetup.h"
+#include "setup/dialogs/frmOffSetup1.h"
+#include "setup/dialogs/frmOffSetup2.h"
+#include "setup/dialogs/frmOffSetup3.h"
+#include "setup/dialogs/frmSetup2.h"
+#include "setup/dialogs/frmSetup3.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -223,6 +228,12 @@ TEST_F(LayoutTest, TheCoreWindowsKeepTheRule)
              RunWindowAction("frmProg", "mnuFind_Click");
              return frmProgFind::Loaded();
          }},
+        // The set-up pages that their configure pages open.
+        {"frmSetup2", [] { return frmSetup2::Open(0); }},
+        {"frmSetup3", [] { return frmSetup3::Open(0); }},
+        {"frmOffSetup1", [] { return frmOffSetup1::Show(); }},
+        {"frmOffSetup2", [] { return frmOffSetup2::Open(0); }},
+        {"frmOffSetup3", [] { return frmOffSetup3::Open(0); }},
     };
     for (const auto& [name, open] : windows) {
         QWidget* window = open();

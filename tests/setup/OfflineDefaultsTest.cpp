@@ -58,8 +58,9 @@ TEST_F(OfflineDefaults, FirstRunWithoutEntries)
     for (int axis = 0; axis < 4; ++axis) {
         EXPECT_EQ(t.OffServoText[axis], "");
         EXPECT_EQ(t.OffStepperText[axis], "");
-        EXPECT_EQ(t.AxisUnitCode[axis], 0);
     }
+    // Without an entry X keeps its unit; the rows not in use read as inch.
+    EXPECT_EQ(t.AxisUnitCode, (PerAxis<int16_t>{2, 0, 0, 0}));
 }
 
 TEST_F(OfflineDefaults, UnitsAndUserUnitOfTwoAxes)
@@ -80,7 +81,7 @@ TEST_F(OfflineDefaults, UnitsAndUserUnitOfTwoAxes)
     EXPECT_EQ(t.AxisUserUnit[1], "rev");
 }
 
-TEST_F(OfflineDefaults, OneAxisMakesEveryUnitInch)
+TEST_F(OfflineDefaults, OneAxisKeepsItsUnitAndTheOtherRowsReadInch)
 {
     write(AxisCountEntry(), "0");
     write(AxisUnitEntry(0), "2");
@@ -88,8 +89,7 @@ TEST_F(OfflineDefaults, OneAxisMakesEveryUnitInch)
 
     LoadOfflineDefaults();
 
-    for (int axis = 0; axis < 4; ++axis)
-        EXPECT_EQ(AxisSetup().AxisUnitCode[axis], 0);
+    EXPECT_EQ(AxisSetup().AxisUnitCode, (PerAxis<int16_t>{2, 0, 0, 0}));
 }
 
 TEST_F(OfflineDefaults, ScaleEntryMustBeANumberAsAWhole)

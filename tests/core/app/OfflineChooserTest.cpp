@@ -141,7 +141,7 @@ TEST_F(OfflineChooserTest, RefusedSettingsForOfflineProgrammingLeadToTheOfflineS
 TEST_F(OfflineChooserTest, AcceptedSettingsOpenTheProgramOffline)
 {
     registerLaterWindows();
-    // One axis: the defaults make its unit inch whatever the entry says.
+    // One axis: X keeps the unit of its entry.
     writeDefaults("0", {"1"}, "2");
     frmCommErr* chooser = frmCommErr::Show();
     frmCommErr::Loaddefualt();
@@ -150,7 +150,7 @@ TEST_F(OfflineChooserTest, AcceptedSettingsOpenTheProgramOffline)
     reply(chooser, 0)->click();
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].text,
-              "System is configured as 1-axis controller with scale 1 steps/in. "
+              "System is configured as 1-axis controller with scale 1 steps/mm. "
               "Are you sure to use current settings for offline programming ?");
     EXPECT_EQ(opened, QStringList{"frmProg"});
     EXPECT_EQ(App().Offline, -1);

@@ -1,0 +1,8 @@
+#include "setup/SetupPagesState.h"
+
+#include "core/state/RunState.h"
+
+SetupPagesState& SetupPages()
+{
+    return RunStateOf<SetupPagesState>();
+}

@@ -1,0 +1,181 @@
+// The burn's failures and the set-up file on the configure page.
+#include "SetupWindowFixture.h"
+
+#include "core/MDIForm1.h"
+#include "core/state/AppState.h"
+#include "setup/AxisSetup.h"
+#include "setup/dialogs/frmSetup1.h"
+#include "support/FindWidget.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QByteArray kStepperX = "0,0,0,0,0\r\n2000,0,0,0\r\n2,0,0,0\r\n,,,\r\n,,,\r\n0,0,0,0\r\n,,,\r\n0,0,0,0\r\n,,,\r\n"
+                             "0,0,0,0\r\n4,,,\r\n0,0,0,0\r\n\"\",\"\",\"\",\"\"\r\n";
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class BurnAndFile : public SetupWindowTest {
+protected:
+    QTemporaryDir dir;
+};
+
+TEST_F(BurnAndFile, SilentBnAsksToExitAndNoSendsNothingMore)
+{
+    connect(1);
+    openConfigure();
+    sim().script("VS 0", {{":", 500ms}});
+    sim().script("BN", {});
+    messages.answer(MsgResult::No);
+    click("btnSaveBurn");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Error: Controller does not respond after writing parameters to EEPROM !!! Exit program ?"});
+    EXPECT_EQ(messages.shown().at(0).title, "");
+    const std::string sent = sentSince();
+    EXPECT_EQ(sent.substr(sent.size() - 4), "BN\r\n");
+    EXPECT_FALSE(box("txtProgress")->isVisible());
+    EXPECT_EQ(programEnds, 0);
+}
+
+TEST_F(BurnAndFile, SilentBvIsReportedAndDoneDownloadsAgain)
+{
+    connect(1);
+    frmSetup1* page = openConfigure();
+    sim().script("BV", {});
+    click("btnSaveBurn");
+    EXPECT_EQ(messages.texts(), QStringList{"Error: Controller does not respond after writing variables to EEPROM !!!"});
+    EXPECT_FALSE(page->SetupBurnt);
+    sentSince();
+    click("btnDone");
+    EXPECT_NE(sentSince().find("SFX=1000\r\n"), std::string::npos);
+}
+
+TEST_F(BurnAndFile, DuringASlowBnTheWindowTakesNothing)
+{
+    connect(1);
+    frmSetup1* page = openConfigure();
+    sim().script("BN", {{":", 600ms}});
+    bool tried = false;
+    QTimer::singleShot(300ms, [&] {
+        sentSince();
+        click("btnDone");
+        click("btnHelp");
+        qobject_cast<QMdiSubWindow*>(page->parentWidget())->close();
+        for (int toolbar : {10, 9, 6})
+            QTest::mouseClick(frame->MyToolBarButtons(toolbar), Qt::LeftButton);
+        tried = true;
+        EXPECT_EQ(sentSince(), "");
+    });
+    click("btnSaveBurn");
+    EXPECT_TRUE(tried);
+    EXPECT_EQ(frmSetup1::Loaded(), page);
+    EXPECT_EQ(messages.texts(), QStringList{"Controller parameters have been saved in non-volatile EEPROM !!!"});
+    EXPECT_TRUE(page->SetupBurnt);
+}
+
+TEST_F(BurnAndFile, SaveWritesTheTable)
+{
+    connect(1);
+    AxisSetup().AxisMotorType[0] = 2;
+    AxisSetup().AxisKS[0] = 4;
+    AxisSetup().SetupScale = {1000, 0, 0, 0};
+    openConfigure();
+    box("txtScaleOn(0)")->setText("2000");
+    files.name = dir.filePath("stepper");
+    click("btnSavFile");
+    EXPECT_EQ(contents(dir.filePath("stepper.cfg")), kStepperX);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(BurnAndFile, ThreeAxisFileReadsBackWholeAndSendsNothing)
+{
+    connect(4);
+    AxisSetupTable& t = AxisSetup();
+    t.SetupScale = {1000, 500, 250, 125};
+    t.AxisKP[2] = 7;
+    App().MaxAxisIndex = 2;
+    openConfigure();
+    files.name = dir.filePath("three.cfg");
+    click("btnSavFile");
+    App().MaxAxisIndex = 3;
+    t.SetupScale = {1, 1, 1, 1};
+    t.CntlrScale = {1, 1, 1, 1};
+    t.AxisKP[2] = 0;
+    sentSince();
+    click("btnLoad");
+    settle();
+    EXPECT_EQ(App().MaxAxisIndex, 2);
+    EXPECT_EQ(t.SetupScale, (PerAxis<float>{1000, 500, 250, 125}));
+    EXPECT_EQ(t.CntlrScale, (PerAxis<float>{1000, 500, 250, 1}));
+    EXPECT_EQ(t.AxisKP[2], 7);
+    ASSERT_NE(frmSetup1::Loaded(), nullptr);
+    EXPECT_TRUE(box("txtScaleOn(2)")->isEnabled());
+    EXPECT_FALSE(box("txtScaleOn(3)")->isEnabled());
+    EXPECT_EQ(sentSince(), "");
+}
+
+TEST_F(BurnAndFile, UnreadableFilesChangeNothing)
+{
+    connect(1);
+    openConfigure();
+    const QList<QPair<QByteArray, QByteArray>> damages = {
+        {"0,0,0,0,0", "7,0,0,0,0"}, {",\"\"\r\n", "\r\n"}, {"2000,", "abc,"},
+        {"\r\n0,0,0,0\r\n4,,,", "\r\n5,0,0,0\r\n4,,,"}, {"\"\",\"\",\"\",\"\"", "\"m\r\nBN\",\"\",\"\",\"\""}};
+    for (const auto& [from, to] : damages) {
+        QByteArray bytes = kStepperX;
+        bytes.replace(bytes.indexOf(from), from.size(), to);
+        write(dir.filePath("bad.cfg"), bytes);
+        files.name = dir.filePath("bad.cfg");
+        messages.clear();
+        click("btnLoad");
+        EXPECT_EQ(messages.texts(), QStringList{"Unreadable setup file !!!"}) << to.toStdString();
+        EXPECT_EQ(AxisSetup().SetupScale[0], 1000);
+        EXPECT_EQ(AxisSetup().AxisMotorType[0], 1);
+    }
+}
+
+TEST_F(BurnAndFile, FileForMoreAxesThanTheControllerHasIsRefused)
+{
+    connect(2);
+    openConfigure();
+    QByteArray bytes = kStepperX;
+    bytes.replace(0, 1, "3");
+    bytes.replace("2000,0,0,0", "2000,1,1,1");
+    write(dir.filePath("four.cfg"), bytes);
+    files.name = dir.filePath("four.cfg");
+    click("btnLoad");
+    EXPECT_EQ(messages.texts(), QStringList{"Setup file is for 4-axis system. Controller has 2 axes !!!"});
+    EXPECT_EQ(App().MaxAxisIndex, 1);
+}
+
+TEST_F(BurnAndFile, UnwritablePathIsReportedAndTheOldFileStays)
+{
+    connect(1);
+    openConfigure();
+    const QString path = dir.filePath("missing/axes.cfg");
+    files.name = path;
+    click("btnSavFile");
+    EXPECT_EQ(messages.texts(), QStringList{"Cannot write file " + path + " !!!"});
+}

@@ -1,0 +1,202 @@
+// The online configure page and its axis-count page: what the user sees and
+// what DONE sends, byte for byte.
+#include "SetupWindowFixture.h"
+
+#include "core/MDIForm1.h"
+#include "core/shell/WindowRegistry.h"
+#include "core/state/AppState.h"
+#include "setup/AxisSetup.h"
+#include "setup/dialogs/frmSetup1.h"
+#include "support/FindWidget.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const std::string kServoXDownload = "EO 0\r\nSFX=1000\r\nSFV=SFX\r\nUNITx=3\r\nUSTRGx=\"\"\r\nMT 1,0,0,0\r\nCEX = 10\r\n"
+                                    "KIX = 1.5\r\nFVX = 10\r\nFAX = 20\r\nITX = 0.75\r\nKPX = 12\r\nKDX = 96\r\n";
+
+} // namespace
+
+class ConfigurePage : public SetupWindowTest {};
+
+TEST_F(ConfigurePage, ToolbarOpensItAndRunsItsFileCommands)
+{
+    connect(1);
+    frmSetup1* page = openConfigure();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->windowTitle(), "Online Setup - Configure");
+    EXPECT_EQ(App().ActiveFormName, "frmSetup1");
+    files.name.clear();
+    messages.clear();
+    frame->MyToolBarButtons(10)->click();
+    EXPECT_EQ(App().FormHandover, -1);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(ConfigurePage, AxisCountPageAsksBeforeUsingFewerAxes)
+{
+    connect(4);
+    QWidget* main = OpenWindow("frmSetup");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->windowTitle(), "Online Setup - Main");
+    messages.answer(MsgResult::No);
+    click("Axis(1)");
+    ASSERT_EQ(messages.texts(), QStringList{"Are you sure to configure the 4-axis controller as 2-axis system !!!"});
+    EXPECT_EQ(messages.shown().at(0).title, "Setup Message");
+    EXPECT_EQ(App().MaxAxisIndex, 3);
+    EXPECT_TRUE(FindWidget("frmSetup")->isVisible());
+    messages.answer(MsgResult::Yes);
+    click("Axis(1)");
+    settle();
+    ASSERT_NE(frmSetup1::Loaded(), nullptr);
+    EXPECT_EQ(App().MaxAxisIndex, 1);
+    EXPECT_TRUE(box("txtScaleOn(1)")->isEnabled());
+    EXPECT_FALSE(box("txtScaleOn(2)")->isEnabled());
+    EXPECT_FALSE(label("lblServo(3)")->isEnabled());
+}
+
+TEST_F(ConfigurePage, AxisCountPageOfATwoAxisController)
+{
+    connect(2);
+    OpenWindow("frmSetup");
+    EXPECT_EQ(label("Title")->text(), " Connected to ORVANE 2-Axis Motion Controller");
+    EXPECT_FALSE(button("Axis(2)")->isEnabled());
+    EXPECT_FALSE(button("Axis(3)")->isEnabled());
+    click("Axis(1)");
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_NE(frmSetup1::Loaded(), nullptr);
+}
+
+TEST_F(ConfigurePage, UnitNameKeepsLettersAndLocksTheList)
+{
+    connect(1);
+    openConfigure();
+    QLineEdit* name = box("txtUnitOn(0)");
+    QTest::keyClicks(name, "m2");
+    EXPECT_EQ(name->text(), "m");
+    EXPECT_FALSE(FindWidget<QComboBox>("scaleUnitOn(0)")->isEnabled());
+    EXPECT_EQ(AxisSetup().AxisUserUnit[0], "m");
+    QTest::keyClick(name, Qt::Key_Backspace);
+    EXPECT_TRUE(FindWidget<QComboBox>("scaleUnitOn(0)")->isEnabled());
+}
+
+TEST_F(ConfigurePage, CountShowsOneInADisabledBoxAndUnitFactorFollowsThePick)
+{
+    connect(1);
+    AxisSetup().AxisUnitCode[0] = 2;
+    AxisSetup().AxisUnitFactor[0] = 0;
+    OpenWindow("frmSetup");
+    click("Axis(0)");
+    auto* unit = FindWidget<QComboBox>("scaleUnitOn(0)");
+    unit->setCurrentIndex(3);
+    emit unit->activated(3);
+    EXPECT_DOUBLE_EQ(AxisSetup().AxisUnitFactor[0], 0.1);
+    unit->setCurrentIndex(4);
+    emit unit->activated(4);
+    EXPECT_EQ(box("txtScaleOn(0)")->text(), "1");
+    EXPECT_FALSE(box("txtScaleOn(0)")->isEnabled());
+}
+
+TEST_F(ConfigurePage, DoneSendsTheWholeSetUpAndTheControllerKeepsIt)
+{
+    connectServoX();
+    openConfigure();
+    box("txtScaleOn(0)")->setText("1000.0");
+    click("btnDone");
+    EXPECT_EQ(sentSince(), kServoXDownload);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    settle();
+    EXPECT_EQ(frmSetup1::Loaded(), nullptr);
+    EXPECT_EQ(sim().variable("SFX"), 1000);
+    EXPECT_EQ(sim().variable("UNITx"), 3);
+    EXPECT_EQ(sim().variable("MTX"), 1);
+    EXPECT_EQ(sim().variable("CEX"), 10);
+    EXPECT_EQ(sim().variable("ITX"), 0.75);
+    EXPECT_EQ(sim().variable("KPX"), 12);
+    EXPECT_EQ(sim().variable("KDX"), 96);
+    EXPECT_EQ(sim().variable("KIX"), 1.5);
+}
+
+TEST_F(ConfigurePage, UnsetKiAndFvAreNotSent)
+{
+    connectServoX();
+    AxisSetup().AxisKI[0].reset();
+    AxisSetup().AxisFV[0].reset();
+    openConfigure();
+    click("btnDone");
+    const std::string sent = sentSince();
+    EXPECT_EQ(sent.find("KIX"), std::string::npos);
+    EXPECT_EQ(sent.find("FVX"), std::string::npos);
+    EXPECT_NE(sent.find("FAX = 20\r\n"), std::string::npos);
+}
+
+TEST_F(ConfigurePage, ReopeningShowsTheScaleDoneCommitted)
+{
+    connect(1);
+    openConfigure();
+    box("txtScaleOn(0)")->setText("2000");
+    click("btnDone");
+    settle();
+    openConfigure();
+    EXPECT_EQ(box("txtScaleOn(0)")->text(), "2000");
+}
+
+TEST_F(ConfigurePage, ScaleIsSentAsItsNumber)
+{
+    connect(1);
+    openConfigure();
+    box("txtScaleOn(0)")->setText("500;XQ");
+    click("btnDone");
+    EXPECT_NE(sentSince().find("\r\nSFX=500\r\nSFV=SFX\r\n"), std::string::npos);
+}
+
+TEST_F(ConfigurePage, RefusedScaleSendsNothingAndStaysOpen)
+{
+    connect(1);
+    for (const char* text : {"abc", "0", ""}) {
+        openConfigure();
+        messages.clear();
+        box("txtScaleOn(0)")->setText(text);
+        click("btnDone");
+        EXPECT_EQ(messages.texts(), QStringList{"Scale of axis X must be a number greater than 0 !!!"}) << text;
+        EXPECT_EQ(messages.shown().value(0).title, "Setup Message");
+        EXPECT_EQ(sentSince(), "") << text;
+        EXPECT_NE(frmSetup1::Loaded(), nullptr);
+        EXPECT_EQ(AxisSetup().SetupScale[0], 1000);
+    }
+}
+
+TEST_F(ConfigurePage, RejectedCommandIsReportedAndThePageStays)
+{
+    connectServoX();
+    openConfigure();
+    sim().reject("KPX = 12");
+    click("btnDone");
+    EXPECT_EQ(messages.texts(), QStringList{"Controller rejected setup command KPX = 12 !!!"});
+    settle();
+    EXPECT_NE(frmSetup1::Loaded(), nullptr);
+}
+
+TEST_F(ConfigurePage, TerminalTicksTakeNoneOfTheDownloadsPrompts)
+{
+    connectServoX();
+    openTerminal();
+    openConfigure();
+    click("btnDone");
+    EXPECT_TRUE(messages.texts().isEmpty());
+    settle();
+    EXPECT_EQ(frmSetup1::Loaded(), nullptr);
+}
+
+TEST_F(ConfigurePage, EnterPressesDone)
+{
+    connect(1);
+    openConfigure();
+    QTest::keyClick(box("txtScaleOn(0)"), Qt::Key_Return);
+    EXPECT_NE(sentSince().find("SFX=1000\r\n"), std::string::npos);
+}

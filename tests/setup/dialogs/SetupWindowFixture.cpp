@@ -1,0 +1,107 @@
+#include "SetupWindowFixture.h"
+
+#include "core/MDIForm1.h"
+#include "core/state/AppState.h"
+#include "setup/AxisSetup.h"
+#include "setup/SetupPagesState.h"
+#include "setup/dialogs/frmSetup1.h"
+#include "support/FindWidget.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+void SetupWindowTest::SetUp()
+{
+    WindowTest::SetUp();
+    SetupTiming& timing = SetupPages().timing;
+    timing.promptGap = 300ms;
+    timing.promptBound = 2000ms;
+    timing.afterBN = 5ms;
+    timing.burnPoll = 5ms;
+    SetupPages().afterDone = 0ms;
+    SetSetupFileChooser(&files);
+}
+
+void SetupWindowTest::TearDown()
+{
+    SetSetupFileChooser(nullptr);
+    WindowTest::TearDown();
+}
+
+void SetupWindowTest::connect(int axes)
+{
+    goOnline();
+    setAxes(axes);
+    AxisSetupTable& t = AxisSetup();
+    for (int axis = 0; axis < 4; ++axis)
+        t.AxisMotorType[axis] = axis < axes ? 1 : 0;
+}
+
+void SetupWindowTest::connectServoX()
+{
+    connect(1);
+    AxisSetupTable& t = AxisSetup();
+    t.AxisUnitCode[0] = 3;
+    t.AxisEncoder[0] = 2;
+    t.AxisAuxEncoder[0] = 8;
+    t.AxisKI[0] = 1.5;
+    t.AxisFV[0] = 10;
+    t.AxisFA[0] = 20;
+    t.AxisSmooth[0] = 64;
+    t.AxisKP[0] = 12;
+    t.AxisKD[0] = 96;
+}
+
+frmSetup1* SetupWindowTest::openConfigure()
+{
+    frame->MyToolBarButtons(0)->click();
+    settle();
+    settleLine();
+    sim().clearReceived();
+    return frmSetup1::Loaded();
+}
+
+QLineEdit* SetupWindowTest::box(const QString& name)
+{
+    return FindWidget<QLineEdit>(name);
+}
+
+QPushButton* SetupWindowTest::button(const QString& name)
+{
+    return FindWidget<QPushButton>(name);
+}
+
+QLabel* SetupWindowTest::label(const QString& name)
+{
+    return FindWidget<QLabel>(name);
+}
+
+void SetupWindowTest::click(const QString& name)
+{
+    QWidget* widget = FindWidget(name);
+    ASSERT_NE(widget, nullptr) << name.toStdString();
+    QTest::mouseClick(widget, Qt::LeftButton);
+    settle();
+}
+
+void SetupWindowTest::clickIn(const QString& formName, const QString& name)
+{
+    QWidget* window = FindWidget(formName);
+    ASSERT_NE(window, nullptr) << formName.toStdString();
+    QWidget* widget = window->findChild<QWidget*>(name);
+    ASSERT_NE(widget, nullptr) << name.toStdString();
+    QTest::mouseClick(widget, Qt::LeftButton);
+    settle();
+}
+
+std::string SetupWindowTest::sentSince()
+{
+    settleLine();
+    const std::string sent = sim().received();
+    sim().clearReceived();
+    return sent;
+}

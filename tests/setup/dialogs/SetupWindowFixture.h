@@ -1,0 +1,44 @@
+#pragma once
+// The online set-up windows on the simulator, with short pauses and bounds
+// and a file chooser that answers by script.
+#include "support/window/WindowFixture.h"
+
+#include "setup/dialogs/SetupFileChooser.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class frmSetup1;
+
+class ScriptedSetupFiles : public SetupFileChooser {
+public:
+    QString saveFileName(QWidget*) override { return name; }
+    QString openFileName(QWidget*) override { return name; }
+    QString name;
+};
+
+class SetupWindowTest : public WindowTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Online with `axes` axes at scale 1000 in inch, every axis a servo.
+    void connect(int axes);
+    // One servo axis X in cm with every setting given, as the download's
+    // worked example has it.
+    void connectServoX();
+    // The configure page as the toolbar's Setup button opens it.
+    frmSetup1* openConfigure();
+
+    static QLineEdit* box(const QString& name);
+    static QPushButton* button(const QString& name);
+    static QLabel* label(const QString& name);
+    static void click(const QString& name);
+    // Clicks the control of that name in the window of that form name.
+    static void clickIn(const QString& formName, const QString& name);
+    std::string sentSince();
+
+    ScriptedSetupFiles files;
+};
