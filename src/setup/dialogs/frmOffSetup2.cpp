@@ -41,6 +41,8 @@ frmOffSetup2::frmOffSetup2()
     setAttribute(Qt::WA_DeleteOnClose);
     c_ = BuildServoPage(this);
     c_.smoothBox->installEventFilter(this);
+    for (QLineEdit* gain : {c_.kp, c_.ki, c_.kd, c_.fv, c_.fa})
+        gain->installEventFilter(this);
     connect(c_.done, &QPushButton::clicked, this, &frmOffSetup2::btnDone_Click);
     connect(c_.help, &QPushButton::clicked, this, [] { HelpContext(2220); });
     connect(c_.auxEnc, &QButtonGroup::idClicked, this, [this](int k) { AuxChoice = k; });
@@ -90,14 +92,38 @@ void frmOffSetup2::fill()
 
 bool frmOffSetup2::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == c_.smoothBox && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            smoothEntered();
-            return true;
+            if (watched == c_.smoothBox) {
+                smoothEntered();
+                return true;
+            }
+            if (auto* gain = qobject_cast<QLineEdit*>(watched)) {
+                gainEntered(gain);
+                return true;
+            }
         }
     }
     return CoreDialog::eventFilter(watched, event);
+}
+
+void frmOffSetup2::gainEntered(QLineEdit* gain)
+{
+    // Enter takes the gain into the table at once: a CANCEL afterwards keeps it.
+    const double value = Basic::Val(gain->text());
+    AxisSetupTable& t = AxisSetup();
+    const int axis = OffSetupAxis;
+    if (gain == c_.kp)
+        t.AxisKP[axis] = value;
+    else if (gain == c_.ki)
+        t.AxisKI[axis] = value;
+    else if (gain == c_.kd)
+        t.AxisKD[axis] = float(value);
+    else if (gain == c_.fv)
+        t.AxisFV[axis] = value;
+    else if (gain == c_.fa)
+        t.AxisFA[axis] = float(value);
 }
 
 void frmOffSetup2::smoothEntered()

@@ -25,6 +25,7 @@ private:
     frmOffSetup2();
     void fill();
     void smoothEntered();
+    void gainEntered(QLineEdit* gain);
 
     bool done_ = false;
     ServoPageControls c_;

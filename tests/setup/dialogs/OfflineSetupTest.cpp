@@ -122,6 +122,27 @@ TEST_F(OfflineSetup, ServoCancelLeavesTheAxisAsItWas)
     EXPECT_TRUE(frmOffSetup1::Loaded()->isEnabled());
 }
 
+TEST_F(OfflineSetup, EnterInAGainBoxTakesItsNumberAtOnceAndCancelKeepsIt)
+{
+    openConfigure(0);
+    click("lblServo(0)");
+    const std::pair<const char*, const char*> typed[] = {
+        {"txtKP", "12abc"}, {"txtKI", ".5"}, {"txtKD", "x"}, {"txtFV", "3"}, {"txtFA", "1.25"}};
+    for (const auto& [name, text] : typed) {
+        box(name)->setText(text);
+        QTest::keyClick(box(name), Qt::Key_Return);
+    }
+    ASSERT_NE(FindWidget("frmOffSetup2"), nullptr) << "Enter in a gain box closed the page";
+    clickIn("frmOffSetup2", "btnCancel");
+    const AxisSetupTable& t = AxisSetup();
+    EXPECT_EQ(t.AxisKP[0], 12.0);
+    EXPECT_EQ(t.AxisKI[0], 0.5);
+    EXPECT_EQ(t.AxisKD[0], 0.0f);
+    EXPECT_EQ(t.AxisFV[0], 3.0);
+    EXPECT_EQ(t.AxisFA[0], 1.25f);
+    EXPECT_EQ(entry(AxisServoEntry(0)), "");
+}
+
 TEST_F(OfflineSetup, StepperDoneThenReopeningShowsItsValue)
 {
     openConfigure(0);
