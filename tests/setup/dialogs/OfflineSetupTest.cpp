@@ -3,6 +3,7 @@
 #include "SetupWindowFixture.h"
 
 #include "core/MDIForm1.h"
+#include "core/frmCommErr.h"
 #include "core/platform/ProfileIni.h"
 #include "core/state/AppState.h"
 #include "setup/AxisSetup.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -120,6 +122,19 @@ TEST_F(OfflineSetup, ServoCancelLeavesTheAxisAsItWas)
     EXPECT_FALSE(AxisSetup().AxisKP[0]);
     EXPECT_EQ(entry(AxisServoEntry(0)), "");
     EXPECT_TRUE(frmOffSetup1::Loaded()->isEnabled());
+}
+
+TEST_F(OfflineSetup, TheChoosersOfflineSetUpOpensTheAxisCountPage)
+{
+    frmCommErr* chooser = frmCommErr::Show();
+    chooser->findChild<QRadioButton*>("OptSelect(1)")->click();
+    chooser->findChild<QPushButton*>("reply(0)")->click();
+    settle();
+    QWidget* page = FindWidget("frmOffSetup");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->windowTitle(), "Offline Setup - Main");
+    EXPECT_FALSE(frmCommErr::Loaded());
 }
 
 TEST_F(OfflineSetup, EnterInAGainBoxTakesItsNumberAtOnceAndCancelKeepsIt)
