@@ -8,7 +8,6 @@
 # being retried away.
 set -euo pipefail
 here="$(dirname "$0")"
-"$here/deps.sh"
 cd "$here/.."
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKVXL_BUILD_BENCH=OFF -DKVXL_BUILD_FUZZ=OFF \
   "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
