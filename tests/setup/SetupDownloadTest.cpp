@@ -1,5 +1,6 @@
 #include "setup/ScaleBox.h"
 #include "setup/SetupDownload.h"
+#include "ServoAxisSample.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,7 @@ AxisSetupTable servoX()
     AxisSetupTable t;
     t.AxisMotorType[0] = 1;
     t.SetupScale[0] = 1000;
-    t.AxisUnitCode[0] = 3;
-    t.AxisEncoder[0] = 2;
-    t.AxisAuxEncoder[0] = 8;
-    t.AxisKI[0] = 1.5;
-    t.AxisFV[0] = 10;
-    t.AxisFA[0] = 20;
-    t.AxisSmooth[0] = 64;
-    t.AxisKP[0] = 12;
-    t.AxisKD[0] = 96;
+    GiveServoSettingsToX(t);
     return t;
 }
 

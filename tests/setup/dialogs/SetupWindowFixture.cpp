@@ -1,5 +1,7 @@
 #include "SetupWindowFixture.h"
 
+#include "setup/ServoAxisSample.h"
+
 #include "core/MDIForm1.h"
 #include "core/state/AppState.h"
 #include "setup/AxisSetup.h"
@@ -44,16 +46,7 @@ void SetupWindowTest::connect(int axes)
 void SetupWindowTest::connectServoX()
 {
     connect(1);
-    AxisSetupTable& t = AxisSetup();
-    t.AxisUnitCode[0] = 3;
-    t.AxisEncoder[0] = 2;
-    t.AxisAuxEncoder[0] = 8;
-    t.AxisKI[0] = 1.5;
-    t.AxisFV[0] = 10;
-    t.AxisFA[0] = 20;
-    t.AxisSmooth[0] = 64;
-    t.AxisKP[0] = 12;
-    t.AxisKD[0] = 96;
+    GiveServoSettingsToX(AxisSetup());
 }
 
 frmSetup1* SetupWindowTest::openConfigure()

@@ -8,6 +8,9 @@
 // listing into the statement.
 #include "instructions/common/InstructionDialog.h"
 
+#include "instructions/common/ValueBox.h"
+
+#include <QLabel>
 #include <QRect>
 #include <QStringList>
 
@@ -17,9 +20,21 @@
 
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QListWidget;
 class QPushButton;
+
+// The speed, acceleration and deceleration boxes and their unit labels,
+// as typed, into the values of a move that names them so.
+template <class Values>
+void ReadRates(Values& values, const std::array<ValueBox*, 3>& boxes, const std::array<QLabel*, 3>& units)
+{
+    values.speed = boxes[0]->text();
+    values.accel = boxes[1]->text();
+    values.decel = boxes[2]->text();
+    values.speedUnit = units[0]->text();
+    values.accelUnit = units[1]->text();
+    values.decelUnit = units[2]->text();
+}
 
 class AxisMoveDialog : public InstructionDialog {
     Q_OBJECT

@@ -144,12 +144,7 @@ bool frmProgMotHom::btnAdd_Click()
         return false;
     }
     values.search = typeOpt_[2]->isChecked() ? Search::Index : typeOpt_[1]->isChecked() ? Search::Edge : Search::HomeSwitch;
-    values.speed = text1_[0]->text();
-    values.accel = text1_[1]->text();
-    values.decel = text1_[2]->text();
-    values.speedUnit = motUnit_[0]->text();
-    values.accelUnit = motUnit_[1]->text();
-    values.decelUnit = motUnit_[2]->text();
+    ReadRates(values, text1_, motUnit_);
     values.backward = directionSign_ == QLatin1String("-");
     if (values.search != Search::Index)
         values.noTrippoint = viewCode ? noTrippoint_

@@ -88,12 +88,7 @@ bool frmProgMotPara::btnAdd_Click()
     values.speedOn = motPara_[0]->isChecked();
     values.accelOn = motPara_[1]->isChecked();
     values.decelOn = motPara_[2]->isChecked();
-    values.speed = text1_[0]->text();
-    values.accel = text1_[1]->text();
-    values.decel = text1_[2]->text();
-    values.speedUnit = motUnit_[0]->text();
-    values.accelUnit = motUnit_[1]->text();
-    values.decelUnit = motUnit_[2]->text();
+    ReadRates(values, text1_, motUnit_);
     const QString row = ParameterRow(values);
     for (ValueBox* box : text1_)
         if (box->text().isEmpty())
