@@ -82,7 +82,7 @@ frmOffSetup1::frmOffSetup1()
         row.scaleLetter = RowLetter(scaling, "LblScale", axis);
         row.scale = new QLineEdit(scaling);
         row.scale->setObjectName(Indexed("txtScale", axis));
-        row.scale->setFixedWidth(56);
+        row.scale->setFixedWidth(48);
         row.pulses = new QLabel("Pulses/Unit", scaling);
         row.pulses->setObjectName(Indexed("LblCount", axis));
         scalingRows->addWidget(row.scaleLetter, axis, 0);

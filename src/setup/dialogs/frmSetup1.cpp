@@ -100,7 +100,7 @@ void frmSetup1::buildWindow()
         row.scaleLetter = RowLetter(scaling, "lblScale", axis);
         row.scale = new QLineEdit(scaling);
         row.scale->setObjectName(Indexed("txtScaleOn", axis));
-        row.scale->setFixedWidth(56);
+        row.scale->setFixedWidth(48);
         row.pulses = new QLabel("Pulses/Unit", scaling);
         row.pulses->setObjectName(Indexed("lblPulses", axis));
         scalingRows->addWidget(row.scaleLetter, axis, 0);
