@@ -32,6 +32,9 @@ struct ProgramState {
     qint16 NextRepeatNo = 0;
     qint16 RepeatOpen = 0;
     QString RepeatAnswer;         // "6" while a multi-row statement goes into the open loop
+    qint16 SubroutineCreated = 0; // -1 once the program holds a subroutine
+    qint16 ComintHandover = 0;    // -1 while the communication interrupt hands over to the subroutine dialog
+    qint16 JumpCondModify = 0;    // -1 while a reopened jump's condition is being rebuilt
 
     // Imported code: entry i belongs to the i-th import row of its kind.
     std::vector<ProgStatement> ModCodeTable;
