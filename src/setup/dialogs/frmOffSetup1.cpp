@@ -13,6 +13,7 @@
 #include "setup/ScaleBox.h"
 #include "setup/SetupFile.h"
 #include "setup/SetupPagesState.h"
+#include "setup/dialogs/AxisRows.h"
 #include "setup/dialogs/PageUnload.h"
 #include "setup/dialogs/SetupFileChooser.h"
 #include "setup/dialogs/SetupWindowParts.h"
@@ -21,7 +22,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,56 +56,23 @@ frmOffSetup1::frmOffSetup1()
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     auto* frames = new QHBoxLayout;
-    auto* signal = new QGroupBox("Signal Type", this);
-    auto* signalRows = new QGridLayout(signal);
-    auto* scaling = new QGroupBox("Scaling", this);
-    auto* scalingRows = new QGridLayout(scaling);
-    auto* units = new QGroupBox(" User Unit ", this);
-    auto* unitRows = new QGridLayout(units);
-    unitRows->addWidget(new QLabel("From List", units), 0, 1);
-    unitRows->addWidget(new QLabel("Define", units), 0, 2);
+    const AxisRowFrames rowFrames = BuildAxisRows(this,
+                                                  {"LblScale", "txtScale", "LblCount", "LblMotor", "LblUnit",
+                                                   "scaleUnit", "txtUnit", true},
+                                                  rows_);
     for (int axis = 0; axis < AxisRowCount; ++axis) {
-        Row& row = rows_[axis];
-        row.motorLetter = RowLetter(signal, "LblMotor", axis);
-        row.motor = new QComboBox(signal);
-        row.motor->setObjectName(Indexed("ComboMotor", axis));
-        row.servo = new ClickLabel(Indexed("lblServo", axis), "Analog", signal);
-        row.stepper = new ClickLabel(Indexed("lblStepper", axis), "Step/Dir.", signal);
-        signalRows->addWidget(row.motorLetter, axis, 0);
-        signalRows->addWidget(row.motor, axis, 1);
-        signalRows->addWidget(row.servo, axis, 2);
-        signalRows->addWidget(row.stepper, axis, 3);
+        const AxisRow& row = rows_[axis];
         connect(row.motor, &QComboBox::activated, this, [this, axis](int index) { chooseMotor(axis, index + 1); });
         connect(row.servo, &ClickLabel::clicked, this, [this, axis] { chooseMotor(axis, 1); });
         connect(row.stepper, &ClickLabel::clicked, this, [this, axis] { chooseMotor(axis, 2); });
-
-        row.scaleLetter = RowLetter(scaling, "LblScale", axis);
-        row.scale = new QLineEdit(scaling);
-        row.scale->setObjectName(Indexed("txtScale", axis));
-        row.scale->setFixedWidth(48);
-        row.pulses = new QLabel("Pulses/Unit", scaling);
-        row.pulses->setObjectName(Indexed("LblCount", axis));
-        scalingRows->addWidget(row.scaleLetter, axis, 0);
-        scalingRows->addWidget(row.scale, axis, 1);
-        scalingRows->addWidget(row.pulses, axis, 2);
         connect(row.scale, &QLineEdit::textChanged, this, [this, axis] { txtScale_Change(axis); });
-
-        row.unitLetter = RowLetter(units, "LblUnit", axis);
-        row.unit = new QComboBox(units);
-        row.unit->setObjectName(Indexed("scaleUnit", axis));
-        row.name = new QLineEdit("in", units);
-        row.name->setObjectName(Indexed("txtUnit", axis));
-        row.name->setMaxLength(3);
-        row.name->setFixedWidth(36);
-        unitRows->addWidget(row.unitLetter, axis + 1, 0);
-        unitRows->addWidget(row.unit, axis + 1, 1);
-        unitRows->addWidget(row.name, axis + 1, 2);
+        row.name->setText("in");
         connect(row.unit, &QComboBox::activated, this, [this, axis](int index) { scaleUnit_Click(axis, index); });
         connect(row.name, &QLineEdit::textChanged, this, [this, axis] { txtUnit_Change(axis); });
     }
-    frames->addWidget(signal);
-    frames->addWidget(scaling);
-    frames->addWidget(units);
+    frames->addWidget(rowFrames.signal);
+    frames->addWidget(rowFrames.scaling);
+    frames->addWidget(rowFrames.units);
     layout->addLayout(frames);
     auto* buttons = new QHBoxLayout;
     connect(AddButton(this, buttons, "btnBack", "&DONE"), &QPushButton::clicked, this, &frmOffSetup1::btnBack_Click);
@@ -124,7 +91,7 @@ void frmOffSetup1::Form_Load()
     AxisSetupTable& t = AxisSetup();
     const int maxAxis = App().MaxAxisIndex;
     for (int axis = 0; axis < AxisRowCount; ++axis) {
-        Row& row = rows_[axis];
+        AxisRow& row = rows_[axis];
         if (axis > maxAxis) {
             row.servo->setEnabled(false);
             row.stepper->setEnabled(false);
@@ -149,10 +116,10 @@ void frmOffSetup1::updateScale()
 {
     const int maxAxis = App().MaxAxisIndex;
     for (int axis = 0; axis < AxisRowCount; ++axis) {
-        Row& row = rows_[axis];
+        AxisRow& row = rows_[axis];
         const bool inUse = axis <= maxAxis;
         const bool count = inUse && AxisSetup().AxisUnitCode[axis] == 4;
-        SetEnabled({row.motorLetter, row.unitLetter, row.unit, row.name}, inUse);
+        SetEnabled({row.typeLetter, row.unitLetter, row.unit, row.name}, inUse);
         SetEnabled({row.scaleLetter, row.scale, row.pulses}, inUse && !count);
         if (inUse && !row.name->text().isEmpty())
             row.unit->setEnabled(false);
@@ -161,13 +128,13 @@ void frmOffSetup1::updateScale()
 
 void frmOffSetup1::markType(int axis, int motorType)
 {
-    const Row& row = rows_[axis];
+    const AxisRow& row = rows_[axis];
     MarkMotorType(row.servo, row.stepper, row.motor, motorType);
 }
 
 void frmOffSetup1::scaleUnit_Click(int axis, int index)
 {
-    Row& row = rows_[axis];
+    AxisRow& row = rows_[axis];
     AxisSetupTable& t = AxisSetup();
     if (PageReady)
         row.name->setEnabled(true);
@@ -175,19 +142,19 @@ void frmOffSetup1::scaleUnit_Click(int axis, int index)
     t.AxisUnitCode[axis] = code;
     writeEntry(AxisUnitEntry(axis), QString::number(code));
     const bool count = code == 4;
-    if (count && row.beforeCount.isNull()) {
-        row.beforeCount = row.scale->text();
+    if (count && beforeCount_[axis].isNull()) {
+        beforeCount_[axis] = row.scale->text();
         row.scale->setText(QStringLiteral("1"));
-    } else if (!count && !row.beforeCount.isNull()) {
-        row.scale->setText(row.beforeCount);
-        row.beforeCount = QString();
+    } else if (!count && !beforeCount_[axis].isNull()) {
+        row.scale->setText(beforeCount_[axis]);
+        beforeCount_[axis] = QString();
     }
     SetEnabled({row.scaleLetter, row.scale, row.pulses}, !count);
 }
 
 void frmOffSetup1::txtUnit_Change(int axis)
 {
-    Row& row = rows_[axis];
+    AxisRow& row = rows_[axis];
     writeEntry(AxisUserUnitEntry(axis), TakeUnitName(row.name, row.unit, AxisSetup().AxisUserUnitSet[axis]));
 }
 
@@ -241,7 +208,7 @@ void frmOffSetup1::storeSetup()
 {
     PerAxis<OfflinePageRow> page;
     for (int axis = 0; axis < AxisRowCount; ++axis) {
-        const Row& row = rows_[axis];
+        const AxisRow& row = rows_[axis];
         page[axis] = {row.scale->text(), MarkedMotorType(row.servo, row.stepper), row.name->text()};
     }
     StoreOfflinePage(page, App().MaxAxisIndex, AxisSetup());
@@ -253,7 +220,7 @@ void frmOffSetup1::btnBack_Click()
         return;
     AxisSetupTable& t = AxisSetup();
     for (int axis = 0; axis <= App().MaxAxisIndex; ++axis) {
-        const Row& row = rows_[axis];
+        const AxisRow& row = rows_[axis];
         t.AxisUnitCode[axis] = int16_t(row.name->text().isEmpty() ? row.unit->currentIndex() : -1);
         t.PrevAxisUnitCode[axis] = t.AxisUnitCode[axis];
     }

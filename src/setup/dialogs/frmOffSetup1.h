@@ -7,6 +7,7 @@
 #include "core/shell/CoreDialog.h"
 #include "core/shell/DialogInstance.h"
 #include "setup/AxisSetup.h"
+#include "setup/dialogs/AxisRows.h"
 
 #include <array>
 
@@ -49,19 +50,8 @@ private:
     bool scalesAccepted();
     void storeSetup();
 
-    struct Row {
-        QLabel* motorLetter = nullptr;
-        QComboBox* motor = nullptr;
-        ClickLabel* servo = nullptr;
-        ClickLabel* stepper = nullptr;
-        QLabel* scaleLetter = nullptr;
-        QLineEdit* scale = nullptr;
-        QLabel* pulses = nullptr;
-        QLabel* unitLetter = nullptr;
-        QComboBox* unit = nullptr;
-        QLineEdit* name = nullptr;
-        QString beforeCount;  // while "count" is chosen: the scale box's text before; null otherwise
-    };
-    std::array<Row, AxisRowCount> rows_;
+    std::array<AxisRow, AxisRowCount> rows_;
+    // While "count" is chosen: the scale box's text before; null otherwise.
+    std::array<QString, AxisRowCount> beforeCount_;
     int pageAxis_ = -1;  // the axis whose servo or stepper page is open
 };

@@ -16,6 +16,7 @@
 #include "setup/SetupDownload.h"
 #include "setup/SetupFile.h"
 #include "setup/SetupPagesState.h"
+#include "setup/dialogs/AxisRows.h"
 #include "setup/dialogs/PageUnload.h"
 #include "setup/dialogs/SetupFileChooser.h"
 #include "setup/dialogs/SetupWindowParts.h"
@@ -86,60 +87,25 @@ void frmSetup1::buildWindow()
     outer->addWidget(body);
     auto* grid = new QGridLayout(body);
 
-    auto* scaling = new QGroupBox("Scaling", body);
-    auto* scalingRows = new QGridLayout(scaling);
-    auto* signal = new QGroupBox("Signal Type", body);
-    auto* signalRows = new QGridLayout(signal);
-    auto* units = new QGroupBox(" User Unit ", body);
-    auto* unitRows = new QGridLayout(units);
-    unitRows->addWidget(new QLabel("From List", units), 0, 1);
-    unitRows->addWidget(new QLabel("Define", units), 0, 2);
-
+    const AxisRowFrames frames = BuildAxisRows(body,
+                                               {"lblScale", "txtScaleOn", "lblPulses", "lblType", "lblUnit",
+                                                "scaleUnitOn", "txtUnitOn", false},
+                                               rows_);
     for (int axis = 0; axis < AxisRowCount; ++axis) {
-        Row& row = rows_[axis];
-        row.scaleLetter = RowLetter(scaling, "lblScale", axis);
-        row.scale = new QLineEdit(scaling);
-        row.scale->setObjectName(Indexed("txtScaleOn", axis));
-        row.scale->setFixedWidth(48);
-        row.pulses = new QLabel("Pulses/Unit", scaling);
-        row.pulses->setObjectName(Indexed("lblPulses", axis));
-        scalingRows->addWidget(row.scaleLetter, axis, 0);
-        scalingRows->addWidget(row.scale, axis, 1);
-        scalingRows->addWidget(row.pulses, axis, 2);
+        const AxisRow& row = rows_[axis];
         connect(row.scale, &QLineEdit::textEdited, this, &frmSetup1::changed);
-
-        row.typeLetter = RowLetter(signal, "lblType", axis);
-        row.servo = new ClickLabel(Indexed("lblServo", axis), "Analog", signal);
-        row.stepper = new ClickLabel(Indexed("lblStepper", axis), "Step/Dir.", signal);
-        row.motor = new QComboBox(signal);
-        row.motor->setObjectName(Indexed("ComboMotor", axis));
-        row.motor->hide();
-        signalRows->addWidget(row.typeLetter, axis, 0);
-        signalRows->addWidget(row.servo, axis, 1);
-        signalRows->addWidget(row.stepper, axis, 2);
         connect(row.servo, &ClickLabel::clicked, this, [this, axis] { typeLabel_Click(axis, 1); });
         connect(row.stepper, &ClickLabel::clicked, this, [this, axis] { typeLabel_Click(axis, 2); });
-
-        row.unitLetter = RowLetter(units, "lblUnit", axis);
-        row.unit = new QComboBox(units);
-        row.unit->setObjectName(Indexed("scaleUnitOn", axis));
-        row.name = new QLineEdit(units);
-        row.name->setObjectName(Indexed("txtUnitOn", axis));
-        row.name->setMaxLength(3);
-        row.name->setFixedWidth(36);
         row.name->installEventFilter(this);
-        unitRows->addWidget(row.unitLetter, axis + 1, 0);
-        unitRows->addWidget(row.unit, axis + 1, 1);
-        unitRows->addWidget(row.name, axis + 1, 2);
         connect(row.unit, &QComboBox::activated, this, [this, axis](int index) {
             scaleUnitOn_Click(axis, index);
             changed();
         });
         connect(row.name, &QLineEdit::textChanged, this, [this, axis] { txtUnitOn_Change(axis); });
     }
-    grid->addWidget(scaling, 0, 0);
-    grid->addWidget(signal, 0, 1);
-    grid->addWidget(units, 0, 2);
+    grid->addWidget(frames.scaling, 0, 0);
+    grid->addWidget(frames.signal, 0, 1);
+    grid->addWidget(frames.units, 0, 2);
 
     auto button = [this, body](const char* name, const char* caption, void (frmSetup1::*click)()) {
         auto* b = new QPushButton(caption, body);
@@ -182,7 +148,7 @@ void frmSetup1::Form_Load()
     AxisSetupTable& t = AxisSetup();
     const int maxAxis = App().MaxAxisIndex;
     for (int axis = 0; axis < AxisRowCount; ++axis) {
-        Row& row = rows_[axis];
+        AxisRow& row = rows_[axis];
         if (axis > maxAxis) {
             row.servo->setEnabled(false);
             row.stepper->setEnabled(false);
@@ -215,7 +181,7 @@ void frmSetup1::updateScale()
 {
     const int maxAxis = App().MaxAxisIndex;
     for (int axis = 0; axis < AxisRowCount; ++axis) {
-        Row& row = rows_[axis];
+        AxisRow& row = rows_[axis];
         const bool inUse = axis <= maxAxis;
         const bool count = inUse && AxisSetup().AxisUnitCode[axis] == 4;
         SetEnabled({row.typeLetter, row.servo, row.stepper, row.unitLetter, row.unit, row.name}, inUse);
@@ -227,13 +193,13 @@ void frmSetup1::updateScale()
 
 void frmSetup1::markType(int axis, int motorType)
 {
-    const Row& row = rows_[axis];
+    const AxisRow& row = rows_[axis];
     MarkMotorType(row.servo, row.stepper, row.motor, motorType);
 }
 
 void frmSetup1::scaleUnitOn_Click(int axis, int index)
 {
-    Row& row = rows_[axis];
+    AxisRow& row = rows_[axis];
     AxisSetupTable& t = AxisSetup();
     if (SetupReady)
         row.name->setEnabled(true);
@@ -248,7 +214,7 @@ void frmSetup1::scaleUnitOn_Click(int axis, int index)
 
 void frmSetup1::txtUnitOn_Change(int axis)
 {
-    Row& row = rows_[axis];
+    AxisRow& row = rows_[axis];
     TakeUnitName(row.name, row.unit, AxisSetup().AxisUserUnitSet[axis]);
     if (UnitTyped) {
         AxisSetup().AxisUserUnit[axis] = row.name->text();
@@ -260,7 +226,7 @@ void frmSetup1::txtUnitOn_Change(int axis)
 bool frmSetup1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress)
-        for (const Row& row : rows_)
+        for (const AxisRow& row : rows_)
             if (watched == row.name)
                 UnitTyped = true;
     return FrameChild::eventFilter(watched, event);
@@ -338,7 +304,7 @@ void frmSetup1::deriveMotorTypes()
 {
     AxisSetupTable& t = AxisSetup();
     for (int axis = 0; axis < AxisRowCount; ++axis) {
-        const Row& row = rows_[axis];
+        const AxisRow& row = rows_[axis];
         if (!row.servo->isEnabled())
             continue;
         if (const int marked = MarkedMotorType(row.servo, row.stepper))

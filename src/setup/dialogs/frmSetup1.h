@@ -7,6 +7,7 @@
 #include "core/shell/DialogInstance.h"
 #include "core/shell/FrameChild.h"
 #include "setup/AxisSetup.h"
+#include "setup/dialogs/AxisRows.h"
 
 #include <array>
 
@@ -72,19 +73,7 @@ private:
     bool startStream();
     void endStream();
 
-    struct Row {
-        QLabel* scaleLetter = nullptr;
-        QLineEdit* scale = nullptr;
-        QLabel* pulses = nullptr;
-        QLabel* typeLetter = nullptr;
-        ClickLabel* servo = nullptr;
-        ClickLabel* stepper = nullptr;
-        QComboBox* motor = nullptr;
-        QLabel* unitLetter = nullptr;
-        QComboBox* unit = nullptr;
-        QLineEdit* name = nullptr;
-    };
-    std::array<Row, AxisRowCount> rows_;
+    std::array<AxisRow, AxisRowCount> rows_;
     QLineEdit* txtProgress_ = nullptr;
     bool streaming_ = false;
     bool filling_ = false;

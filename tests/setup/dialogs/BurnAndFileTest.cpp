@@ -72,6 +72,28 @@ TEST_F(BurnAndFile, SilentBvIsReportedAndDoneDownloadsAgain)
     EXPECT_NE(sentSince().find("SFX=1000\r\n"), std::string::npos);
 }
 
+TEST_F(BurnAndFile, AfterABurnDoneSendsNothingUntilAUnitNameIsTyped)
+{
+    connect(1);
+    frmSetup1* page = openConfigure();
+    click("btnSaveBurn");
+    EXPECT_EQ(messages.texts(), QStringList{"Controller parameters have been saved in non-volatile EEPROM !!!"});
+    EXPECT_TRUE(page->SetupBurnt);
+    sentSince();
+    click("btnDone");
+    EXPECT_EQ(sentSince(), "");
+    settle();
+
+    page = openConfigure();
+    click("btnSaveBurn");
+    ASSERT_TRUE(page->SetupBurnt);
+    sentSince();
+    QTest::keyClicks(box("txtUnitOn(0)"), "mm");
+    EXPECT_FALSE(page->SetupBurnt);
+    click("btnDone");
+    EXPECT_NE(sentSince().find("SFX=1000\r\n"), std::string::npos);
+}
+
 TEST_F(BurnAndFile, DuringASlowBnTheWindowTakesNothing)
 {
     connect(1);

@@ -2,12 +2,17 @@
 // what DONE sends, byte for byte.
 #include "SetupWindowFixture.h"
 
+#include "core/ConnectSequence.h"
 #include "core/MDIForm1.h"
+#include "core/frmMain.h"
+#include "core/help/Help.h"
+#include "core/help/HelpViewer.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
 #include "setup/AxisSetup.h"
 #include "setup/dialogs/frmSetup1.h"
 #include "support/FindWidget.h"
+#include "support/SourceHelpFile.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,10 +20,23 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 const std::string kServoXDownload = "EO 0\r\nSFX=1000\r\nSFV=SFX\r\nUNITx=3\r\nUSTRGx=\"\"\r\nMT 1,0,0,0\r\nCEX = 10\r\n"
                                     "KIX = 1.5\r\nFVX = 10\r\nFAX = 20\r\nITX = 0.75\r\nKPX = 12\r\nKDX = 96\r\n";
+
+// A connect sequence needs somewhere to show its progress; these tests only
+// look at what it reads into the set-up table.
+class UnseenConnectView : public ConnectView {
+public:
+    void ShowProgress(const QString&) override {}
+    void SetButtonsVisible(bool) override {}
+    void ShowMainForm() override {}
+    void SetTitleLine(const QString&) override {}
+    void HideStartup() override {}
+};
 
 } // namespace
 
@@ -58,6 +76,38 @@ TEST_F(ConfigurePage, AxisCountPageAsksBeforeUsingFewerAxes)
     EXPECT_TRUE(box("txtScaleOn(1)")->isEnabled());
     EXPECT_FALSE(box("txtScaleOn(2)")->isEnabled());
     EXPECT_FALSE(label("lblServo(3)")->isEnabled());
+}
+
+TEST_F(ConfigurePage, MainFormsSetupOpensTheAxisCountPage)
+{
+    connect(4);
+    // Made while offline, the main form only opens its port, which here is
+    // one no test uses, so the simulator's line stays the main port.
+    App().Offline = -1;
+    App().Serial.SerPort = 9;
+    std::unique_ptr<frmMain> mainForm(frmMain::Get());
+    App().Offline = 0;
+    mainForm->show();
+    QPushButton* setup = mainForm->findChild<QPushButton*>("btnSetup");
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->text(), "&SETUP");
+    setup->click();
+    settle();
+    QWidget* page = FindWidget("frmSetup");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->windowTitle(), "Online Setup - Main");
+    EXPECT_FALSE(mainForm->isVisible());
+}
+
+TEST_F(ConfigurePage, F1OpensItsTopic)
+{
+    UseSourceHelpFile();
+    connect(1);
+    openConfigure();
+    QTest::keyClick(box("txtScaleOn(0)"), Qt::Key_F1);
+    ASSERT_NE(OpenHelpViewer(), nullptr);
+    EXPECT_EQ(OpenHelpViewer()->currentTopic(), 1640);
 }
 
 TEST_F(ConfigurePage, AxisCountPageOfATwoAxisController)
@@ -120,6 +170,25 @@ TEST_F(ConfigurePage, DoneSendsTheWholeSetUpAndTheControllerKeepsIt)
     EXPECT_EQ(sim().variable("KPX"), 12);
     EXPECT_EQ(sim().variable("KDX"), 96);
     EXPECT_EQ(sim().variable("KIX"), 1.5);
+
+    AxisSetup() = AxisSetupTable{};
+    sim().setVersion("VXL1510 Rev 2.2");
+    App().FreshConnect = 99;
+    UnseenConnectView view;
+    ConnectSequence sequence(view);
+    ASSERT_TRUE(sequence.Run());
+    const AxisSetupTable& t = AxisSetup();
+    EXPECT_EQ(t.SetupScale[0], 1000);
+    EXPECT_EQ(t.AxisUnitCode[0], 3);
+    EXPECT_EQ(t.AxisMotorType[0], 1);
+    EXPECT_EQ(t.AxisKP[0], 12.0);
+    EXPECT_EQ(t.AxisKI[0], 1.5);
+    EXPECT_EQ(t.AxisKD[0], 96.0f);
+    EXPECT_EQ(t.AxisFV[0], 10.0);
+    EXPECT_EQ(t.AxisFA[0], 20.0f);
+    EXPECT_EQ(t.AxisSmooth[0], 64);
+    EXPECT_EQ(t.AxisAuxEncoder[0], 8);
+    EXPECT_EQ(t.AxisEncoder[0], 2);
 }
 
 TEST_F(ConfigurePage, UnsetKiAndFvAreNotSent)
