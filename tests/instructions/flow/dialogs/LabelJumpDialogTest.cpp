@@ -6,12 +6,51 @@
 #include "instructions/common/ConditionCaller.h"
 #include "program/model/ProgramModel.h"
 
+#include <QCloseEvent>
 #include <QLineEdit>
 
 namespace {
 
 const QString Label = QStringLiteral("frmProgFlowLabel");
 const QString Jump = QStringLiteral("frmProgFlowJPBasic");
+
+// Stands in for the equation builder: it reaches its caller by name, as the
+// builder does, disables it while open and hands back a condition at DONE;
+// any other close is its CANCEL, which empties the condition.
+class FakeBuilder : public QWidget {
+public:
+    FakeBuilder()
+    {
+        setObjectName("frmProgMath");
+        setAttribute(Qt::WA_DeleteOnClose);
+        if (ConditionCaller* c = caller())
+            c->setCallerEnabled(false);
+    }
+    void done(const QString& condition)
+    {
+        handedBack_ = true;
+        if (ConditionCaller* c = caller()) {
+            c->setCondition(condition);
+            c->builderClosed();
+        }
+        close();
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!handedBack_)
+            if (ConditionCaller* c = caller()) {
+                c->setCondition(QString());
+                c->builderClosed();
+            }
+        event->accept();
+    }
+
+private:
+    static ConditionCaller* caller() { return dynamic_cast<ConditionCaller*>(FindLoadedWindow(Jump)); }
+    bool handedBack_ = false;
+};
 
 }  // namespace
 
@@ -190,6 +229,58 @@ TEST_F(LabelJumpDialog, ReopeningKeepsTheLayout)
     EXPECT_EQ(rows().at(3), "#Call Subroutine #INIT, when input #4 goes HIGH.");
     EXPECT_EQ(recordAt(3).CmdText, "%JS #INIT,@IN[4]=1\r\n");
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(LabelJumpDialog, TheBuilderHandsBackTheConditionAndClosesWithTheDialog)
+{
+    RegisterWindow("frmProgMath", [] {
+        auto* builder = new FakeBuilder;
+        builder->show();
+        return builder;
+    });
+    chooseFlow(" Jump");
+    QWidget* d = dialogNamed(Jump);
+    ASSERT_NE(d, nullptr);
+    click(d, "Func");
+    auto* builder = dynamic_cast<FakeBuilder*>(FindLoadedWindow("frmProgMath"));
+    ASSERT_NE(builder, nullptr);
+    EXPECT_FALSE(d->isEnabled());
+    builder->done("A>1");
+    settle();
+    EXPECT_TRUE(d->isEnabled());
+    EXPECT_EQ(text(d, "txtCondition"), "A>1");
+
+    click(d, "Func");
+    ASSERT_NE(FindLoadedWindow("frmProgMath"), nullptr);
+    d->close();
+    settle();
+    EXPECT_EQ(FindLoadedWindow("frmProgMath"), nullptr);
+    EXPECT_EQ(dialogNamed(Jump), nullptr);
+    EXPECT_TRUE(rows().isEmpty());
+    RegisterWindow("frmProgMath", nullptr);
+}
+
+TEST_F(LabelJumpDialog, AJumpTargetIsCutToSevenAndChecked)
+{
+    chooseFlow(" Jump");
+    QWidget* d = dialogNamed(Jump);
+    ASSERT_NE(d, nullptr);
+    control<QComboBox>(d, "CmbLabName")->setEditText("longlabel");
+    done(d);
+    EXPECT_EQ(messages.texts(), QStringList({"Maximum 7 characters for label and subroutine names !!!"}));
+    EXPECT_EQ(messages.shown().first().title, "Jump - Message");
+    EXPECT_EQ(rows().at(1), "#Jump to Label #LONGLAB.");
+
+    messages.clear();
+    chooseFlow(" Jump");
+    d = dialogNamed(Jump);
+    ASSERT_NE(d, nullptr);
+    click(d, "jumpOpt(1)");
+    control<QComboBox>(d, "CmbSbName")->setEditText("S;1");
+    done(d);
+    EXPECT_EQ(messages.texts(), QStringList({"Subroutine name may hold letters and digits only !!!"}));
+    EXPECT_EQ(dialogNamed(Jump), d);
+    EXPECT_EQ(rows().size(), 3);
 }
 
 TEST_F(LabelJumpDialog, TheBuilderIsOpenedByNameForTheChosenTarget)

@@ -179,4 +179,12 @@ TEST_F(ThreadDialog, AutoExecutionGoesFirstInTheConfigurationSection)
     EXPECT_EQ(messages.texts(), QStringList({"Automatic execution is already in the program !!!"}));
     EXPECT_EQ(messages.shown().first().title, "Program - Message");
     EXPECT_EQ(rows(), expected);
+
+    messages.clear();
+    setRows({});
+    chooseFlow(" Auto Execution");
+    EXPECT_EQ(rows(), QStringList({Row::ConfigHeader, "#Automatically execute program in EEPROM after recycling power.",
+                                   "", Row::MainHeader, Row::MainEnd}));
+    EXPECT_EQ(Prog().StatementCount, 1);
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
