@@ -50,7 +50,7 @@ void frmProgFlowEN::btnDone_Click()
         if (state().ViewCodeMode == -1) {
             // View Code shows the loaded choice's code and changes no row.
             const int chosen = comint->option();
-            comint->close();
+            comint->deleteLater();
             finishEnd(ComintEndRow(chosen), ComintEndCode(chosen), false);
             return;
         }
@@ -65,6 +65,11 @@ void frmProgFlowEN::btnDone_Click()
 
 void frmProgFlowEN::Form_Unload()
 {
+    // The communication-interrupt end a loader left waiting goes with this
+    // dialog unless it was handed over to.
+    frmProgFlowENIT* waiting = frmProgFlowENIT::Loaded();
+    if (state().ComintHandover != 1 && waiting && !waiting->isVisible())
+        waiting->deleteLater();
     state().ComintHandover = 0;
 }
 

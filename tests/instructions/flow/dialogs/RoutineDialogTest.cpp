@@ -142,6 +142,13 @@ TEST_F(RoutineDialog, ReopenedEndsServeTheirOwnRoutine)
     EXPECT_EQ(rows(), program);
     EXPECT_EQ(recordAt(8).CmdText, "%EN0,1\r\n");
 
+    // A waiting communication-interrupt end goes with a cancelled End dialog.
+    reopen(8);
+    ASSERT_NE(dialogNamed(End), nullptr);
+    click(dialogNamed(End), "btnCancel");
+    settle();
+    EXPECT_EQ(dialogNamed(Comint), nullptr);
+
     messages.clear();
     reopen(11);
     EXPECT_EQ(messages.texts(), QStringList{CannotBeModified});
