@@ -93,5 +93,11 @@ void frmProgFlowSub::btnDone_Click()
     const QString last = list.count() > 0 ? list.text(list.count() - 1) : QString();
     if (appends && last.contains(W("#End of")) && last.contains(W("ubroutine")) && model().RowRoomLeft(2))
         model().list().append(QString());
-    finishStatement(done);
+    if (model().FinishStatement(done, DoneOption::StayOpenWhenRefused) == DoneOutcome::StayOpen) {
+        // A routine that did not go in is not open.
+        s.popRoutine();
+        --s.CurLayer;
+        return;
+    }
+    close();
 }

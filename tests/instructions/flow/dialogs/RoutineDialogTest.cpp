@@ -246,3 +246,24 @@ TEST_F(RoutineDialog, ASubroutineOpensItsRoutine)
                                           "#Subroutine interrupt [ININT]."}));
     EXPECT_EQ(Prog().SubStack, "2");
 }
+
+TEST_F(RoutineDialog, ARefusedSubroutineOpensNoRoutine)
+{
+    const QStringList program{Row::ConfigHeader, "#Automatically execute program in EEPROM after recycling power.", "",
+                              Row::MainHeader, "#Wait 1 ms.", Row::MainEnd};
+    setRows(program);
+    const qint16 layer = Prog().CurLayer;
+    chooseFlow(" Subroutine");
+    QWidget* d = dialogNamed(Sub);
+    ASSERT_NE(d, nullptr);
+    type(d, "txtName", "S1");
+    Prog().InsertMode = -1;
+    Prog().InsertPointSet = -1;
+    Prog().InsertRow = 1;
+    done(d);
+    EXPECT_EQ(messages.texts(), QStringList({"This module cannot be inserted to Configuration!"}));
+    EXPECT_EQ(dialogNamed(Sub), d);
+    EXPECT_EQ(Prog().SubStack, "");
+    EXPECT_EQ(Prog().CurLayer, layer);
+    EXPECT_EQ(rows(), program);
+}
