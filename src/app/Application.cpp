@@ -2,6 +2,7 @@
 
 #include "catalogue/dialogs/TwoLetterSourceKind.h"
 #include "core/CoreRegistration.h"
+#include "instructions/flow/dialogs/FlowKinds.h"
 #include "instructions/motion/dialogs/AxisMoveKinds.h"
 #include "instructions/motion/dialogs/VectorMoveKinds.h"
 #include "jog/JogRegistration.h"
@@ -27,5 +28,6 @@ void RegisterApplication()
     RegisterSetup();
     RegisterVectorMoves(Kinds());
     RegisterAxisMoves(Kinds());
+    RegisterFlowStatements(Kinds());
     RegisterTwoLetterSource(Kinds());
 }

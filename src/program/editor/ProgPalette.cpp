@@ -140,7 +140,7 @@ bool frmProg::subroutineChosen()
     }
 
     ProgramState& s = Prog();
-    const int digit = s.SubStack.isEmpty() ? 0 : s.SubStack.right(1).toInt();
+    const int digit = s.innermostRoutine();
     const RoutineEnd* end = RoutineEndFor(digit);
     // A routine must be recorded open for there to be one to close.
     if (!end || MsgBox(QString::fromLatin1(end->question), MsgButtons::YesNo, MsgIcon::None, EditorText::Title)
@@ -171,7 +171,7 @@ bool frmProg::subroutineChosen()
     model_.viewProg();
     // Only a routine whose end row went in is no longer open.
     if (closed)
-        s.SubStack.chop(1);
+        s.popRoutine();
     openDialog(dialog);
     return true;
 }

@@ -21,6 +21,9 @@ struct DispatchTest {
     LoaderId loader;  // for UpwardSearch the title found decides instead
     bool withSelectedRow = false;
     bool endsDispatch = false;
+    // The routine ends ("#End of ...", also commented out) hold "store" in
+    // "Restores" and "restore" without being record-data rows.
+    bool skipsEndRows = false;
 };
 
 const std::vector<DispatchTest>& DispatchTests();

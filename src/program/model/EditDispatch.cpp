@@ -12,6 +12,8 @@ namespace {
 
 bool holds(const DispatchTest& test, const QString& T, bool loaderCalled, qint16 modifyMode)
 {
+    if (test.skipsEndRows && (T.startsWith(W("#End of")) || T.startsWith(W("#/End of"))))
+        return false;
     switch (test.rule) {
     case DispatchRule::Words:
         return test.words.holdsFor(T);

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 // Cells 0 to 1001; cell 1001 is the import commands' scratch copy, so a program
@@ -15,6 +16,8 @@ inline constexpr int kStatementCells = 1002;
 inline constexpr int kStatementLimit = 1001;
 // Program-list rows 0 to 10000, and as many entries in each import code table.
 inline constexpr int kRowLimit = 10001;
+// Cells of the stack of open "#Repeat" rows that the rebuild keeps.
+inline constexpr int kRepeatRowCells = 100;
 
 struct ProgramState {
     ProgramState();
@@ -28,6 +31,11 @@ struct ProgramState {
 
     // Open subroutines and repeat loops.
     QString SubStack;             // one digit per open routine, innermost last
+    // The open-routine stack: a routine's digit (1 to 6) goes on top; a pop
+    // takes the innermost one off and leaves an empty stack empty.
+    void pushRoutine(int digit);
+    void popRoutine();
+    int innermostRoutine() const; // 0 when no routine is open
     qint16 HighestRepeatNo = 0;
     qint16 NextRepeatNo = 0;
     qint16 RepeatOpen = 0;
@@ -89,6 +97,7 @@ struct ProgramState {
     QString DeclaredVars;         // declared variable names, each preceded by ","
     QString DeclaredArrays;       // declared array names, each preceded by ","
     qint16 OpenRepeatDepth = 0;   // depth of the open "#Repeat" rows met so far
+    std::array<QString, kRepeatRowCells> RepeatRowStack; // their rows, cells 0 to OpenRepeatDepth - 1
     qint16 SelRowCount = 0;       // rows selected when the list's edit handler started
     qint16 MathCaller = 0;        // which window opened the equation builder (4: the palette)
     qint16 TraceThread = 0;       // the thread the trace follows, 0 to 3

@@ -74,6 +74,9 @@ QString FixedWording(QStringView row)
         return mark + QStringLiteral("PRINT");
     if (title.startsWith(u"Label #"))
         return mark + QStringLiteral("Label #");
+    // The program name and thread are the user's: no key may be read in them.
+    if (title.startsWith(u"Execute"))
+        return mark + QStringLiteral("Execute");
     if (title.startsWith(u"Subroutine")) {
         const qsizetype bracket = title.indexOf(u'[');
         return mark + (bracket < 0 ? title : title.left(bracket + 1)).toString();

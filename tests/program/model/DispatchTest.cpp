@@ -69,6 +69,11 @@ TEST_F(EditDispatchTest, RowsOpenTheLoadersOfEveryTestThatHoldsInTableOrder)
         {"#Label #DRIVE.", {L::LoadProgFlowLabel}},
         {"#Subroutine [FIND].", {L::LoadProgFlowSub}},
         {"#End of Subroutine.", {L::LoadProgFlowEn}},
+        {"#End of Interrupt Subroutine and Restores Trippoint.", {L::LoadProgFlowEn}},
+        {"#End of Interrupt Subroutine and restore interrupt without restoring trippoint.", {L::LoadProgFlowEn}},
+        {"#End of Interrupt Subroutine and restore trippoint without restoring interrupt.", {L::LoadProgFlowEn}},
+        {"#Execute Drive, thread 2.", {L::LoadProgFlowXQ}},
+        {"#Execute Restore, thread 2.", {L::LoadProgFlowXQ}},
         {"   ~ Prompt {Find the Drive} for variable (V) input.", {L::LoadProgFlowIN}},
         {"#Configure Motor Type (1,2).", {L::LoadProgCfgMT}},
         {"#Set Axes Acceleration (1000).", {L::LoadProgCfgADC}},
@@ -77,6 +82,17 @@ TEST_F(EditDispatchTest, RowsOpenTheLoadersOfEveryTestThatHoldsInTableOrder)
     for (const Case& c : cases)
         EXPECT_EQ(dispatch(QString::fromLatin1(c.row)), c.loaders) << c.row;
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(EditDispatchTest, RoutineEndsThatRestoreAreNoRecordDataRows)
+{
+    for (const char* row : {"#End of Limit Switch Subroutine and Restores Trippoint.",
+                            "#/End of Interrupt Subroutine and Restores Trippoint.",
+                            "#/End of Interrupt Subroutine and restore interrupt without restoring trippoint."}) {
+        messages.clear();
+        EXPECT_EQ(dispatch(QString::fromLatin1(row)), std::vector<LoaderId>{}) << row;
+        EXPECT_EQ(messages.texts(), QStringList{CannotBeModified}) << row;
+    }
 }
 
 TEST_F(EditDispatchTest, LoadersOfNeighbouringRowsGetTheSelectedRow)

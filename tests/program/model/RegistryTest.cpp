@@ -73,6 +73,8 @@ TEST(RowGrammar, FixedWordingCutsTheUsersText)
         {"   ~ Prompt {Drive speed} for axis X speed input.", "   ~ Prompt {"},
         {"#/ Stop here and find the drive.", "#/ "},
         {"#Wait 100 ms.", "#Wait 100 ms."},
+        {"#Execute Drive, thread 2.", "#Execute"},
+        {"#/Execute Restore, thread 2.", "#/Execute"},
         {"#Stop motion of axis X And Y.", "#Stop motion of axis X And Y."},
         {"   ~SP 1000", "   ~SP 1000"},
     };

@@ -2,7 +2,7 @@
 
 #include "instructions/motion/AxisMoveUpdaters.h"
 #include "instructions/motion/dialogs/AxisMoveLoaders.h"
-#include "instructions/motion/dialogs/KindRegistration.h"
+#include "instructions/common/KindRegistration.h"
 #include "instructions/motion/dialogs/frmProgMotCM.h"
 #include "instructions/motion/dialogs/frmProgMotHom.h"
 #include "instructions/motion/dialogs/frmProgMotJog.h"

@@ -1,7 +1,7 @@
 #include "instructions/motion/dialogs/VectorMoveKinds.h"
 
 #include "instructions/motion/VectorMoveUpdaters.h"
-#include "instructions/motion/dialogs/KindRegistration.h"
+#include "instructions/common/KindRegistration.h"
 #include "instructions/motion/dialogs/VectorMoveLoaders.h"
 #include "instructions/motion/dialogs/frmProgMotCir.h"
 #include "instructions/motion/dialogs/frmProgMotLI.h"

@@ -1,5 +1,5 @@
 #pragma once
-// What a motion family's registration gives the registries: the palette's
+// What a family's registration gives the registries: the palette's
 // opener of a dialog and the kind registry's form of a loader.
 #include "core/shell/EditorHost.h"
 #include "core/shell/WindowRegistry.h"
