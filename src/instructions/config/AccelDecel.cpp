@@ -4,7 +4,6 @@
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Strings.h"
-#include "instructions/common/InputFilters.h"
 #include "instructions/config/ConfigSection.h"
 #include "instructions/config/OneRowUpdate.h"
 #include "program/model/ProgramModel.h"
@@ -100,29 +99,6 @@ Values ReadRow(const QString& row, int maxAxis)
 QString RowCode(const Values& read, const AxisSetupTable& setup)
 {
     return CodeLines(read.accel, read.decel, int(read.decel.size()), setup);
-}
-
-QString Filter(const QString& text, bool upperCase)
-{
-    QString kept = text;
-    if (kept.startsWith(u' '))
-        return QString();
-    if (isName(kept)) {
-        kept = InputFilter::CutToVariableName(kept);
-    } else {
-        for (qsizetype i = 0; i < kept.size(); ++i) {
-            const QChar c = kept.at(i);
-            if (!(c.isDigit() || c == u'.' || (c == u'-' && i == 0))) {
-                kept.truncate(i);
-                break;
-            }
-        }
-        if (!Basic::Trim(kept).isEmpty())
-            kept = InputFilter::DropStrayLastCharacter(kept);
-    }
-    if (upperCase)
-        kept = Basic::UCase(kept);
-    return kept;
 }
 
 }  // namespace AccelDecel

@@ -7,6 +7,7 @@
 #include "instructions/common/AccelDefaults.h"
 #include "instructions/common/ValueBox.h"
 #include "instructions/config/ConfigSection.h"
+#include "instructions/config/dialogs/AccelDecelFilter.h"
 #include "program/model/ProgramModel.h"
 #include "setup/AxisSetup.h"
 
