@@ -14,6 +14,18 @@ bool isSectionRow(const QString& text)
         || text == Rows::SubHeader;
 }
 
+// A list of configuration statements alone gets its section rows at once,
+// so that the rebuild that follows finds the statement in its section (a
+// title in row 0 would give its rows no code).
+void completeSections(ProgramList& list)
+{
+    if (list.text(0).contains(W("--- Configuration --")) || list.findContaining(W("Main Program")) >= 0)
+        return;
+    list.insert(0, Rows::ConfigHeader);
+    list.append(QString());
+    list.append(Rows::MainHeader);
+}
+
 }  // namespace
 
 bool PlaceConfigurationRow(ProgramModel& model, const QString& title, const QString& row, int listingRows)
@@ -42,13 +54,14 @@ bool PlaceConfigurationRow(ProgramModel& model, const QString& title, const QStr
         list.setSelected(s.SelectedRow, true);
         return true;
     }
-    // Append: the header, the title, the row and an empty row at the most.
-    if (!model.RowRoomLeft(4))
+    // Append: the section rows, the title and the row at the most.
+    if (!model.RowRoomLeft(5))
         return false;
     if (list.count() == 0) {
         list.append(title);
         list.append(row);
-        list.setSelected(list.count() - 1, true);
+        completeSections(list);
+        list.setSelected(list.count() - 2, true);
         return true;
     }
     int blank = -1;
@@ -69,6 +82,7 @@ bool PlaceConfigurationRow(ProgramModel& model, const QString& title, const QStr
         if (list.count() < 2 || first)
             list.append(title);
         list.append(row);
+        completeSections(list);
         return true;
     }
     int main = list.findContaining(W("Main Program"));

@@ -14,7 +14,8 @@
 //   only its section rows (a single row after its first empty row) those
 //   section rows give way; a list without a configuration section gets one
 //   at its top; otherwise the row goes last into the configuration section,
-//   before its closing empty row. No statement row is ever removed.
+//   before its closing empty row. No statement row is ever removed, and a
+//   list left without its section rows gets them back at once.
 //
 // False, with the editor's message, when the list has no room or the opened
 // row has changed meanwhile.
