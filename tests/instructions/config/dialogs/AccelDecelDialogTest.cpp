@@ -16,11 +16,6 @@ protected:
         openProgram(axes);
         return openEntry(" Accel and Decel", "frmProgCfgADC");
     }
-    void retype(QWidget* d, const QString& box, const QString& typed)
-    {
-        control<QLineEdit>(d, box)->clear();
-        type(d, box, typed);
-    }
 };
 
 }  // namespace

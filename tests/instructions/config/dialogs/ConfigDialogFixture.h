@@ -5,6 +5,7 @@
 #include "setup/AxisSetup.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QListWidget>
 
 class ConfigDialogTest : public DialogTest {
@@ -15,6 +16,13 @@ protected:
     {
         WindowTest::choosePalette(1, entry);
         return FindWidget<QWidget>(formName);
+    }
+    // A box emptied and then typed into key by key.
+    static void retype(QWidget* dialog, const QString& box, const QString& typed)
+    {
+        if (auto* edit = control<QLineEdit>(dialog, box))
+            edit->clear();
+        type(dialog, box, typed);
     }
     static QWidget* loaded(const QString& formName) { return FindWidget<QWidget>(formName); }
     // The texts of the listing myList of a row-by-row dialog.

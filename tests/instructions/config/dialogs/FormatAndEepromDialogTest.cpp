@@ -18,11 +18,6 @@ protected:
         openProgram(1);
         return openEntry(entry, formName);
     }
-    void retype(QWidget* d, const QString& box, const QString& typed)
-    {
-        control<QLineEdit>(d, box)->clear();
-        type(d, box, typed);
-    }
 };
 
 }  // namespace

@@ -10,14 +10,7 @@ namespace {
 const QString DefaultRow = QStringLiteral("   ~ Axis X, define position ( 0, 0 ) Configuration.");
 const QString Refusal = QStringLiteral("Position must be a number within the 32-bit count range !!!");
 
-class PositionDialog : public ConfigDialogTest {
-protected:
-    void retype(QWidget* d, const QString& box, const QString& typed)
-    {
-        control<QLineEdit>(d, box)->clear();
-        type(d, box, typed);
-    }
-};
+using PositionDialog = ConfigDialogTest;
 
 }  // namespace
 
