@@ -83,7 +83,7 @@ QStringList ReplacementRows(const ProgramState& s, const QStringList& rows)
 
 }  // namespace
 
-bool PlaceVariableRows(ProgramModel& model, const QStringList& rows, bool configuration, bool appendOnly,
+RowsPlacement PlaceVariableRows(ProgramModel& model, const QStringList& rows, bool configuration, bool appendOnly,
                        const QString& messageTitle)
 {
     ProgramState& s = model.state();
@@ -97,22 +97,22 @@ bool PlaceVariableRows(ProgramModel& model, const QStringList& rows, bool config
                                  : QStringLiteral("This module cannot be inserted to configuration!"),
                    MsgButtons::Ok, MsgIcon::Information, messageTitle);
             s.InsertPointSet = 0;
-            return false;
+            return RowsPlacement::Refused;
         }
         if (s.InsertPointSet != -1)
-            return true;
+            return RowsPlacement::NothingPlaced;
         if (!model.RowRoomLeft(int(rows.size())))
-            return false;
+            return RowsPlacement::Refused;
         InsertRows(list, s.InsertRow, rows);
-        return true;
+        return RowsPlacement::Placed;
     }
     if (modifying)
-        return model.ReplaceStatementRows(ReplacementRows(s, rows));
+        return model.ReplaceStatementRows(ReplacementRows(s, rows)) ? RowsPlacement::Placed : RowsPlacement::Refused;
     if (!model.RowRoomLeft(int(rows.size()) + 3))
-        return false;
+        return RowsPlacement::Refused;
     if (configuration)
         AppendToConfiguration(list, rows);
     else
         AppendToProgram(s, list, rows);
-    return true;
+    return RowsPlacement::Placed;
 }

@@ -15,12 +15,15 @@
 //
 // `appendOnly` places the rows as appended whatever the editor's modes (the
 // dialog was opened by another dialog, which keeps the modes for itself).
-// False, with its message, when the rows were refused; the dialog then
-// stays open.
+// Refused, with its message, when the rows were refused (the dialog then
+// stays open); NothingPlaced in insert mode before the insertion row is
+// picked.
 #include <QString>
 #include <QStringList>
 
 class ProgramModel;
 
-bool PlaceVariableRows(ProgramModel& model, const QStringList& rows, bool configuration, bool appendOnly,
+enum class RowsPlacement { Placed, NothingPlaced, Refused };
+
+RowsPlacement PlaceVariableRows(ProgramModel& model, const QStringList& rows, bool configuration, bool appendOnly,
                        const QString& messageTitle);

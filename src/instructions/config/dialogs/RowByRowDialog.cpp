@@ -65,7 +65,6 @@ void RowByRowDialog::addRowButtons(QRect addTwips, QRect doneTwips, int modifyCa
     if (state().ModifyMode == -1) {
         btnAdd_->hide();
         PlaceTwips(btnCancel_, doneTwips.x(), modifyCancelTop, doneTwips.width(), doneTwips.height());
-        PlaceTwips(btnDone_, doneTwips.x(), addTwips.y(), doneTwips.width(), doneTwips.height());
     } else {
         btnDone_->hide();
     }

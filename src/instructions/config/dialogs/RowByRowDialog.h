@@ -43,7 +43,7 @@ protected:
     // The listing and its label at their places.
     void addListing(const QString& labelCaption, QRect labelTwips, QRect listTwips);
     // ADD and the shared place of DONE and CANCEL; in modify mode ADD is
-    // hidden and CANCEL moves up to `modifyCancelTop`.
+    // hidden, CANCEL moves up to `modifyCancelTop` and DONE is shown.
     void addRowButtons(QRect addTwips, QRect doneTwips, int modifyCancelTop);
 
     // The detail row the boxes give now.

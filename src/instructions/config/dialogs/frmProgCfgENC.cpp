@@ -50,7 +50,7 @@ frmProgCfgENC::frmProgCfgENC(ProgramModel& model)
     auxEnc_[0]->setChecked(true);
     addSectionOption(QStringLiteral("Frame2"), {120, 2460, 5895, 615}, {240, 240, 1215, 255}, {1440, 0}, false);
 
-    addRowButtons({6240, 180, 1335, 375}, {6240, 720, 1335, 375}, 2280);
+    addRowButtons({6240, 2280, 1335, 375}, {6240, 2760, 1335, 375}, 2280);
 
     // Outside the visible window: HELP (by its access key), the
     // define-position boxes and the listing.

@@ -255,9 +255,11 @@ void frmProgCfgVF::btnDone_Click()
     }
     ProgramState& s = state();
     const std::array<qint16, 3> modes{s.ModifyMode, s.InsertMode, s.InsertPointSet};
-    if (!PlaceVariableRows(model(), rows, statement.configuration, forRecordData_, MessageTitle))
+    const RowsPlacement placed = PlaceVariableRows(model(), rows, statement.configuration, forRecordData_, MessageTitle);
+    if (placed == RowsPlacement::Refused)
         return;
-    Commit(s, statement);
+    if (placed == RowsPlacement::Placed)
+        Commit(s, statement);
     if (forRecordData_)
         s.ModifyMode = s.InsertMode = s.InsertPointSet = 0;
     finishConfig(done, DoneOption::RowsPlaced);

@@ -180,3 +180,26 @@ TEST_F(PositionDialog, AnEncoderRowWithPositionsKeepsThem)
     EXPECT_EQ(rows(), (QStringList{Row::MainHeader, "#Configure Encoder.", row, Row::MainEnd}));
     EXPECT_EQ(recordAt(1).CmdText, "%\\CEY=2\r\nDPY=3000\r\nDEY=8000\r\n");
 }
+
+TEST_F(PositionDialog, RemoveTakesListingRowsButNeverTheTitle)
+{
+    openProgram(1);
+    QWidget* d = openEntry(" Define Position", "frmProgCfgDP");
+    ASSERT_NE(d, nullptr);
+    auto* listingBox = control<QListWidget>(d, "myList");
+    ASSERT_NE(listingBox, nullptr);
+    click(d, "btnRemove");
+    EXPECT_EQ(messages.texts(), QStringList{"Please make selection first !!!"});
+    messages.clear();
+    listingBox->setCurrentRow(0);
+    click(d, "btnRemove");
+    EXPECT_EQ(messages.texts(), QStringList{"Cannot delete module header !!!"});
+    EXPECT_EQ(messages.shown().last().title, "Define Position - Message");
+    click(d, "btnAdd");
+    EXPECT_FALSE(control<QWidget>(d, "Frame2")->isEnabled());
+    listingBox->setCurrentRow(1);
+    click(d, "btnRemove");
+    EXPECT_EQ(listing(d), QStringList{"#Define Position."});
+    EXPECT_TRUE(control<QWidget>(d, "Frame2")->isEnabled());
+    EXPECT_TRUE(rows().contains(DefaultRow));
+}

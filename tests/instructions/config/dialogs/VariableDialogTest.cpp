@@ -2,6 +2,8 @@
 // registries, reopening and View Code.
 #include "ConfigDialogFixture.h"
 
+#include "instructions/config/dialogs/frmProgCfgVF.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -194,4 +196,56 @@ TEST_F(VariableDialog, TheFormatIsCheckedBeforeItIsWritten)
     click(d, "btnDone");
     EXPECT_EQ(messages.texts(), QStringList{"Number of digits of fraction out of range [0-4] !!!"});
     EXPECT_TRUE(rows().isEmpty());
+}
+
+TEST_F(VariableDialog, ViewCodeShowsRegisteredDeclarationsAndChangesNoRegistry)
+{
+    openProgram(1);
+    setRows({Row::ConfigHeader, "#Configure Variable and Array, Format 10.4.", "   ~ Declare array(s) - X[10],Y[5].",
+             QString(), Row::MainHeader, Row::MainEnd});
+    EXPECT_EQ(Prog().DeclaredArrays, ",X[10],Y[5]");
+    viewCode(2);
+    settle();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(shownCode(), "VF 10.4\nDM X[10],Y[5]");
+    EXPECT_EQ(Prog().DeclaredArrays, ",X[10],Y[5]");
+    EXPECT_EQ(rows().value(2), "   ~ Declare array(s) - X[10],Y[5].");
+}
+
+TEST_F(VariableDialog, AConfigurationStatementIsNotInsertedIntoTheProgram)
+{
+    openProgram(1);
+    setRows({Row::MainHeader, "#Write Program.", Row::MainEnd});
+    Prog().InsertMode = -1;
+    Prog().InsertPointSet = -1;
+    Prog().InsertRow = 1;
+    QWidget* d = openEntry(" Variable and Array", "frmProgCfgVF");
+    ASSERT_NE(d, nullptr);
+    type(d, "txtVname", "A");
+    click(d, "btnDone");
+    EXPECT_EQ(messages.texts(), QStringList{"This module cannot be inserted to main and subroutine program!"});
+    EXPECT_EQ(Prog().InsertPointSet, 0);
+    EXPECT_EQ(Prog().DeclaredVars, "");
+    ASSERT_EQ(loaded("frmProgCfgVF"), d);
+    EXPECT_EQ(rows(), (QStringList{Row::MainHeader, "#Write Program.", Row::MainEnd}));
+}
+
+TEST_F(VariableDialog, OpenedForTheDataRecordingItAppendsAndKeepsTheModes)
+{
+    openProgram(1);
+    setRows({Row::MainHeader, "#Write Program.", Row::MainEnd});
+    Prog().ModifyMode = -1;
+    Prog().SelectedRow = 1;
+    auto* d = frmProgCfgVF::Get(window->model());
+    d->openForRecordData();
+    ShowInstructionDialog(d);
+    type(d, "txtAname", "R[100]");
+    click(d, "btnDone");
+    settle();
+    EXPECT_EQ(loaded("frmProgCfgVF"), nullptr);
+    EXPECT_EQ(rows(), (QStringList{Row::ConfigHeader, "#Configure Variable and Array, Format 10.4.",
+                                   "~ Declare array(s) - R[100].   ", QString(), Row::MainHeader, "#Write Program.",
+                                   Row::MainEnd}));
+    EXPECT_EQ(Prog().DeclaredArrays, ",R[100]");
+    EXPECT_EQ(Prog().ModifyMode, -1);
 }
