@@ -64,6 +64,8 @@ frmProgCfgENC::frmProgCfgENC(ProgramModel& model)
                                  1335, 255, positions);
         txtEnc_[std::size_t(i)] = addValueBox(QStringLiteral("txtEnc(%1)").arg(i), label,
                                               {120 + i * 2880, 600, 1335, 315}, positions);
+        // These boxes have no rule that empties a "0" on the first key.
+        txtEnc_[std::size_t(i)]->setZeroClearing(false);
         txtEnc_[std::size_t(i)]->clear();
         addLabel(QStringLiteral("unitLbl(%1)").arg(i), QString(), 1560 + i * 2880, 630, 615, 255, positions);
     }
