@@ -52,6 +52,7 @@ bool PlaceConfigurationRow(ProgramModel& model, const QString& title, const QStr
         list.replace(s.SelectedRow, row);
         list.clearSelection();
         list.setSelected(s.SelectedRow, true);
+        s.ModifiedRow = -1;
         return true;
     }
     // Append: the section rows, the title and the row at the most.

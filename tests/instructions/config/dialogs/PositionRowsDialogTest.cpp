@@ -203,3 +203,21 @@ TEST_F(PositionDialog, RemoveTakesListingRowsButNeverTheTitle)
     EXPECT_TRUE(control<QWidget>(d, "Frame2")->isEnabled());
     EXPECT_TRUE(rows().contains(DefaultRow));
 }
+
+TEST_F(PositionDialog, ARowChangedWhileItIsEditedIsNotReplaced)
+{
+    openProgram(1);
+    setRows({Row::ConfigHeader, "#Define position.", DefaultRow, QString(), Row::MainHeader, Row::MainEnd});
+    reopen(2);
+    QWidget* d = loaded("frmProgCfgDP");
+    ASSERT_NE(d, nullptr);
+    const QString changed = "   ~ Axis X, define position ( 7, 7 ) Configuration.";
+    window->list().replace(2, changed);
+    retype(d, "txtEnc(0)", "1.5");
+    click(d, "btnDone");
+    settle();
+    EXPECT_EQ(messages.texts(),
+              QStringList{"The statement being modified has been changed in the program list meanwhile! The change "
+                          "is not applied."});
+    EXPECT_EQ(rows().value(2), changed);
+}

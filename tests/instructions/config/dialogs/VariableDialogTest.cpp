@@ -249,3 +249,20 @@ TEST_F(VariableDialog, OpenedForTheDataRecordingItAppendsAndKeepsTheModes)
     EXPECT_EQ(Prog().DeclaredArrays, ",R[100]");
     EXPECT_EQ(Prog().ModifyMode, -1);
 }
+
+TEST_F(VariableDialog, AStatementChangedWhileItIsEditedIsNotReplaced)
+{
+    openProgram(1);
+    setRows({Row::MainHeader, "#Variable and Array.", "~ Declare variable(s) - A.   ", Row::MainEnd});
+    reopen(2);
+    QWidget* d = loaded("frmProgCfgVF");
+    ASSERT_NE(d, nullptr);
+    window->list().replace(2, "~ Declare variable(s) - Q.   ");
+    click(d, "btnDone");
+    settle();
+    EXPECT_EQ(messages.texts(),
+              QStringList{"The statement being modified has been changed in the program list meanwhile! The change "
+                          "is not applied."});
+    EXPECT_EQ(rows().value(2), "~ Declare variable(s) - Q.   ");
+    EXPECT_EQ(loaded("frmProgCfgVF"), d);
+}
