@@ -266,3 +266,21 @@ TEST_F(VariableDialog, AStatementChangedWhileItIsEditedIsNotReplaced)
     EXPECT_EQ(rows().value(2), "~ Declare variable(s) - Q.   ");
     EXPECT_EQ(loaded("frmProgCfgVF"), d);
 }
+
+TEST_F(VariableDialog, BeforeTheInsertionRowIsPickedNothingIsPlacedOrRegistered)
+{
+    openProgram(1);
+    setRows({Row::ConfigHeader, "#Reset Controller.", QString(), Row::MainHeader, Row::MainEnd});
+    Prog().InsertMode = -1;
+    Prog().InsertPointSet = 0;
+    Prog().InsertRow = 1;
+    QWidget* d = openEntry(" Variable and Array", "frmProgCfgVF");
+    ASSERT_NE(d, nullptr);
+    type(d, "txtVname", "A");
+    click(d, "btnDone");
+    settle();
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(rows(), (QStringList{Row::ConfigHeader, "#Reset Controller.", QString(), Row::MainHeader, Row::MainEnd}));
+    EXPECT_EQ(Prog().DeclaredVars, "");
+    EXPECT_EQ(Prog().InsertMode, 0);
+}
