@@ -3,6 +3,7 @@
 #include "catalogue/dialogs/TwoLetterSourceKind.h"
 #include "core/CoreRegistration.h"
 #include "instructions/flow/dialogs/FlowKinds.h"
+#include "instructions/config/dialogs/ConfigurationKinds.h"
 #include "instructions/motion/dialogs/AxisMoveKinds.h"
 #include "instructions/motion/dialogs/VectorMoveKinds.h"
 #include "jog/JogRegistration.h"
@@ -30,4 +31,5 @@ void RegisterApplication()
     RegisterAxisMoves(Kinds());
     RegisterFlowStatements(Kinds());
     RegisterTwoLetterSource(Kinds());
+    RegisterConfiguration(Kinds());
 }

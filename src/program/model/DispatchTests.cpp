@@ -20,7 +20,7 @@ const std::vector<DispatchTest>& DispatchTests()
         {11, {{W("Stop")}, {}, {}}, R::Words, L::LoadProgMotST},
         {12, {{W("jog,")}, {}, {}}, R::Words, L::LoadProgMotJog},
         {13, {{W("Set An")}, {}, {}}, R::Words, L::LoadProgCfgAF},
-        {14, {{W("define")}, {}, {}}, R::Words, L::LoadProgCfgDP},
+        {14, {{W("define")}, {}, {W("( main, aux )")}}, R::Words, L::LoadProgCfgDP},
         {15, {{W("Drive")}, {}, {}}, R::Words, L::LoadProgCfgDv},
         {16, {{W("#Set Output Bit")}, {}, {}}, R::Words, L::LoadProgIOOP},
         {17, {{W("Configure Dedicated"), W("#Dedicated")}, {}, {}}, R::Words, L::LoadProgIOSW},

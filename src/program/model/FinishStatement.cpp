@@ -13,7 +13,7 @@ DoneOutcome ProgramModel::FinishStatement(const DoneStatement& done, DoneOptions
     const DoneOutcome refused = options & DoneOption::StayOpenWhenRefused ? DoneOutcome::StayOpen : DoneOutcome::Close;
 
     ProgStatement record = done.record;
-    record.Layer = s.CurLayer;
+    record.Layer = options & DoneOption::ConfigurationSection ? qint16(-1) : s.CurLayer;
     const bool oneRow = done.rows.size() == 1;
     if (placeRows && !oneRow)
         for (qsizetype i = 1; i < done.rows.size(); ++i)

@@ -8,7 +8,7 @@
 struct DoneStatement {
     // InstType, StmtText, CmdText (in view-code mode the code of the
     // rebuild, which is what is saved and downloaded), NumLines. Its Layer
-    // is the current section's.
+    // is the current section's, or -1 with ConfigurationSection.
     ProgStatement record;
     // The rows the DONE puts into the list: one row, or a title row and its
     // detail rows.
@@ -29,6 +29,9 @@ enum : unsigned {
     NoCode = 1u << 2,
     // A refused placement leaves the dialog open with what it holds.
     StayOpenWhenRefused = 1u << 3,
+    // The statement belongs to the configuration section (Layer -1) instead
+    // of the current section.
+    ConfigurationSection = 1u << 4,
 };
 }  // namespace DoneOption
 using DoneOptions = unsigned;

@@ -1,7 +1,7 @@
 // The two-letter source dialog on the program window: the live check, the
 // catalogue display, ADD and DONE in both sections, reopening, View Code and
 // the closes.
-#include "instructions/motion/dialogs/DialogFixture.h"
+#include "support/window/DialogTest.h"
 
 #include "catalogue/dialogs/frmProg2Let.h"
 #include "core/state/AppState.h"
@@ -24,7 +24,7 @@ namespace {
 const QString Title = QStringLiteral("#VXL Source Code.");
 const QString IncorrectCode = QStringLiteral("Compile Error! Incorrect Code!");
 
-class SourceDialog : public VectorDialogTest {
+class SourceDialog : public DialogTest {
 protected:
     frmProg2Let* dialog() const { return FindWidget<frmProg2Let>("frmProg2Let"); }
     frmProg2Let* openDialog(const QStringList& program = {})

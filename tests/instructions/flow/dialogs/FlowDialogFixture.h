@@ -1,7 +1,7 @@
 #pragma once
 // The flow dialogs on the program window of an offline two-axis run: the
 // palette's Program Flow group, and a look at a dialog's controls by name.
-#include "instructions/motion/dialogs/DialogFixture.h"
+#include "support/window/DialogTest.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -11,11 +11,11 @@ inline const QString SubHeader = QStringLiteral("---------- Subroutine(s) ------
 inline const QString ConfigHeader = QStringLiteral("---------- Configuration ----------");
 }  // namespace Row
 
-class FlowDialogTest : public VectorDialogTest {
+class FlowDialogTest : public DialogTest {
 protected:
     void SetUp() override
     {
-        VectorDialogTest::SetUp();
+        DialogTest::SetUp();
         openProgram(2);
     }
     void chooseFlow(const QString& entry) { WindowTest::choosePalette(4, entry); }

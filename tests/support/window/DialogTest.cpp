@@ -1,4 +1,4 @@
-#include "DialogFixture.h"
+#include "support/window/DialogTest.h"
 
 #include "core/state/AppState.h"
 
@@ -10,26 +10,26 @@
 #include <QPushButton>
 #include <QTest>
 
-void VectorDialogTest::openProgram(int axes)
+void DialogTest::openProgram(int axes)
 {
     setAxes(axes);
     window = WindowTest::openProgram();
     ASSERT_NE(window, nullptr);
 }
 
-void VectorDialogTest::setRows(const QStringList& rows)
+void DialogTest::setRows(const QStringList& rows)
 {
     window->list().setRows(rows);
     window->model().seleEdit();
     window->list().clearSelection();
 }
 
-QStringList VectorDialogTest::rows() const
+QStringList DialogTest::rows() const
 {
     return window->list().rows();
 }
 
-void VectorDialogTest::reopen(int row)
+void DialogTest::reopen(int row)
 {
     window->list().clearSelection();
     window->list().setSelected(row, true);
@@ -38,7 +38,7 @@ void VectorDialogTest::reopen(int row)
     window->mylist_DblClick();
 }
 
-void VectorDialogTest::viewCode(int row)
+void DialogTest::viewCode(int row)
 {
     window->list().clearSelection();
     window->list().setSelected(row, true);
@@ -46,7 +46,7 @@ void VectorDialogTest::viewCode(int row)
     window->mnuVwCode_Click();
 }
 
-void VectorDialogTest::type(QWidget* dialog, const QString& box, const QString& text)
+void DialogTest::type(QWidget* dialog, const QString& box, const QString& text)
 {
     auto* edit = control<QLineEdit>(dialog, box);
     ASSERT_NE(edit, nullptr) << box.toStdString();
@@ -55,14 +55,14 @@ void VectorDialogTest::type(QWidget* dialog, const QString& box, const QString& 
     QTest::keyClicks(edit, text);
 }
 
-void VectorDialogTest::click(QWidget* dialog, const QString& button)
+void DialogTest::click(QWidget* dialog, const QString& button)
 {
     auto* found = control<QAbstractButton>(dialog, button);
     ASSERT_NE(found, nullptr) << button.toStdString();
     found->click();
 }
 
-void VectorDialogTest::choose(QWidget* dialog, const QString& combo, const QString& text)
+void DialogTest::choose(QWidget* dialog, const QString& combo, const QString& text)
 {
     auto* box = control<QComboBox>(dialog, combo);
     ASSERT_NE(box, nullptr) << combo.toStdString();
@@ -72,7 +72,7 @@ void VectorDialogTest::choose(QWidget* dialog, const QString& combo, const QStri
     emit box->activated(index);
 }
 
-void VectorDialogTest::checkVariableNameCut(QWidget* dialog, const QString& box)
+void DialogTest::checkVariableNameCut(QWidget* dialog, const QString& box)
 {
     auto* edit = control<QLineEdit>(dialog, box);
     ASSERT_NE(edit, nullptr) << box.toStdString();
@@ -84,7 +84,7 @@ void VectorDialogTest::checkVariableNameCut(QWidget* dialog, const QString& box)
     EXPECT_EQ(edit->text(), "@XBG") << box.toStdString();
 }
 
-QString VectorDialogTest::text(QWidget* dialog, const QString& name)
+QString DialogTest::text(QWidget* dialog, const QString& name)
 {
     if (auto* edit = control<QLineEdit>(dialog, name))
         return edit->text();
@@ -95,7 +95,7 @@ QString VectorDialogTest::text(QWidget* dialog, const QString& name)
     return QStringLiteral("<no control %1>").arg(name);
 }
 
-QString VectorDialogTest::shownCode() const
+QString DialogTest::shownCode() const
 {
     QString code = window->progEdit1()->toPlainText();
     code.remove(u'\r');
@@ -104,7 +104,7 @@ QString VectorDialogTest::shownCode() const
     return code;
 }
 
-const ProgStatement& VectorDialogTest::recordAt(int row) const
+const ProgStatement& DialogTest::recordAt(int row) const
 {
     return Prog().ProgStatements.at(std::size_t(Prog().LineToStatement.at(std::size_t(row))));
 }
