@@ -3,6 +3,7 @@
 #include "catalogue/dialogs/TwoLetterSourceKind.h"
 #include "core/CoreRegistration.h"
 #include "instructions/motion/dialogs/AxisMoveKinds.h"
+#include "instructions/motion/dialogs/MotionStatementKinds.h"
 #include "instructions/motion/dialogs/VectorMoveKinds.h"
 #include "jog/JogRegistration.h"
 #include "program/editor/ProgRegistration.h"
@@ -27,5 +28,6 @@ void RegisterApplication()
     RegisterSetup();
     RegisterVectorMoves(Kinds());
     RegisterAxisMoves(Kinds());
+    RegisterMotionStatements(Kinds());
     RegisterTwoLetterSource(Kinds());
 }

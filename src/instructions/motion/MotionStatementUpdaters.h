@@ -1,0 +1,15 @@
+#pragma once
+// The updaters of the motion statements without a listing (begin, stop,
+// abort, incremental position, gearing and its disable): each rebuilds its
+// record from the statement's rows with the code its wording module makes
+// of them.
+#include <QtGlobal>
+
+class ProgramModel;
+
+void UpdateProgMotBg(ProgramModel& model, qint16 LinNum);
+void UpdateProgMotST(ProgramModel& model, qint16 LinNum);
+void UpdateProgMotAB(ProgramModel& model, qint16 LinNum);
+void UpdateProgMotIP(ProgramModel& model, qint16 LinNum);
+void UpdateProgMotDisGR(ProgramModel& model, qint16 LinNum);
+void UpdateProgMotGR(ProgramModel& model, qint16 LinNum);

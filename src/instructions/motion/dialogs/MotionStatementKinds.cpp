@@ -1,0 +1,34 @@
+#include "instructions/motion/dialogs/MotionStatementKinds.h"
+
+#include "instructions/motion/MotionStatementUpdaters.h"
+#include "instructions/motion/dialogs/KindRegistration.h"
+#include "instructions/motion/dialogs/MotionStatementLoaders.h"
+#include "instructions/motion/dialogs/frmProgMotAB.h"
+#include "instructions/motion/dialogs/frmProgMotBG.h"
+#include "instructions/motion/dialogs/frmProgMotDisGR.h"
+#include "instructions/motion/dialogs/frmProgMotGear.h"
+#include "instructions/motion/dialogs/frmProgMotIP.h"
+#include "instructions/motion/dialogs/frmProgMotST.h"
+#include "program/model/KindRegistry.h"
+
+void RegisterMotionStatements(KindRegistry& kinds)
+{
+    kinds.registerUpdater(UpdaterId::UpdateProgMotBg, &UpdateProgMotBg);
+    kinds.registerUpdater(UpdaterId::UpdateProgMotST, &UpdateProgMotST);
+    kinds.registerUpdater(UpdaterId::UpdateProgMotAB, &UpdateProgMotAB);
+    kinds.registerUpdater(UpdaterId::UpdateProgMotIP, &UpdateProgMotIP);
+    kinds.registerUpdater(UpdaterId::UpdateProgMotDisGR, &UpdateProgMotDisGR);
+    kinds.registerUpdater(UpdaterId::UpdateProgMotGR, &UpdateProgMotGR);
+    kinds.registerLoader(LoaderId::LoadProgMotBG, loader<&LoadProgMotBG>());
+    kinds.registerLoader(LoaderId::LoadProgMotST, loader<&LoadProgMotST>());
+    kinds.registerLoader(LoaderId::LoadProgMotAB, loader<&LoadProgMotAB>());
+    kinds.registerLoader(LoaderId::LoadProgMotIP, loader<&LoadProgMotIP>());
+    kinds.registerLoader(LoaderId::LoadProgMotDisGR, loader<&LoadProgMotDisGR>());
+    kinds.registerLoader(LoaderId::LoadProgMotGr, loader<&LoadProgMotGr>());
+    RegisterWindow(QStringLiteral("frmProgMotBG"), fromPalette<frmProgMotBG>());
+    RegisterWindow(QStringLiteral("frmProgMotST"), fromPalette<frmProgMotST>());
+    RegisterWindow(QStringLiteral("frmProgMotAB"), fromPalette<frmProgMotAB>());
+    RegisterWindow(QStringLiteral("frmProgMotIP"), fromPalette<frmProgMotIP>());
+    RegisterWindow(QStringLiteral("frmProgMotDisGR"), fromPalette<frmProgMotDisGR>());
+    RegisterWindow(QStringLiteral("frmProgMotGear"), fromPalette<frmProgMotGear>());
+}
