@@ -25,12 +25,6 @@ bool isName(const QString& text)
     return name.match(text).hasMatch();
 }
 
-bool isNumber(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?$"));
-    return number.match(text).hasMatch();
-}
-
 QString unsignedPart(const QString& text)
 {
     return text.startsWith(u'-') ? text.mid(1) : text;
@@ -81,8 +75,7 @@ QString masterLetter(const QString& row)
 
 bool IsRatio(const QString& text)
 {
-    const QString body = unsignedPart(text);
-    return isNumber(body) || isName(body);
+    return (AxisMoveText::IsNumber(text) && text == text.trimmed()) || isName(unsignedPart(text));
 }
 
 QString RatioField(const Slave& slave)

@@ -10,13 +10,7 @@
 #include "program/model/UpdaterSupport.h"
 #include "setup/AxisSetup.h"
 
-#include <functional>
-
-namespace {
-
-// The record of a one-row statement: the row as it stands and the code
-// `code` makes of it; the walk goes on after the row.
-void storeRow(ProgramModel& model, qint16 LinNum, qint16 kind, const std::function<QString(const QString&)>& code)
+void StoreOneRow(ProgramModel& model, qint16 LinNum, qint16 kind, const std::function<QString(const QString&)>& code)
 {
     ProgramState& s = model.state();
     ProgStatement record;
@@ -29,35 +23,33 @@ void storeRow(ProgramModel& model, qint16 LinNum, qint16 kind, const std::functi
     StoreStatement(s, record, LinNum, LinNum);
 }
 
-}  // namespace
-
 void UpdateProgMotBg(ProgramModel& model, qint16 LinNum)
 {
-    storeRow(model, LinNum, BeginStopMotion::BeginKind, &BeginStopMotion::BeginCode);
+    StoreOneRow(model, LinNum, BeginStopMotion::BeginKind, &BeginStopMotion::BeginCode);
 }
 
 void UpdateProgMotST(ProgramModel& model, qint16 LinNum)
 {
-    storeRow(model, LinNum, BeginStopMotion::StopKind, &BeginStopMotion::StopCode);
+    StoreOneRow(model, LinNum, BeginStopMotion::StopKind, &BeginStopMotion::StopCode);
 }
 
 void UpdateProgMotAB(ProgramModel& model, qint16 LinNum)
 {
-    storeRow(model, LinNum, AbortMotion::Kind, &AbortMotion::Code);
+    StoreOneRow(model, LinNum, AbortMotion::Kind, &AbortMotion::Code);
 }
 
 void UpdateProgMotIP(ProgramModel& model, qint16 LinNum)
 {
     const int maxAxis = App().MaxAxisIndex;
     const std::array<float, 4> scales = AxisSetup().CntlrScale;
-    storeRow(model, LinNum, IncrementalPosition::Kind, [maxAxis, scales](const QString& row) {
+    StoreOneRow(model, LinNum, IncrementalPosition::Kind, [maxAxis, scales](const QString& row) {
         return IncrementalPosition::RowCode(row, maxAxis, scales);
     });
 }
 
 void UpdateProgMotDisGR(ProgramModel& model, qint16 LinNum)
 {
-    storeRow(model, LinNum, DisableGearing::Kind, &DisableGearing::Code);
+    StoreOneRow(model, LinNum, DisableGearing::Kind, &DisableGearing::Code);
 }
 
 void UpdateProgMotGR(ProgramModel& model, qint16 LinNum)

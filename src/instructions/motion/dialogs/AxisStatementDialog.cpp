@@ -5,6 +5,8 @@
 #include "program/model/ProgramModel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QGroupBox>
 
 QGroupBox* AxisStatementDialog::addFrame(const QString& name, const QString& caption, QRect twips, QWidget* parent)
@@ -28,6 +30,16 @@ std::vector<QCheckBox*> AxisStatementDialog::addCheckBoxes(QWidget* parent, cons
         boxes.push_back(box);
     }
     return boxes;
+}
+
+QComboBox* AxisStatementDialog::addMasterChooser(QWidget* parent, QLabel* caption, QRect twips)
+{
+    auto* chooser = new QComboBox(parent);
+    chooser->setObjectName(QStringLiteral("comboMaster"));
+    PlaceTwips(chooser, twips.x(), twips.y(), twips.width(), twips.height());
+    chooser->addItems({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"), QStringLiteral("W")});
+    caption->setBuddy(chooser);
+    return chooser;
 }
 
 void AxisStatementDialog::disableMissingAxes(const std::vector<QCheckBox*>& axisBoxes)

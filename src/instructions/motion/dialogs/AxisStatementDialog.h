@@ -14,6 +14,8 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QGroupBox;
 
 class AxisStatementDialog : public InstructionDialog {
@@ -29,6 +31,9 @@ protected:
     // Check boxes `name(0)`, `name(1)`, ... with their captions at their places.
     std::vector<QCheckBox*> addCheckBoxes(QWidget* parent, const QString& name, const QStringList& captions,
                                           const std::vector<QRect>& twips);
+    // The master axis list "comboMaster" (items "X" to "W") at its place,
+    // reached through its caption.
+    QComboBox* addMasterChooser(QWidget* parent, QLabel* caption, QRect twips);
     // The boxes of the axes that the controller lacks disabled.
     static void disableMissingAxes(const std::vector<QCheckBox*>& axisBoxes);
     // DONE, CANCEL and HELP, each `step` below or beside the one before.

@@ -1,10 +1,13 @@
 #include "instructions/motion/dialogs/MotionStatementKinds.h"
 
+#include "instructions/motion/CamUpdaters.h"
 #include "instructions/motion/MotionStatementUpdaters.h"
+#include "instructions/motion/dialogs/CamLoaders.h"
 #include "instructions/motion/dialogs/KindRegistration.h"
 #include "instructions/motion/dialogs/MotionStatementLoaders.h"
 #include "instructions/motion/dialogs/frmProgMotAB.h"
 #include "instructions/motion/dialogs/frmProgMotBG.h"
+#include "instructions/motion/dialogs/frmProgMotCAM.h"
 #include "instructions/motion/dialogs/frmProgMotDisGR.h"
 #include "instructions/motion/dialogs/frmProgMotGear.h"
 #include "instructions/motion/dialogs/frmProgMotIP.h"
@@ -25,6 +28,15 @@ void RegisterMotionStatements(KindRegistry& kinds)
     kinds.registerLoader(LoaderId::LoadProgMotIP, loader<&LoadProgMotIP>());
     kinds.registerLoader(LoaderId::LoadProgMotDisGR, loader<&LoadProgMotDisGR>());
     kinds.registerLoader(LoaderId::LoadProgMotGr, loader<&LoadProgMotGr>());
+    kinds.registerUpdater(UpdaterId::UpdateProgMotCAM, &UpdateProgMotCAM);
+    kinds.registerUpdater(UpdaterId::UpdateProgMotCAM1, &UpdateProgMotCAM1);
+    kinds.registerUpdater(UpdaterId::UpdateProgMotCAM2, &UpdateProgMotCAM2);
+    kinds.registerUpdater(UpdaterId::UpdateProgMotCAM3, &UpdateProgMotCAM3);
+    kinds.registerLoader(LoaderId::LoadProgMotCAM, loader<&LoadProgMotCAM>());
+    kinds.registerLoader(LoaderId::LoadProgMotCAM1, &LoadProgMotCAM1);
+    kinds.registerLoader(LoaderId::LoadProgMotCAM2, loader<&LoadProgMotCAM2>());
+    kinds.registerLoader(LoaderId::LoadProgMotCAM3, loader<&LoadProgMotCAM3>());
+    RegisterWindow(QStringLiteral("frmProgMotCAM"), fromPalette<frmProgMotCAM>());
     RegisterWindow(QStringLiteral("frmProgMotBG"), fromPalette<frmProgMotBG>());
     RegisterWindow(QStringLiteral("frmProgMotST"), fromPalette<frmProgMotST>());
     RegisterWindow(QStringLiteral("frmProgMotAB"), fromPalette<frmProgMotAB>());

@@ -47,13 +47,9 @@ frmProgMotGear::frmProgMotGear(ProgramModel& model)
 
     QGroupBox* defineFrame = addFrame(QStringLiteral("Frame2"), QStringLiteral(" Define &Gearing "),
                                       {2880, 60, 3480, 3840});
-    QLabel* masterCaption = addLabel(QStringLiteral("lblMaster(0)"), QStringLiteral("Master A&xis"), 120, 330, 1200,
-                                     255, defineFrame);
-    comboMaster_ = new QComboBox(defineFrame);
-    comboMaster_->setObjectName(QStringLiteral("comboMaster"));
-    PlaceTwips(comboMaster_, 1440, 270, 900, 315);
-    comboMaster_->addItems({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"), QStringLiteral("W")});
-    masterCaption->setBuddy(comboMaster_);
+    comboMaster_ = addMasterChooser(defineFrame, addLabel(QStringLiteral("lblMaster(0)"), QStringLiteral("Master A&xis"),
+                                                          120, 330, 1200, 255, defineFrame),
+                                    {1440, 270, 900, 315});
     connect(comboMaster_, &QComboBox::activated, this, &frmProgMotGear::comboMaster_Click);
 
     QGroupBox* slaveFrame = addFrame(QStringLiteral("Frame3"), QStringLiteral(" Sla&ve Axis "),
