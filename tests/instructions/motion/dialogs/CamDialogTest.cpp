@@ -57,16 +57,21 @@ protected:
         grid(table)->setCurrentCell(row, column);
         QTest::keyClicks(grid(table), keys);
     }
-    // The first check's input: master Z, slaves X and Y, cycle 12, offset
-    // 1.5, 3 points, Y's net change 4, and the table typed and confirmed.
-    void defineSample(QWidget* d)
+    // The definition's master Z with the slaves X and Y and `points` points.
+    static void masterZWithXY(QWidget* d, const QString& points)
     {
         VectorDialogTest::choose(d, "comboMaster", "Z");
         click(d, "checkSlave(0)");
         click(d, "checkSlave(1)");
+        type(d, "txtNumData", points);
+    }
+    // The first check's input: master Z, slaves X and Y, cycle 12, offset
+    // 1.5, 3 points, Y's net change 4, and the table typed and confirmed.
+    void defineSample(QWidget* d)
+    {
+        masterZWithXY(d, "3");
         type(d, "txtCM", "12");
         type(d, "txtOffset", "1.5");
-        type(d, "txtNumData", "3");
         click(d, "btnData");
         QWidget* table = named("frmProgCAMdat");
         ASSERT_NE(table, nullptr);
@@ -90,10 +95,7 @@ TEST_F(CamDialog, TheDefinitionWithItsTableGivesTheTwoRowsAndTheRebuildTheSameCo
     QWidget* d = named("frmProgMotCAM1");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(named("frmProgMotCAM"), nullptr);
-    VectorDialogTest::choose(d, "comboMaster", "Z");
-    click(d, "checkSlave(0)");
-    click(d, "checkSlave(1)");
-    type(d, "txtNumData", "3");
+    masterZWithXY(d, "3");
     click(d, "btnData");
     QWidget* table = named("frmProgCAMdat");
     ASSERT_NE(table, nullptr);
@@ -166,11 +168,8 @@ TEST_F(CamDialog, TheDefinitionRefusesATableMadeForOtherPointsOrSlaves)
     choose(0);
     QWidget* d = named("frmProgMotCAM1");
     ASSERT_NE(d, nullptr);
-    VectorDialogTest::choose(d, "comboMaster", "Z");
-    click(d, "checkSlave(0)");
-    click(d, "checkSlave(1)");
+    masterZWithXY(d, "2");
     type(d, "txtCM", "12");
-    type(d, "txtNumData", "2");
     click(d, "btnData");
     QWidget* table = named("frmProgCAMdat");
     ASSERT_NE(table, nullptr);
@@ -241,10 +240,7 @@ TEST_F(CamDialog, TheTableTakesNumberKeysAndCopiesPastesAndClearsTheSelectedBloc
     choose(0);
     QWidget* d = named("frmProgMotCAM1");
     ASSERT_NE(d, nullptr);
-    VectorDialogTest::choose(d, "comboMaster", "Z");
-    click(d, "checkSlave(0)");
-    click(d, "checkSlave(1)");
-    type(d, "txtNumData", "3");
+    masterZWithXY(d, "3");
     click(d, "btnData");
     QWidget* table = named("frmProgCAMdat");
     ASSERT_NE(table, nullptr);
