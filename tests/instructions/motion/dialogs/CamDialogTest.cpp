@@ -393,6 +393,25 @@ TEST_F(CamDialog, AfterARebuildEngageNamesTheDefinitionsSlavesAndMaster)
     EXPECT_EQ(rows().value(4), "#Electronic CAM - Engage Slave(s)XY (0,0) to Master Z.");
 }
 
+TEST_F(CamDialog, ViewCodeOfADefinitionShowsTheCodeOfItsRowsAndLeavesTheList)
+{
+    openThreeAxes();
+    const QStringList program = {Row::MainHeader, Title, Detail, Row::MainEnd};
+    setRows(program);
+    // A table confirmed for other slaves does not stop View Code.
+    Cam().CamTableText = "9\t";
+    Cam().CamTableSlaves = "W";
+    for (int row : {1, 2}) {
+        viewCode(row);
+        settle();
+        EXPECT_EQ(named("frmProgMotCAM1"), nullptr);
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(shownCode(), "EA Z\nEM 0,800,600\nEP 160,60\nET[0]=0,0\nET[1]=100,300\nET[2]=200,0\nET[3]=100,800\nEB 1");
+        EXPECT_EQ(rows(), program);
+        EXPECT_EQ(recordAt(1).CmdText, DefinitionCode);
+    }
+}
+
 TEST_F(CamDialog, AnInsertThroughTheChooserLandsBeforeTheChosenRow)
 {
     openThreeAxes();
