@@ -4,7 +4,6 @@
 // gearing, gearing) and of each electronic CAM statement, on four axes at
 // 1000 counts per inch, and a kind registry that rebuilds them.
 #include "core/state/AppState.h"
-#include "instructions/motion/CamUpdaters.h"
 #include "instructions/motion/MotionStatementUpdaters.h"
 #include "program/model/KindRegistry.h"
 #include "setup/AxisSetup.h"
@@ -41,14 +40,5 @@ inline void PrepareMotionStatementSample(KindRegistry& kinds)
         AxisSetup().CntlrScale[axis] = 1000;
         AxisSetup().AxisUnitCode[axis] = 0;
     }
-    kinds.registerUpdater(UpdaterId::UpdateProgMotBg, &UpdateProgMotBg);
-    kinds.registerUpdater(UpdaterId::UpdateProgMotST, &UpdateProgMotST);
-    kinds.registerUpdater(UpdaterId::UpdateProgMotAB, &UpdateProgMotAB);
-    kinds.registerUpdater(UpdaterId::UpdateProgMotIP, &UpdateProgMotIP);
-    kinds.registerUpdater(UpdaterId::UpdateProgMotDisGR, &UpdateProgMotDisGR);
-    kinds.registerUpdater(UpdaterId::UpdateProgMotGR, &UpdateProgMotGR);
-    kinds.registerUpdater(UpdaterId::UpdateProgMotCAM, &UpdateProgMotCAM);
-    kinds.registerUpdater(UpdaterId::UpdateProgMotCAM1, &UpdateProgMotCAM1);
-    kinds.registerUpdater(UpdaterId::UpdateProgMotCAM2, &UpdateProgMotCAM2);
-    kinds.registerUpdater(UpdaterId::UpdateProgMotCAM3, &UpdateProgMotCAM3);
+    RegisterMotionStatementUpdaters(kinds);
 }

@@ -3,9 +3,11 @@
 #include "core/state/AppState.h"
 #include "instructions/motion/AbortMotion.h"
 #include "instructions/motion/BeginStopMotion.h"
+#include "instructions/motion/CamUpdaters.h"
 #include "instructions/motion/DisableGearing.h"
 #include "instructions/motion/ElectronicGearing.h"
 #include "instructions/motion/IncrementalPosition.h"
+#include "program/model/KindRegistry.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/UpdaterSupport.h"
 #include "setup/AxisSetup.h"
@@ -64,4 +66,18 @@ void UpdateProgMotGR(ProgramModel& model, qint16 LinNum)
     record.CmdText = ElectronicGearing::Code(rows.texts.value(0), rows.texts.value(1));
     s.CurLinNum = qint16(rows.last);
     StoreStatement(s, record, rows.first, rows.last);
+}
+
+void RegisterMotionStatementUpdaters(KindRegistry& kinds)
+{
+    kinds.registerUpdater(UpdaterId::UpdateProgMotBg, &UpdateProgMotBg);
+    kinds.registerUpdater(UpdaterId::UpdateProgMotST, &UpdateProgMotST);
+    kinds.registerUpdater(UpdaterId::UpdateProgMotAB, &UpdateProgMotAB);
+    kinds.registerUpdater(UpdaterId::UpdateProgMotIP, &UpdateProgMotIP);
+    kinds.registerUpdater(UpdaterId::UpdateProgMotDisGR, &UpdateProgMotDisGR);
+    kinds.registerUpdater(UpdaterId::UpdateProgMotGR, &UpdateProgMotGR);
+    kinds.registerUpdater(UpdaterId::UpdateProgMotCAM, &UpdateProgMotCAM);
+    kinds.registerUpdater(UpdaterId::UpdateProgMotCAM1, &UpdateProgMotCAM1);
+    kinds.registerUpdater(UpdaterId::UpdateProgMotCAM2, &UpdateProgMotCAM2);
+    kinds.registerUpdater(UpdaterId::UpdateProgMotCAM3, &UpdateProgMotCAM3);
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class KindRegistry;
 class ProgramModel;
 
 // The record of a one-row statement: the row as it stands and the code
@@ -19,3 +20,6 @@ void UpdateProgMotAB(ProgramModel& model, qint16 LinNum);
 void UpdateProgMotIP(ProgramModel& model, qint16 LinNum);
 void UpdateProgMotDisGR(ProgramModel& model, qint16 LinNum);
 void UpdateProgMotGR(ProgramModel& model, qint16 LinNum);
+
+// These updaters and those of the electronic CAM statements, by their ids.
+void RegisterMotionStatementUpdaters(KindRegistry& kinds);

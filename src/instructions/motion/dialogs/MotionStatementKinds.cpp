@@ -1,6 +1,5 @@
 #include "instructions/motion/dialogs/MotionStatementKinds.h"
 
-#include "instructions/motion/CamUpdaters.h"
 #include "instructions/motion/MotionStatementUpdaters.h"
 #include "instructions/motion/dialogs/CamLoaders.h"
 #include "instructions/motion/dialogs/KindRegistration.h"
@@ -16,22 +15,13 @@
 
 void RegisterMotionStatements(KindRegistry& kinds)
 {
-    kinds.registerUpdater(UpdaterId::UpdateProgMotBg, &UpdateProgMotBg);
-    kinds.registerUpdater(UpdaterId::UpdateProgMotST, &UpdateProgMotST);
-    kinds.registerUpdater(UpdaterId::UpdateProgMotAB, &UpdateProgMotAB);
-    kinds.registerUpdater(UpdaterId::UpdateProgMotIP, &UpdateProgMotIP);
-    kinds.registerUpdater(UpdaterId::UpdateProgMotDisGR, &UpdateProgMotDisGR);
-    kinds.registerUpdater(UpdaterId::UpdateProgMotGR, &UpdateProgMotGR);
+    RegisterMotionStatementUpdaters(kinds);
     kinds.registerLoader(LoaderId::LoadProgMotBG, loader<&LoadProgMotBG>());
     kinds.registerLoader(LoaderId::LoadProgMotST, loader<&LoadProgMotST>());
     kinds.registerLoader(LoaderId::LoadProgMotAB, loader<&LoadProgMotAB>());
     kinds.registerLoader(LoaderId::LoadProgMotIP, loader<&LoadProgMotIP>());
     kinds.registerLoader(LoaderId::LoadProgMotDisGR, loader<&LoadProgMotDisGR>());
     kinds.registerLoader(LoaderId::LoadProgMotGr, loader<&LoadProgMotGr>());
-    kinds.registerUpdater(UpdaterId::UpdateProgMotCAM, &UpdateProgMotCAM);
-    kinds.registerUpdater(UpdaterId::UpdateProgMotCAM1, &UpdateProgMotCAM1);
-    kinds.registerUpdater(UpdaterId::UpdateProgMotCAM2, &UpdateProgMotCAM2);
-    kinds.registerUpdater(UpdaterId::UpdateProgMotCAM3, &UpdateProgMotCAM3);
     kinds.registerLoader(LoaderId::LoadProgMotCAM, loader<&LoadProgMotCAM>());
     kinds.registerLoader(LoaderId::LoadProgMotCAM1, &LoadProgMotCAM1);
     kinds.registerLoader(LoaderId::LoadProgMotCAM2, loader<&LoadProgMotCAM2>());
