@@ -28,10 +28,12 @@ void UpdateProgMotCAM1(ProgramModel& model, qint16 LinNum)
 {
     ProgramState& s = model.state();
     const ProgramList& list = model.list();
-    QStringList rows = {list.text(LinNum)};
-    const QString open = u'#' + rows.first().mid(rows.first().startsWith(QLatin1String("#/")) ? 2 : 1);
-    if (!open.contains(QLatin1String("#Define Electronic CAM:")) && LinNum + 1 < list.count())
-        rows.append(list.text(LinNum + 1));
+    const QString title = list.text(LinNum);
+    const QString open = u'#' + title.mid(title.startsWith(QLatin1String("#/")) ? 2 : 1);
+    // The title of the two-row form takes its detail row with it.
+    const QStringList rows = open.contains(QLatin1String("#Define Electronic CAM:"))
+        ? QStringList{title}
+        : ReadStatementRows(list, LinNum).texts;
     ProgStatement record;
     record.InstType = CamDefinition::Kind;
     record.NumLines = 1;

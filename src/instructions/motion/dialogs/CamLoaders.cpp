@@ -9,6 +9,7 @@
 #include "instructions/motion/dialogs/frmProgMotCAM2.h"
 #include "instructions/motion/dialogs/frmProgMotCAM3.h"
 #include "program/model/ProgramModel.h"
+#include "program/model/RowGrammar.h"
 #include "setup/AxisSetup.h"
 
 namespace {
@@ -51,7 +52,7 @@ void LoadProgMotCAM1(ProgramModel& model, const QString& Temp, qint16 LinNum)
     QString detail = Temp;
     if (!opened.row.contains(QLatin1String(", (EM"))) {
         // The title of the two-row form: its detail row holds the values.
-        if (LinNum + 1 < list.count())
+        if (LinNum + 1 < list.count() && Rows::isContinuation(list.text(LinNum + 1)))
             detail = list.text(LinNum + 1);
         rows.append(detail);
         s.SelectedRow = qint16(LinNum + 1);

@@ -379,6 +379,30 @@ TEST_F(CamDialog, TheChooserRefusesWithoutAMasterAndClearsTheModes)
     EXPECT_EQ(messages.texts(), QStringList({"No electronic CAM slave is specified !!!"}));
 }
 
+TEST_F(CamDialog, ATitleWithoutItsDetailRowLeavesTheNextStatementAlone)
+{
+    openThreeAxes();
+    setRows({Row::MainHeader, Title, "#Begin motion - X.", Row::MainEnd});
+    EXPECT_EQ(recordAt(1).StmtText, Title);
+    EXPECT_EQ(recordAt(2).InstType, 210);
+    EXPECT_EQ(recordAt(2).CmdText, "%BG X\r\n");
+}
+
+TEST_F(CamDialog, ADoubleClickOnExitAddsTheExitAtOnce)
+{
+    openProgram(2);
+    choosePalette(" Electronic CAM");
+    QWidget* chooser = named("frmProgMotCAM");
+    ASSERT_NE(chooser, nullptr);
+    QTest::mouseDClick(control<QRadioButton>(chooser, "optECAM(3)"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(named("frmProgMotCAM"), nullptr);
+    EXPECT_GE(rows().indexOf("#Exit Electronic CAM Mode."), 0);
+    const ProgStatement& added = Prog().ProgStatements.at(std::size_t(Prog().StatementCount - 1));
+    EXPECT_EQ(added.CmdText, "%EB0\r\n");
+    EXPECT_EQ(added.InstType, 203);
+}
+
 TEST_F(CamDialog, AfterARebuildEngageNamesTheDefinitionsSlavesAndMaster)
 {
     openThreeAxes();
