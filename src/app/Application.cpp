@@ -5,6 +5,7 @@
 #include "instructions/flow/dialogs/FlowKinds.h"
 #include "instructions/config/dialogs/ConfigurationKinds.h"
 #include "instructions/motion/dialogs/AxisMoveKinds.h"
+#include "instructions/motion/dialogs/MotionStatementKinds.h"
 #include "instructions/motion/dialogs/VectorMoveKinds.h"
 #include "jog/JogRegistration.h"
 #include "program/editor/ProgRegistration.h"
@@ -30,6 +31,7 @@ void RegisterApplication()
     RegisterVectorMoves(Kinds());
     RegisterAxisMoves(Kinds());
     RegisterFlowStatements(Kinds());
+    RegisterMotionStatements(Kinds());
     RegisterTwoLetterSource(Kinds());
     RegisterConfiguration(Kinds());
 }

@@ -6,6 +6,7 @@
 #include "core/text/Strings.h"
 #include "instructions/motion/MotionUnits.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 using namespace Basic;
@@ -63,6 +64,12 @@ QString RowsCode(const QStringList& rows, const std::function<QString(const QStr
     for (qsizetype i = 1; i < rows.size(); ++i)
         code += u'\\' + rowLines(rows.at(i));
     return code;
+}
+
+bool IsNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^-?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?$"));
+    return number.match(text.trimmed()).hasMatch();
 }
 
 QString UnitName(int axis)

@@ -35,6 +35,10 @@ QString Count(const QString& text, double scale, MotionText::Digits digits, bool
 // then per further row a backslash and what `rowLines` makes of the row.
 QString RowsCode(const QStringList& rows, const std::function<QString(const QString&)>& rowLines);
 
+// A number as typed: digits with at most one point, an optional leading "-"
+// and an optional exponent ("1E2"); blanks around it aside.
+bool IsNumber(const QString& text);
+
 // The unit name of an axis ("in", "ft", "mm", "cm", "ct" or the user's), ""
 // for any other unit code.
 QString UnitName(int axis);

@@ -1,0 +1,8 @@
+#include "instructions/motion/CamState.h"
+
+#include "core/state/RunState.h"
+
+ElectronicCamState& Cam()
+{
+    return RunStateOf<ElectronicCamState>();
+}
