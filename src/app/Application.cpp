@@ -2,6 +2,7 @@
 
 #include "catalogue/dialogs/TwoLetterSourceKind.h"
 #include "core/CoreRegistration.h"
+#include "instructions/flow/dialogs/FlowConditionKinds.h"
 #include "instructions/motion/dialogs/AxisMoveKinds.h"
 #include "instructions/motion/dialogs/VectorMoveKinds.h"
 #include "jog/JogRegistration.h"
@@ -28,4 +29,5 @@ void RegisterApplication()
     RegisterVectorMoves(Kinds());
     RegisterAxisMoves(Kinds());
     RegisterTwoLetterSource(Kinds());
+    RegisterFlowConditions(Kinds());
 }

@@ -84,7 +84,7 @@ const std::vector<RebuildTest>& RebuildTests()
         {53, {{W("#Mathematical Equation.")}, {}, {}}, R::Words, U::UpdateProgMath, 500, K::AtCurLinNum},
         {54, {{W("#Tangent Motion")}, {}, {}}, R::Words, U::UpdateProgMotTN, 208, K::AtCurLinNum},
         {55, {{W("#PRINT")}, {}, {}}, R::Words, U::UpdateProgFlowMG, 306, K::AfterCurLinNum},
-        {56, {{W("#Clear S")}, {}, {}}, R::Words, U::UpdateProgFlowClrScrn, 315, K::AfterCurLinNum},
+        {56, {{W("#Clear VXL"), W("#Clear Pendra")}, {}, {}}, R::Words, U::UpdateProgFlowClrScrn, 315, K::AfterCurLinNum},
         {57, {{W("#Input interrupt")}, {}, {}}, R::Words, U::UpdateProgFlowII, 303, K::AfterCurLinNum},
         {58, {{W("#Jump to label"), W("#Jump to Label"), W("#Call Subroutine"), W("#Call subroutine")}, {}, {}},
          R::JumpRule, U::UpdateProgFlowJPBasic, 304, K::AfterCurLinNum, U::UpdateProgFlowJP},

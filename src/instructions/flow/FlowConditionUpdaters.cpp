@@ -1,0 +1,40 @@
+#include "instructions/flow/FlowConditionUpdaters.h"
+
+#include "instructions/flow/MathEquation.h"
+#include "instructions/flow/WaitCondition.h"
+#include "program/model/ProgramModel.h"
+#include "program/model/UpdaterSupport.h"
+
+namespace {
+
+void store(ProgramModel& model, ProgStatement record, const StatementRows& rows)
+{
+    record.Layer = model.state().CurLayer;
+    StoreStatement(model.state(), record, rows.first, rows.last);
+}
+
+}  // namespace
+
+void UpdateProgMath(ProgramModel& model, qint16 LinNum)
+{
+    const StatementRows rows = ReadStatementRows(model.list(), LinNum);
+    model.state().CurLinNum = qint16(rows.last + 1);
+    store(model, MathEquation::RebuildStatement(rows.texts), rows);
+}
+
+void UpdateProgFlowTpt(ProgramModel& model, qint16 LinNum)
+{
+    WaitCondition::Waits().ScratchVectorScale = WaitCondition::VectorScaleOf(AxisSetup());
+    const ProgramList& list = model.list();
+    const QString title = list.text(LinNum);
+    StatementRows rows;
+    rows.first = LinNum;
+    rows.last = LinNum;
+    QString continuation;
+    if (WaitCondition::OwnsContinuation(title, list.text(LinNum + 1))) {
+        continuation = list.text(LinNum + 1);
+        rows.last = LinNum + 1;
+    }
+    model.state().CurLinNum = qint16(rows.last);
+    store(model, WaitCondition::RebuildStatement(title, continuation), rows);
+}

@@ -1,0 +1,29 @@
+#include "instructions/flow/dialogs/FlowConditionLoaders.h"
+
+#include "instructions/flow/MathEquation.h"
+#include "instructions/flow/WaitCondition.h"
+#include "instructions/flow/dialogs/frmProgFlowTpt.h"
+#include "instructions/flow/dialogs/frmProgMath.h"
+#include "program/model/RowGrammar.h"
+#include "program/model/ProgramModel.h"
+
+void LoadProgMath(ProgramModel& model, const QString& Temp)
+{
+    model.state().MathCaller = 4;
+    ReopenDialog<frmProgMath>(model,
+                              [&](frmProgMath& dialog) { dialog.setEquation(MathEquation::ReadEquation(Temp)); });
+}
+
+void LoadProgFlowTpt(ProgramModel& model, const QString& Temp, qint16 LinNum)
+{
+    const ProgramList& list = model.list();
+    QString title = Temp;
+    QString continuation;
+    if (Rows::isContinuation(Temp)) {
+        title = list.text(LinNum - 1);
+        continuation = Temp;
+    } else if (WaitCondition::OwnsContinuation(Temp, list.text(LinNum + 1))) {
+        continuation = list.text(LinNum + 1);
+    }
+    ReopenDialog<frmProgFlowTpt>(model, [&](frmProgFlowTpt& dialog) { dialog.setStatement(title, continuation); });
+}
