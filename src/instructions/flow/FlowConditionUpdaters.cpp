@@ -1,6 +1,8 @@
 #include "instructions/flow/FlowConditionUpdaters.h"
 
+#include "instructions/flow/ClearScreen.h"
 #include "instructions/flow/MathEquation.h"
+#include "instructions/flow/PrintStatement.h"
 #include "instructions/flow/WaitCondition.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/UpdaterSupport.h"
@@ -11,6 +13,16 @@ void store(ProgramModel& model, ProgStatement record, const StatementRows& rows)
 {
     record.Layer = model.state().CurLayer;
     StoreStatement(model.state(), record, rows.first, rows.last);
+}
+
+// A one-row statement rebuilt from its row.
+void storeRow(ProgramModel& model, qint16 LinNum, ProgStatement (*rebuild)(const QString&))
+{
+    StatementRows row;
+    row.first = LinNum;
+    row.last = LinNum;
+    model.state().CurLinNum = LinNum;
+    store(model, rebuild(model.list().text(LinNum)), row);
 }
 
 }  // namespace
@@ -37,4 +49,14 @@ void UpdateProgFlowTpt(ProgramModel& model, qint16 LinNum)
     }
     model.state().CurLinNum = qint16(rows.last);
     store(model, WaitCondition::RebuildStatement(title, continuation), rows);
+}
+
+void UpdateProgFlowMG(ProgramModel& model, qint16 LinNum)
+{
+    storeRow(model, LinNum, &PrintStatement::RebuildStatement);
+}
+
+void UpdateProgFlowClrScrn(ProgramModel& model, qint16 LinNum)
+{
+    storeRow(model, LinNum, &ClearScreen::RebuildStatement);
 }

@@ -7,3 +7,5 @@ class ProgramModel;
 
 void UpdateProgMath(ProgramModel& model, qint16 LinNum);
 void UpdateProgFlowTpt(ProgramModel& model, qint16 LinNum);
+void UpdateProgFlowMG(ProgramModel& model, qint16 LinNum);
+void UpdateProgFlowClrScrn(ProgramModel& model, qint16 LinNum);

@@ -3,6 +3,8 @@
 #include "instructions/flow/FlowConditionUpdaters.h"
 #include "instructions/flow/dialogs/FlowConditionLoaders.h"
 #include "instructions/flow/dialogs/frmCntlrPara.h"
+#include "instructions/flow/dialogs/frmProgFlowClrScrn.h"
+#include "instructions/flow/dialogs/frmProgFlowMG.h"
 #include "instructions/flow/dialogs/frmProgFlowTpt.h"
 #include "instructions/flow/dialogs/frmProgMath.h"
 #include "instructions/motion/dialogs/KindRegistration.h"
@@ -15,6 +17,12 @@ void RegisterFlowConditions(KindRegistry& kinds)
     kinds.registerUpdater(UpdaterId::UpdateProgFlowTpt, &UpdateProgFlowTpt);
     kinds.registerLoader(LoaderId::LoadProgFlowTpt, &LoadProgFlowTpt);
     RegisterWindow(QStringLiteral("frmProgFlowTpt"), fromPalette<frmProgFlowTpt>());
+    kinds.registerUpdater(UpdaterId::UpdateProgFlowMG, &UpdateProgFlowMG);
+    kinds.registerLoader(LoaderId::LoadProgFlowMG, loader<&LoadProgFlowMG>());
+    RegisterWindow(QStringLiteral("frmProgFlowMG"), fromPalette<frmProgFlowMG>());
+    kinds.registerUpdater(UpdaterId::UpdateProgFlowClrScrn, &UpdateProgFlowClrScrn);
+    kinds.registerLoader(LoaderId::LoadProgFlowClrScrn, loader<&LoadProgFlowClrScrn>());
+    RegisterWindow(QStringLiteral("frmProgFlowClrScrn"), fromPalette<frmProgFlowClrScrn>());
     RegisterWindow(QStringLiteral("frmProgMath"), fromPalette<frmProgMath>());
     // The picker belongs to a builder, which opens first.
     RegisterWindow(QStringLiteral("frmCntlrPara"), []() -> QWidget* {

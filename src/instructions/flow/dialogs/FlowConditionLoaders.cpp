@@ -1,7 +1,10 @@
 #include "instructions/flow/dialogs/FlowConditionLoaders.h"
 
+#include "instructions/flow/ClearScreen.h"
 #include "instructions/flow/MathEquation.h"
 #include "instructions/flow/WaitCondition.h"
+#include "instructions/flow/dialogs/frmProgFlowClrScrn.h"
+#include "instructions/flow/dialogs/frmProgFlowMG.h"
 #include "instructions/flow/dialogs/frmProgFlowTpt.h"
 #include "instructions/flow/dialogs/frmProgMath.h"
 #include "program/model/RowGrammar.h"
@@ -26,4 +29,15 @@ void LoadProgFlowTpt(ProgramModel& model, const QString& Temp, qint16 LinNum)
         continuation = list.text(LinNum + 1);
     }
     ReopenDialog<frmProgFlowTpt>(model, [&](frmProgFlowTpt& dialog) { dialog.setStatement(title, continuation); });
+}
+
+void LoadProgFlowMG(ProgramModel& model, const QString& Temp)
+{
+    ReopenDialog<frmProgFlowMG>(model, [&](frmProgFlowMG& dialog) { dialog.setRow(Temp); });
+}
+
+void LoadProgFlowClrScrn(ProgramModel& model, const QString& Temp)
+{
+    ReopenDialog<frmProgFlowClrScrn>(model,
+                                     [&](frmProgFlowClrScrn& dialog) { dialog.setClear(ClearScreen::ReadRow(Temp)); });
 }

@@ -8,3 +8,5 @@ class ProgramModel;
 void LoadProgMath(ProgramModel& model, const QString& Temp);
 // A wait is reopened whole, from its title row or its continuation row.
 void LoadProgFlowTpt(ProgramModel& model, const QString& Temp, qint16 LinNum);
+void LoadProgFlowMG(ProgramModel& model, const QString& Temp);
+void LoadProgFlowClrScrn(ProgramModel& model, const QString& Temp);

@@ -2,6 +2,7 @@
 
 #include "core/state/AppState.h"
 #include "instructions/flow/OperandTable.h"
+#include "instructions/flow/dialogs/PlacedControl.h"
 #include "instructions/flow/dialogs/frmProgMath.h"
 
 #include <QComboBox>
@@ -33,9 +34,7 @@ void paint(QWidget* widget, const QColor& colour)
 
 QComboBox* addChooser(QWidget* parent, const QString& name, const QStringList& items, QLabel* caption, QRect twips)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    PlaceTwips(box, twips.x(), twips.y(), twips.width(), twips.height());
+    auto* box = Placed(new QComboBox(parent), name, twips);
     box->addItems(items);
     box->setCurrentIndex(-1);
     box->setEnabled(false);

@@ -7,6 +7,7 @@
 #include "instructions/common/ExtendedIo.h"
 #include "instructions/common/InputFilters.h"
 #include "instructions/common/ValueBox.h"
+#include "instructions/flow/dialogs/PlacedControl.h"
 #include "instructions/motion/MotionUnits.h"
 #include "program/model/ProgramModel.h"
 
@@ -50,21 +51,15 @@ private:
     std::function<void()> refill_;
 };
 
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, QRect twips)
-{
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(name);
-    PlaceTwips(box, twips.x(), twips.y(), twips.width(), twips.height());
-    return box;
-}
-
 template <class Control>
 Control* control(QWidget* parent, const QString& name, const QString& caption, QRect twips)
 {
-    auto* widget = new Control(caption, parent);
-    widget->setObjectName(name);
-    PlaceTwips(widget, twips.x(), twips.y(), twips.width(), twips.height());
-    return widget;
+    return Placed(new Control(caption, parent), name, twips);
+}
+
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, QRect twips)
+{
+    return control<QGroupBox>(parent, name, caption, twips);
 }
 
 // An option chosen by the program: its click handling runs as for a person's click.

@@ -5,6 +5,7 @@
 #include "instructions/common/InputFilters.h"
 #include "instructions/common/ValueBox.h"
 #include "instructions/flow/MathEquation.h"
+#include "instructions/flow/dialogs/PlacedControl.h"
 #include "instructions/flow/dialogs/frmCntlrPara.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/RowGrammar.h"
@@ -68,17 +69,12 @@ QString captionFor(ProgramModel& model)
 
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, QRect twips)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    PlaceTwips(button, twips.x(), twips.y(), twips.width(), twips.height());
-    return button;
+    return Placed(new QPushButton(caption, parent), name, twips);
 }
 
 QComboBox* addNameList(QWidget* parent, const QString& name, const QStringList& names, QLabel* caption, QRect twips)
 {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    PlaceTwips(list, twips.x(), twips.y(), twips.width(), twips.height());
+    auto* list = Placed(new QComboBox(parent), name, twips);
     list->addItems(names);
     caption->setBuddy(list);
     return list;
