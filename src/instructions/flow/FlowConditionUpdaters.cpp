@@ -2,6 +2,7 @@
 
 #include "instructions/flow/ClearScreen.h"
 #include "instructions/flow/MathEquation.h"
+#include "instructions/flow/OperatorInput.h"
 #include "instructions/flow/PrintStatement.h"
 #include "instructions/flow/WaitCondition.h"
 #include "program/model/ProgramModel.h"
@@ -25,13 +26,24 @@ void storeRow(ProgramModel& model, qint16 LinNum, ProgStatement (*rebuild)(const
     store(model, rebuild(model.list().text(LinNum)), row);
 }
 
+// A title and the detail rows under it, rebuilt from their texts.
+void storeRows(ProgramModel& model, qint16 LinNum, ProgStatement (*rebuild)(const QStringList&))
+{
+    const StatementRows rows = ReadStatementRows(model.list(), LinNum);
+    ContinueAfter(model.state(), rows);
+    store(model, rebuild(rows.texts), rows);
+}
+
 }  // namespace
 
 void UpdateProgMath(ProgramModel& model, qint16 LinNum)
 {
-    const StatementRows rows = ReadStatementRows(model.list(), LinNum);
-    model.state().CurLinNum = qint16(rows.last + 1);
-    store(model, MathEquation::RebuildStatement(rows.texts), rows);
+    storeRows(model, LinNum, &MathEquation::RebuildStatement);
+}
+
+void UpdateProgFlowIN(ProgramModel& model, qint16 LinNum)
+{
+    storeRows(model, LinNum, &OperatorInput::RebuildStatement);
 }
 
 void UpdateProgFlowTpt(ProgramModel& model, qint16 LinNum)

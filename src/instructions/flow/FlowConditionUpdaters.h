@@ -9,3 +9,4 @@ void UpdateProgMath(ProgramModel& model, qint16 LinNum);
 void UpdateProgFlowTpt(ProgramModel& model, qint16 LinNum);
 void UpdateProgFlowMG(ProgramModel& model, qint16 LinNum);
 void UpdateProgFlowClrScrn(ProgramModel& model, qint16 LinNum);
+void UpdateProgFlowIN(ProgramModel& model, qint16 LinNum);

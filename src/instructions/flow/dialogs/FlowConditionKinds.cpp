@@ -4,6 +4,7 @@
 #include "instructions/flow/dialogs/FlowConditionLoaders.h"
 #include "instructions/flow/dialogs/frmCntlrPara.h"
 #include "instructions/flow/dialogs/frmProgFlowClrScrn.h"
+#include "instructions/flow/dialogs/frmProgFlowIN.h"
 #include "instructions/flow/dialogs/frmProgFlowMG.h"
 #include "instructions/flow/dialogs/frmProgFlowTpt.h"
 #include "instructions/flow/dialogs/frmProgMath.h"
@@ -23,6 +24,9 @@ void RegisterFlowConditions(KindRegistry& kinds)
     kinds.registerUpdater(UpdaterId::UpdateProgFlowClrScrn, &UpdateProgFlowClrScrn);
     kinds.registerLoader(LoaderId::LoadProgFlowClrScrn, loader<&LoadProgFlowClrScrn>());
     RegisterWindow(QStringLiteral("frmProgFlowClrScrn"), fromPalette<frmProgFlowClrScrn>());
+    kinds.registerUpdater(UpdaterId::UpdateProgFlowIN, &UpdateProgFlowIN);
+    kinds.registerLoader(LoaderId::LoadProgFlowIN, loader<&LoadProgFlowIN>());
+    RegisterWindow(QStringLiteral("frmProgFlowIN"), fromPalette<frmProgFlowIN>());
     RegisterWindow(QStringLiteral("frmProgMath"), fromPalette<frmProgMath>());
     // The picker belongs to a builder, which opens first.
     RegisterWindow(QStringLiteral("frmCntlrPara"), []() -> QWidget* {

@@ -4,6 +4,7 @@
 #include "instructions/flow/MathEquation.h"
 #include "instructions/flow/WaitCondition.h"
 #include "instructions/flow/dialogs/frmProgFlowClrScrn.h"
+#include "instructions/flow/dialogs/frmProgFlowIN.h"
 #include "instructions/flow/dialogs/frmProgFlowMG.h"
 #include "instructions/flow/dialogs/frmProgFlowTpt.h"
 #include "instructions/flow/dialogs/frmProgMath.h"
@@ -40,4 +41,9 @@ void LoadProgFlowClrScrn(ProgramModel& model, const QString& Temp)
 {
     ReopenDialog<frmProgFlowClrScrn>(model,
                                      [&](frmProgFlowClrScrn& dialog) { dialog.setClear(ClearScreen::ReadRow(Temp)); });
+}
+
+void LoadProgFlowIN(ProgramModel& model, const QString& Temp)
+{
+    ReopenDialog<frmProgFlowIN>(model, [&](frmProgFlowIN& dialog) { dialog.setQuestion(Temp); });
 }

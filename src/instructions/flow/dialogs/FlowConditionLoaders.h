@@ -10,3 +10,4 @@ void LoadProgMath(ProgramModel& model, const QString& Temp);
 void LoadProgFlowTpt(ProgramModel& model, const QString& Temp, qint16 LinNum);
 void LoadProgFlowMG(ProgramModel& model, const QString& Temp);
 void LoadProgFlowClrScrn(ProgramModel& model, const QString& Temp);
+void LoadProgFlowIN(ProgramModel& model, const QString& Temp);

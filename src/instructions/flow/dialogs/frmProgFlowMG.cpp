@@ -4,6 +4,7 @@
 #include "instructions/common/InputFilters.h"
 #include "instructions/common/ValueBox.h"
 #include "instructions/flow/PrintStatement.h"
+#include "instructions/flow/ReservedSigns.h"
 #include "instructions/flow/dialogs/PlacedControl.h"
 #include "program/model/ProgramModel.h"
 
@@ -20,8 +21,6 @@ using namespace PrintStatement;
 namespace {
 
 const QString FormName = QStringLiteral("frmProgFlowMG");
-const QString QuoteReserved = QStringLiteral("Quote sign (\") is reserved for system !!!");
-const QString BraceReserved = QStringLiteral("Brace sign ({ or }) is reserved for system !!!");
 const QString AsciiRange = QStringLiteral("Please specify ASCII value 0 - 255 !!!");
 
 enum Kinds { Message = 0, Float = 1, String = 2, Character = 3 };
@@ -65,16 +64,12 @@ frmProgFlowMG::frmProgFlowMG(ProgramModel& model)
                        {1440, 270, 2655, 315});
     txtPrompt_->setZeroClearing(false);
     txtPrompt_->setRule([this](const QString& typed) {
-        QString text = InputFilter::FreeText(typed);
-        if (text.contains(u'"')) {
-            message(QuoteReserved);
-            text.remove(text.indexOf(u'"'), 1);
-        } else if (text.contains(u'{') || text.contains(u'}')) {
-            message(BraceReserved);
-            text.remove(text.indexOf(QRegularExpression(QStringLiteral("[{}]"))), 1);
-        } else if (text.size() > 35) {
+        QString warning;
+        const QString text = ReservedSigns::FirstRemoved(InputFilter::FreeText(typed), warning);
+        if (!warning.isEmpty())
+            message(warning);
+        else if (text.size() > 35)
             message(QStringLiteral("Maximum 35 characters for message !!!"));
-        }
         return text;
     });
     Placed(new QLabel(QStringLiteral("Variable Name"), define), QStringLiteral("Label1(0)"), {1440, 720, 1695, 255});
