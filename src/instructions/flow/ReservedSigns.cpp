@@ -21,4 +21,12 @@ QString FirstRemoved(const QString& text, QString& warning)
     return kept;
 }
 
+QString Checked(const QString& text, int longest, const QString& tooLong, QString& warning)
+{
+    const QString kept = FirstRemoved(text, warning);
+    if (warning.isEmpty() && kept.size() > longest)
+        warning = tooLong;
+    return kept;
+}
+
 }  // namespace ReservedSigns

@@ -10,4 +10,8 @@ namespace ReservedSigns {
 // removal makes comes back here, so each sign gets its own warning.
 QString FirstRemoved(const QString& text, QString& warning);
 
+// A typed message or prompt with its first reserved sign removed; without
+// one, `tooLong` warns of a text longer than `longest`, which stays whole.
+QString Checked(const QString& text, int longest, const QString& tooLong, QString& warning);
+
 }  // namespace ReservedSigns

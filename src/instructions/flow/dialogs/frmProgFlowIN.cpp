@@ -39,11 +39,10 @@ frmProgFlowIN::frmProgFlowIN(ProgramModel& model)
     txtPrompt_->setMaxLength(40);
     txtPrompt_->setRule([this](const QString& typed) {
         QString warning;
-        const QString text = ReservedSigns::FirstRemoved(InputFilter::FreeText(typed), warning);
+        const QString text = ReservedSigns::Checked(InputFilter::FreeText(typed), 32,
+                                                    QStringLiteral("Maximum 32 characters for variable input prompt !!!"), warning);
         if (!warning.isEmpty())
             message(warning);
-        else if (text.size() > 32)
-            message(QStringLiteral("Maximum 32 characters for variable input prompt !!!"));
         return text;
     });
     promptCaption->setBuddy(txtPrompt_);

@@ -65,11 +65,10 @@ frmProgFlowMG::frmProgFlowMG(ProgramModel& model)
     txtPrompt_->setZeroClearing(false);
     txtPrompt_->setRule([this](const QString& typed) {
         QString warning;
-        const QString text = ReservedSigns::FirstRemoved(InputFilter::FreeText(typed), warning);
+        const QString text = ReservedSigns::Checked(InputFilter::FreeText(typed), 35,
+                                                    QStringLiteral("Maximum 35 characters for message !!!"), warning);
         if (!warning.isEmpty())
             message(warning);
-        else if (text.size() > 35)
-            message(QStringLiteral("Maximum 35 characters for message !!!"));
         return text;
     });
     Placed(new QLabel(QStringLiteral("Variable Name"), define), QStringLiteral("Label1(0)"), {1440, 720, 1695, 255});
