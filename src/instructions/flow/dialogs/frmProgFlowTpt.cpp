@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,6 +177,17 @@ frmProgFlowTpt::frmProgFlowTpt(ProgramModel& model)
         txtTime_[std::size_t(i)] = box;
     }
 
+    // Line1 and Line3 lead from the absolute and the incremental frame down
+    // to the axes; Line2, Line4 and Line5 from the axes to the motion frame.
+    static constexpr QRect linePlaces[5] = {{1680, 1710, 15, 75}, {3450, 2100, 75, 15}, {5220, 1710, 15, 75},
+                                            {3450, 2400, 75, 15}, {3450, 2700, 75, 15}};
+    for (int i = 0; i < 5; ++i) {
+        auto* line = Placed(new QFrame(define), QStringLiteral("Line%1").arg(i + 1), linePlaces[i]);
+        line->setFrameShape(linePlaces[i].width() > linePlaces[i].height() ? QFrame::HLine : QFrame::VLine);
+        line->hide();
+        lines_[std::size_t(i)] = line;
+    }
+
     addDoneButton(QStringLiteral("btnDone"), QStringLiteral("DO&NE"), 2040, 5580, 1575, 375);
     addCancelButton(QStringLiteral("btnCancel"), QStringLiteral("&CANCEL"), 3780, 5580, 1575, 375);
     addHelpButton(5520, 5580, 1575, 375);
@@ -247,6 +259,8 @@ void frmProgFlowTpt::tripOpt_Click(int Index)
     vecLbl_->setVisible(!motion);
     vecLbl_->setEnabled(speed && maxAxis() > 0);
     vecLbl_->setText(speed ? QStringLiteral(" Vector  speed") : QStringLiteral(" Vector  distance"));
+    for (int i = 0; i < 5; ++i)
+        lines_[std::size_t(i)]->setVisible(motion && (i == 1 || i == 3 || i == 4));
     frMot_->setEnabled(motion);
     frInp_->setEnabled(Index == Input);
     frClk_->setEnabled(Index == Clock);
@@ -262,6 +276,8 @@ void frmProgFlowTpt::btnAbs_Click()
     for (QRadioButton* option : incrOpt_)
         option->setEnabled(false);
     choose(incrOpt_[0]);
+    lines_[0]->show();
+    lines_[2]->hide();
 }
 
 void frmProgFlowTpt::btnIncr_Click()
@@ -274,6 +290,8 @@ void frmProgFlowTpt::btnIncr_Click()
     for (int i = 0; i < 3; ++i)
         incrOpt_[std::size_t(i)]->setEnabled(i < 2 || maxAxis() > 0);
     choose(incrOpt_[0]);
+    lines_[2]->show();
+    lines_[0]->hide();
     vecLbl_->setEnabled(false);
     txtValue_[4]->setEnabled(false);
     unitLbl_[4]->setEnabled(false);

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -60,6 +61,8 @@ private:
     std::array<QLabel*, 5> unitLbl_{};
     std::array<QRadioButton*, 2> motOpt_{};
     std::array<ValueBox*, 2> txtTime_{};
+    // Line1 to Line5, which only link frames for the eye.
+    std::array<QFrame*, 5> lines_{};
     QGroupBox* frAbs_ = nullptr;
     QGroupBox* frIncre_ = nullptr;
     QGroupBox* frAxis_ = nullptr;

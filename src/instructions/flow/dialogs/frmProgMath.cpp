@@ -1,5 +1,6 @@
 #include "instructions/flow/dialogs/frmProgMath.h"
 
+#include "core/shell/Frame.h"
 #include "core/shell/WindowRegistry.h"
 #include "instructions/common/ConditionCaller.h"
 #include "instructions/common/InputFilters.h"
@@ -379,6 +380,11 @@ void frmProgMath::btnCancel_Click()
     dropEmptyTitle();
     model().seleEdit();
     close();
+}
+
+void frmProgMath::Form_Activate()
+{
+    EnableSaveAndOpen();
 }
 
 void frmProgMath::Form_Unload()

@@ -34,6 +34,7 @@ public:
     void appendText(const QString& text);
 
 protected:
+    void Form_Activate() override;
     void Form_Unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
