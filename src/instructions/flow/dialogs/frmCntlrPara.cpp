@@ -58,7 +58,9 @@ frmCntlrPara::frmCntlrPara(ProgramModel& model, frmProgMath* builder)
     const std::vector<OperandTable::Group>& groups = OperandTable::Groups();
     for (int k = 0; k < 5; ++k) {
         const QRect at = ListPlaces[k];
-        optPara_[std::size_t(k)] = new QRadioButton(QString::fromLatin1(groups[std::size_t(k)].caption), frame);
+        // "&" in a caption is a mnemonic mark: the group's own "&" is doubled.
+        const QString caption = QString::fromLatin1(groups[std::size_t(k)].caption).replace(u'&', QLatin1String("&&"));
+        optPara_[std::size_t(k)] = new QRadioButton(caption, frame);
         optPara_[std::size_t(k)]->setObjectName(QStringLiteral("optPara(%1)").arg(k));
         PlaceTwips(optPara_[std::size_t(k)], at.x(), at.y() - 285, at.width(), 255);
         connect(optPara_[std::size_t(k)], &QRadioButton::clicked, this, [this, k] { optPara_Click(k); });

@@ -84,6 +84,7 @@ TEST_F(OperandPicker, RefusalsAndListStates)
     EXPECT_EQ(axes->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(control<QListWidget>(p, "paraList(0)")->palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_FALSE(control<QListWidget>(p, "paraList(3)")->isEnabled());
+    EXPECT_EQ(text(p, "optPara(1)"), "Position, Velocity && Misc.");
 
     click(p, "btnDone");
     control<QListWidget>(p, "paraList(0)")->setCurrentRow(9);
