@@ -518,8 +518,12 @@ void frmProgFlowTpt::setValues(const Wait& w)
         break;
     case Type::Clock:
         choose(tripOpt_[Clock]);
-        txtTime_[0]->setText(w.refTime);
-        txtTime_[1]->setText(w.waitTime);
+        // A one-row clock has no wait time: its box keeps its "0".
+        for (int i = 0; i < 2; ++i) {
+            const QString& time = i == 0 ? w.refTime : w.waitTime;
+            if (!time.isEmpty())
+                txtTime_[std::size_t(i)]->setText(time);
+        }
         break;
     case Type::Motion:
         motOpt_[w.inPosition ? 1 : 0]->setChecked(true);

@@ -199,7 +199,7 @@ void frmProgMath::appendText(const QString& text)
 
 bool frmProgMath::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == callerWindow_.data() && (event->type() == QEvent::Close || event->type() == QEvent::Hide)) {
+    if (watched == callerWindow_.data() && event->type() == QEvent::Close) {
         callerWindow_->removeEventFilter(this);
         callerWindow_ = nullptr;
         settled_ = true;

@@ -190,11 +190,13 @@ TEST_F(PrintDialog, ClearScreen)
     d->close();
     settle();
 
+    const QStringList before = rows();
     reopen(1);
     ASSERT_NE(clear(), nullptr);
     EXPECT_TRUE(control<QRadioButton>(clear(), "optMsg(1)")->isChecked());
-    clear()->close();
+    click(clear(), "btnDone");
     settle();
+    EXPECT_EQ(rows(), before);
     viewCode(1);
     settle();
     EXPECT_EQ(clear(), nullptr);

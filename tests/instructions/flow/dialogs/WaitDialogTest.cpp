@@ -289,3 +289,34 @@ TEST_F(WaitDialog, ReopenedWaitIsItsWholeStatement)
     EXPECT_EQ(shownCode(), "AT 30\nAT 500");
     EXPECT_TRUE(messages.shown().isEmpty());
 }
+
+TEST_F(WaitDialog, EveryFormReopenedAndDoneUnchangedGivesItsRowsBack)
+{
+    openFourAxes();
+    const QStringList program{
+        Row::MainHeader,
+        "#Hold execution until forward motion to axis X position passes 10 in.",
+        "#Hold execution until absolute position of axis Z passes @P in.",
+        "#Hold execution until relative distance, -2.5 in, of axis X has reached.",
+        "#Hold execution until distance, @D in, of axis Z from last distance trippoint has reached.",
+        "#Hold execution until relative vector distance, 2 in has reached.",
+        "#At speed.",
+        "   ~ Hold execution until vector speed reaches 2.5 in/s.",
+        "#At speed.",
+        "   ~ Hold execution until speed of axis Y reaches -1.5 in/s.",
+        "#At time - reference time is 0 ms.",
+        "#Wait until motion of XY axes is completed and the encoder reaches or passes the specified position.",
+        "#Wait until input port #5 goes LOW.",
+        Row::MainEnd,
+    };
+    setRows(program);
+    for (int row = 1; row + 1 < int(program.size()); ++row) {
+        reopen(row);
+        ASSERT_NE(dialog(), nullptr) << row;
+        click(dialog(), "btnDone");
+        settle();
+        EXPECT_EQ(dialog(), nullptr) << row;
+        EXPECT_EQ(rows(), program) << row;
+    }
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
