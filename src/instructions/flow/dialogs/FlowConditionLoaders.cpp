@@ -1,7 +1,6 @@
 #include "instructions/flow/dialogs/FlowConditionLoaders.h"
 
 #include "instructions/flow/ClearScreen.h"
-#include "instructions/flow/MathEquation.h"
 #include "instructions/flow/WaitCondition.h"
 #include "instructions/flow/dialogs/frmProgFlowClrScrn.h"
 #include "instructions/flow/dialogs/frmProgFlowIN.h"
@@ -14,8 +13,7 @@
 void LoadProgMath(ProgramModel& model, const QString& Temp)
 {
     model.state().MathCaller = 4;
-    ReopenDialog<frmProgMath>(model,
-                              [&](frmProgMath& dialog) { dialog.setEquation(MathEquation::ReadEquation(Temp)); });
+    ReopenDialog<frmProgMath>(model, [&](frmProgMath& dialog) { dialog.setRow(Temp); });
 }
 
 void LoadProgFlowTpt(ProgramModel& model, const QString& Temp, qint16 LinNum)

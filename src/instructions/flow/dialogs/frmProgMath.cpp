@@ -186,9 +186,10 @@ ConditionCaller* frmProgMath::caller() const
     return dynamic_cast<ConditionCaller*>(callerWindow_.data());
 }
 
-void frmProgMath::setEquation(const QString& equation)
+void frmProgMath::setRow(const QString& row)
 {
-    txtEQ_->setText(equation);
+    openedRow_ = row;
+    txtEQ_->setText(ReadEquation(row));
 }
 
 void frmProgMath::appendText(const QString& text)
@@ -318,6 +319,16 @@ void frmProgMath::btnDone_Click()
             opener->setCallerEnabled(true);
         }
         close();
+        return;
+    }
+    if (state().ViewCodeMode == -1) {
+        // View Code shows what is saved and downloaded, whatever the row holds.
+        settled_ = true;
+        DoneStatement view;
+        view.record = RebuildStatement({QString(TitleRow), openedRow_});
+        view.rows = QStringList{openedRow_};
+        view.formName = FormName;
+        finishStatement(view, DoneOption::RowsPlaced);
         return;
     }
     if (state().ModifyMode == -1 && state().JumpCondModify != -1)

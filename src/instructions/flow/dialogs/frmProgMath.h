@@ -28,8 +28,8 @@ public:
     void btnRemove_Click();
     void btnCntlrPara_Click();
 
-    // What the loader sets: the equation being changed.
-    void setEquation(const QString& equation);
+    // What the loader sets: the equation row being changed.
+    void setRow(const QString& row);
     // The operand picker's result, appended to the equation box.
     void appendText(const QString& text);
 
@@ -60,6 +60,8 @@ private:
     QPushButton* btnDone_ = nullptr;
     QPushButton* btnCancel_ = nullptr;
     QPointer<QWidget> callerWindow_;
+    // The row the loader opened, which View Code shows the code of.
+    QString openedRow_;
     // Program-list row of each listing entry (-1 when ADD placed none), and
     // of the title row the first ADD placed.
     std::vector<int> placedRows_;

@@ -195,6 +195,16 @@ TEST_F(EquationDialog, ReopenedRowIsReplacedAndTheTitleOpensNothing)
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(rows(), QStringList({Row::MainHeader, Title, "   ~C=C*2.", "   ~D=1.5.", Row::MainEnd}));
     EXPECT_EQ(shownCode(), "C=C*2");
+
+    // A stored row the builder would refuse still shows its code.
+    const QStringList unbalanced{Row::MainHeader, Title, "   ~A=[B.", Row::MainEnd};
+    setRows(unbalanced);
+    viewCode(2);
+    settle();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(rows(), unbalanced);
+    EXPECT_EQ(shownCode(), "A=[B");
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST_F(EquationDialog, ConditionModeHandsTheTextBackAndLeavesTheProgram)
@@ -246,4 +256,39 @@ TEST_F(EquationDialog, ClosingTheCallerClosesBuilderAndPicker)
     settle();
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(FindWidget<QWidget>("frmCntlrPara"), nullptr);
+}
+
+TEST_F(EquationDialog, ModifiedEquationWithUnbalancedBracketsLeavesTheRow)
+{
+    openProgram(4);
+    const QStringList equation{Row::MainHeader, Title, "   ~C=C*2.", Row::MainEnd};
+    setRows(equation);
+    reopen(2);
+    ASSERT_NE(dialog(), nullptr);
+    control<QLineEdit>(dialog(), "txtEQ")->setText("C=[C*2");
+    messages.answer(MsgResult::Yes);
+    click(dialog(), "btnDone");
+    settle();
+    EXPECT_EQ(messages.texts(), QStringList({"1 extra '[' bracket(s) !!!", "No equation is defined! Are you sure?"}));
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(rows(), equation);
+}
+
+TEST_F(EquationDialog, CancelInInsertModeTakesBackWhatItInserted)
+{
+    openProgram(4);
+    const QStringList program{Row::MainHeader, "#Label A", "#Label B", Row::MainEnd};
+    setRows(program);
+    Prog().InsertMode = -1;
+    Prog().InsertPointSet = -1;
+    Prog().InsertRow = 2;
+    frmProgMath* d = openFromPalette();
+    ASSERT_NE(d, nullptr);
+    add("A=1");
+    add("B=2");
+    EXPECT_EQ(rows(), QStringList({Row::MainHeader, "#Label A", Title, "   ~A=1.", "   ~B=2.", "#Label B",
+                                   Row::MainEnd}));
+    click(d, "btnCancel");
+    settle();
+    EXPECT_EQ(rows(), program);
 }
