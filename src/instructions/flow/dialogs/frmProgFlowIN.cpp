@@ -168,7 +168,7 @@ bool frmProgFlowIN::btnAdd_Click()
     btnDone_->show();
     btnCancel_->hide();
     const QString row = ListRow(*question);
-    if (state().ViewCodeMode != -1 && !model().AddMultLinToLis(QString(TitleRow), row, FormName))
+    if (!model().AddMultLinToLis(QString(TitleRow), row, FormName))
         return false;
     progList_->addItem(RowText(*question));
     codeList_->addItem(RebuildStatement({QString(TitleRow), row}).CmdText.mid(1));
@@ -230,6 +230,6 @@ void frmProgFlowIN::Form_Unload()
 {
     // Closed after an ADD without DONE: the rows added stay, with their record.
     state().LastMultiLineForm.clear();
-    if (!done_ && progList_->count() > 0 && state().ViewCodeMode != -1)
+    if (!done_ && progList_->count() > 0)
         model().seleEdit();
 }

@@ -225,19 +225,13 @@ bool frmProgMath::btnAdd_Click()
         message(*unbalanced);
         return false;
     }
-    const QString row = EquationRow(equation);
-    if (state().ViewCodeMode == -1) {
-        myList_->addItem(equation.toUpper());
-        placedRows_.push_back(-1);
-    } else {
-        const QStringList before = model().list().rows();
-        if (!model().AddMultLinToLis(QString(TitleRow), row, FormName))
-            return false;
-        myList_->addItem(equation.toUpper());
-        placedRows_.push_back(-1);
-        if (state().ModifyMode != -1)
-            notePlacedRows(before, model().list().rows());
-    }
+    const QStringList before = model().list().rows();
+    if (!model().AddMultLinToLis(QString(TitleRow), EquationRow(equation), FormName))
+        return false;
+    myList_->addItem(equation.toUpper());
+    placedRows_.push_back(-1);
+    if (state().ModifyMode != -1)
+        notePlacedRows(before, model().list().rows());
     state().JumpCondModify = 0;
     txtEQ_->setFocus();
     return true;
@@ -411,6 +405,6 @@ void frmProgMath::Form_Unload()
     // Whatever ends the builder ends its statement; closed without DONE or
     // CANCEL, the rows added stay, with their records.
     state().LastMultiLineForm.clear();
-    if (!settled_ && !placedRows_.empty() && state().ViewCodeMode != -1)
+    if (!settled_ && !placedRows_.empty())
         model().seleEdit();
 }
