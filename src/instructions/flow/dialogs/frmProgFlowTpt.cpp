@@ -34,6 +34,28 @@ const QString NeedsInput = QStringLiteral("Please select input port !!!");
 
 enum Types { Position = 0, Speed = 1, Clock = 2, Motion = 3, Input = 4 };
 
+// The controls each type leaves usable. The value boxes of the axes follow
+// their options wherever the options are enabled; the type's own frame
+// (motion, input, clock) is enabled for that type alone.
+enum class Units { Position, Speed, None };
+struct TypeState {
+    bool distanceFrames;        // the absolute and incremental frames with their buttons
+    bool axisFrame;
+    bool axisOptions;           // enabled (shown unless the check boxes are)
+    bool axisChecks;            // the axis and sequence check boxes instead of the options
+    Units units;                // the captions of the axes' unit labels
+    bool vectorLabel;           // enabled (on more than one axis)
+    const char* vectorCaption;  // "" keeps the caption
+    unsigned lines;             // Line1 to Line5 shown, bit 0 for Line1
+};
+constexpr TypeState TypeStates[5] = {
+    {true, true, true, false, Units::Position, false, " Vector  distance", 0},
+    {false, true, true, false, Units::Speed, true, " Vector  speed", 0},
+    {false, false, false, false, Units::None, false, "", 0},
+    {false, true, false, true, Units::None, false, "", 0b11010},
+    {false, false, false, false, Units::None, false, "", 0},
+};
+
 // The input list refills itself each time it drops down.
 class InputList : public QComboBox {
 public:
@@ -223,45 +245,44 @@ void frmProgFlowTpt::enableAxisBoxes()
 
 void frmProgFlowTpt::tripOpt_Click(int Index)
 {
+    const TypeState& type = TypeStates[qBound(0, Index, 4)];
     tripType_ = Index;
-    const bool position = Index == Position;
-    const bool speed = Index == Speed;
-    const bool motion = Index == Motion;
-    btnAbs_->setVisible(position);
-    btnIncr_->setVisible(position);
-    if (!position)
+    btnAbs_->setVisible(type.distanceFrames);
+    btnIncr_->setVisible(type.distanceFrames);
+    if (!type.distanceFrames)
         distMode_ = 0;
-    frAbs_->setEnabled(position);
-    frIncre_->setEnabled(position);
+    frAbs_->setEnabled(type.distanceFrames);
+    frIncre_->setEnabled(type.distanceFrames);
     for (QRadioButton* option : absOpt_)
         option->setEnabled(false);
     for (QRadioButton* option : incrOpt_)
         option->setEnabled(false);
-    frAxis_->setEnabled(position || speed || motion);
+    frAxis_->setEnabled(type.axisFrame);
     for (int axis = 0; axis < 4; ++axis) {
         const bool present = axis <= maxAxis();
-        axisOpt_[std::size_t(axis)]->setVisible(!motion);
-        axisOpt_[std::size_t(axis)]->setEnabled(present && (position || speed));
-        unitLbl_[std::size_t(axis)]->setText(!present ? unitLbl_[std::size_t(axis)]->text()
-                                             : position ? posUnit_[std::size_t(axis)]
-                                             : speed    ? speedUnit_[std::size_t(axis)]
-                                                        : QString());
-        axisChk_[std::size_t(axis)]->setVisible(motion);
-        axisChk_[std::size_t(axis)]->setEnabled(motion && present);
+        axisOpt_[std::size_t(axis)]->setVisible(!type.axisChecks);
+        axisOpt_[std::size_t(axis)]->setEnabled(present && type.axisOptions);
+        if (present)
+            unitLbl_[std::size_t(axis)]->setText(type.units == Units::Position ? posUnit_[std::size_t(axis)]
+                                                 : type.units == Units::Speed  ? speedUnit_[std::size_t(axis)]
+                                                                               : QString());
+        axisChk_[std::size_t(axis)]->setVisible(type.axisChecks);
+        axisChk_[std::size_t(axis)]->setEnabled(type.axisChecks && present);
     }
     enableAxisBoxes();
-    axisChk_[4]->setVisible(motion);
-    axisChk_[4]->setEnabled(motion);
+    axisChk_[4]->setVisible(type.axisChecks);
+    axisChk_[4]->setEnabled(type.axisChecks);
     txtValue_[4]->setEnabled(false);
     unitLbl_[4]->setEnabled(false);
-    if (speed)
+    if (type.units == Units::Speed)
         unitLbl_[4]->setText(speedUnit_[0]);
-    vecLbl_->setVisible(!motion);
-    vecLbl_->setEnabled(speed && maxAxis() > 0);
-    vecLbl_->setText(speed ? QStringLiteral(" Vector  speed") : QStringLiteral(" Vector  distance"));
+    vecLbl_->setVisible(!type.axisChecks);
+    vecLbl_->setEnabled(type.vectorLabel && maxAxis() > 0);
+    if (*type.vectorCaption)
+        vecLbl_->setText(QString::fromLatin1(type.vectorCaption));
     for (int i = 0; i < 5; ++i)
-        lines_[std::size_t(i)]->setVisible(motion && (i == 1 || i == 3 || i == 4));
-    frMot_->setEnabled(motion);
+        lines_[std::size_t(i)]->setVisible(type.lines & (1u << i));
+    frMot_->setEnabled(Index == Motion);
     frInp_->setEnabled(Index == Input);
     frClk_->setEnabled(Index == Clock);
 }

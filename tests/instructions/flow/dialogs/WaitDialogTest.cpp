@@ -320,3 +320,67 @@ TEST_F(WaitDialog, EveryFormReopenedAndDoneUnchangedGivesItsRowsBack)
     }
     EXPECT_TRUE(messages.shown().isEmpty());
 }
+
+TEST_F(WaitDialog, EachTypeLeavesItsControls)
+{
+    struct Case {
+        const char* type;
+        bool absoluteButton;
+        bool axisOption;
+        bool axisCheck;
+        bool vectorLabel;
+        const char* vectorCaption;
+        const char* unit;
+        const char* frame;  // the one of frMot, frInp, frClk enabled, or ""
+    };
+    const Case cases[] = {
+        {"tripOpt(0)", true, true, false, false, " Vector  distance", "in", ""},
+        {"tripOpt(1)", false, true, false, true, " Vector  speed", "in/s", ""},
+        {"tripOpt(2)", false, false, false, false, " Vector  speed", "", "frClk"},
+        {"tripOpt(3)", false, false, true, false, " Vector  speed", "", "frMot"},
+        {"tripOpt(4)", false, false, false, false, " Vector  speed", "", "frInp"},
+    };
+    openFourAxes();
+    frmProgFlowTpt* d = openDialog();
+    ASSERT_NE(d, nullptr);
+    for (const Case& c : cases) {
+        click(d, c.type);
+        EXPECT_EQ(control<QWidget>(d, "btnAbs")->isVisible(), c.absoluteButton) << c.type;
+        EXPECT_EQ(control<QWidget>(d, "axisOpt(1)")->isEnabled() && control<QWidget>(d, "axisOpt(1)")->isVisible(),
+                  c.axisOption)
+            << c.type;
+        EXPECT_EQ(control<QWidget>(d, "axisChk(1)")->isVisible(), c.axisCheck) << c.type;
+        EXPECT_EQ(control<QWidget>(d, "axisChk(4)")->isVisible(), c.axisCheck) << c.type;
+        EXPECT_EQ(control<QWidget>(d, "Line2")->isVisible(), c.axisCheck) << c.type;
+        EXPECT_EQ(control<QWidget>(d, "vecLbl")->isEnabled(), c.vectorLabel) << c.type;
+        EXPECT_EQ(text(d, "vecLbl"), c.vectorCaption) << c.type;
+        EXPECT_EQ(text(d, "unitLbl(1)"), c.unit) << c.type;
+        for (const char* frame : {"frMot", "frInp", "frClk"})
+            EXPECT_EQ(control<QWidget>(d, frame)->isEnabled(), QLatin1String(frame) == QLatin1String(c.frame))
+                << c.type << frame;
+    }
+    EXPECT_EQ(d->tripType(), 4);
+    EXPECT_EQ(d->distMode(), 0);
+    click(d, "tripOpt(0)");
+    d->btnIncr_Click();
+    EXPECT_EQ(d->distMode(), 2);
+    EXPECT_TRUE(control<QWidget>(d, "incrOpt(2)")->isEnabled());
+    EXPECT_TRUE(control<QWidget>(d, "Line3")->isVisible());
+    EXPECT_FALSE(control<QWidget>(d, "absOpt(0)")->isEnabled());
+    click(d, "incrOpt(2)");
+    EXPECT_TRUE(control<QWidget>(d, "txtValue(4)")->isEnabled());
+    EXPECT_FALSE(control<QWidget>(d, "txtValue(0)")->isEnabled());
+}
+
+TEST_F(WaitDialog, OneAxisOffersNoVectorTrippoint)
+{
+    openProgram(1);
+    setRows({Row::MainHeader, Row::MainEnd});
+    frmProgFlowTpt* d = openDialog();
+    ASSERT_NE(d, nullptr);
+    d->btnIncr_Click();
+    EXPECT_FALSE(control<QWidget>(d, "incrOpt(2)")->isEnabled());
+    click(d, "tripOpt(1)");
+    EXPECT_FALSE(control<QWidget>(d, "vecLbl")->isEnabled());
+    EXPECT_FALSE(control<QWidget>(d, "axisOpt(1)")->isEnabled());
+}
