@@ -39,8 +39,8 @@ frmProgFlowIN::frmProgFlowIN(ProgramModel& model)
     txtPrompt_->setMaxLength(40);
     txtPrompt_->setRule([this](const QString& typed) {
         QString warning;
-        const QString text = ReservedSigns::Checked(InputFilter::FreeText(typed), 32,
-                                                    QStringLiteral("Maximum 32 characters for variable input prompt !!!"), warning);
+        const QString tooLong = QStringLiteral("Maximum 32 characters for variable input prompt !!!");
+        const QString text = ReservedSigns::Checked(InputFilter::FreeText(typed), 32, tooLong, warning);
         if (!warning.isEmpty())
             message(warning);
         return text;

@@ -136,7 +136,8 @@ frmProgFlowTpt::frmProgFlowTpt(ProgramModel& model)
     for (int i = 0; i < 4; ++i) {
         const QString letter(QChar(u"XYZW"[i]));
         axisOpt_[std::size_t(i)] =
-            control<QRadioButton>(frAxis_, QStringLiteral("axisOpt(%1)").arg(i), letter, {120, 240 + i * 330, 555, 285});
+            control<QRadioButton>(frAxis_, QStringLiteral("axisOpt(%1)").arg(i), letter,
+                                  {120, 240 + i * 330, 555, 285});
         connect(axisOpt_[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { axisOpt_Click(i); });
         axisChk_[std::size_t(i)] =
             control<QCheckBox>(frAxis_, QStringLiteral("axisChk(%1)").arg(i), letter, {120, 240 + i * 330, 555, 285});

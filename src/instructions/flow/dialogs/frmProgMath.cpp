@@ -109,7 +109,8 @@ frmProgMath::frmProgMath(ProgramModel& model)
         }
     for (int i = 0; i < 12; ++i) {
         const Function& function = Functions[i];
-        QPushButton* button = addButton(this, QStringLiteral("btnFunc(%1)").arg(i), QString::fromLatin1(function.caption),
+        QPushButton* button = addButton(this, QStringLiteral("btnFunc(%1)").arg(i),
+                                        QString::fromLatin1(function.caption),
                                         {3360 + (i % 2) * 1620, 780 + (i / 2) * 375, 1560, 315});
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this, [this, function] {

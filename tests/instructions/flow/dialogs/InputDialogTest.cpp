@@ -174,5 +174,6 @@ TEST_F(InputDialog, ReopenAndViewCode)
     EXPECT_EQ(rows(), program);
     EXPECT_EQ(shownCode(), "IN {P2} \"GO->\",ABSPZ\nPAZ=ABSPZ*SFZ");
     EXPECT_EQ(recordAt(1).CmdText,
-              "%\\IN \"SPEED->\",V1\r\n\\IN {P2} \"GO->\",ABSPZ\r\nPAZ=ABSPZ*SFZ\r\n\\IN \"A->\",VACC\r\nVA=VACC*SFV\r\n");
+              "%\\IN \"SPEED->\",V1\r\n\\IN {P2} \"GO->\",ABSPZ\r\nPAZ=ABSPZ*SFZ\r\n"
+              "\\IN \"A->\",VACC\r\nVA=VACC*SFV\r\n");
 }
