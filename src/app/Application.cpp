@@ -4,6 +4,7 @@
 #include "core/CoreRegistration.h"
 #include "instructions/flow/dialogs/FlowKinds.h"
 #include "instructions/config/dialogs/ConfigurationKinds.h"
+#include "instructions/flow/dialogs/FlowConditionKinds.h"
 #include "instructions/motion/dialogs/AxisMoveKinds.h"
 #include "instructions/motion/dialogs/MotionStatementKinds.h"
 #include "instructions/motion/dialogs/VectorMoveKinds.h"
@@ -34,4 +35,5 @@ void RegisterApplication()
     RegisterMotionStatements(Kinds());
     RegisterTwoLetterSource(Kinds());
     RegisterConfiguration(Kinds());
+    RegisterFlowConditions(Kinds());
 }

@@ -15,6 +15,16 @@ QString WithoutControlCharacters(const QString& text)
     return result;
 }
 
+QString FreeText(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (QChar ch : text)
+        if (ch.unicode() >= 32 && ch != u'~' && ch != u'\\')
+            result += ch;
+    return result.toUpper();
+}
+
 namespace {
 
 bool isLetter(QChar ch)

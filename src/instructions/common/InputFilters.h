@@ -12,6 +12,11 @@ namespace InputFilter {
 // The text without its control characters (codes below 32).
 QString WithoutControlCharacters(const QString& text);
 
+// Free text that ends up inside a row (an equation, a condition, a message,
+// a prompt), in capitals: no control character, no "~" and no backslash, which the
+// list and the program file take for row marks.
+QString FreeText(const QString& text);
+
 // A text that names a variable ("@", leading blanks aside) cut after the
 // name: a letter, then letters and digits. "@x;bg" gives "@x", "@;" gives "@";
 // no other character of a typed or pasted name reaches the code.

@@ -70,7 +70,7 @@ const std::vector<DispatchTest>& DispatchTests()
         {59, {{W("#Configure Sampling")}, {}, {}}, R::Words, L::LoadProgServoLR},
         {60, {{W("~_")}, {}, {}}, R::Words, L::LoadProgMath},
         {61, {{W("#PRINT")}, {}, {}}, R::Words, L::LoadProgFlowMG},
-        {62, {{W("#Clear S")}, {}, {}}, R::Words, L::LoadProgFlowClrScrn},
+        {62, {{W("#Clear VXL"), W("#Clear Pendra")}, {}, {}}, R::Words, L::LoadProgFlowClrScrn},
         {63, {{W("#Input interrupt")}, {}, {}}, R::Words, L::LoadProgFlowII},
         {64, {{}, {}, {W("when input")}}, R::JumpExpression, L::LoadProgFlowJP},
         {65, {{W("#Jump to label"), W("#Call Subroutine")}, {}, {W("if")}}, R::JumpInput, L::LoadProgFlowJPBasic},

@@ -70,6 +70,7 @@ TEST(InputFilters, VariableNamesStopAtTheFirstCharacterThatCannotContinueThem)
 TEST(InputFilters, PiecesOnTheirOwn)
 {
     EXPECT_EQ(WithoutControlCharacters("a\rb\nc\x11" "d\te"), "abcde");
+    EXPECT_EQ(FreeText("a~b\\c\r\x11" "d @in[1] & x"), "ABCD @IN[1] & X");
     EXPECT_EQ(CutBeforeLetters("1E5"), "1");
     EXPECT_EQ(CutToNumber("2.5.1x"), "2.5.1");
     EXPECT_EQ(DropStrayLastCharacter("  "), "  ");
