@@ -3,6 +3,7 @@
 #include "core/link/LinePolling.h"
 #include "core/link/LinkRoutines.h"
 #include "core/link/MainPort.h"
+#include "core/platform/MessageBox.h"
 #include "core/platform/Wait.h"
 #include "core/state/AppState.h"
 #include "core/text/Latin1.h"
@@ -24,6 +25,8 @@ bool MainPortLink::live() const
 
 void MainPortLink::write(const QString& text)
 {
+    if (!live())
+        return;
     linepoll::WriteBytes(MainPort(), ToLatin1(text));
 }
 
@@ -82,7 +85,9 @@ WaitResult WaitForInput(TeachLink& link, int input)
     }
 }
 
-QString NotRespondingText()
+void StopUnanswered(TeachLink& link)
 {
-    return "Controller is not responding, motion is stopped !!!";
+    link.send("ST");
+    MsgBox("Controller is not responding, motion is stopped !!!", MsgButtons::Ok, MsgIcon::Information,
+           "Teach Motion Message");
 }

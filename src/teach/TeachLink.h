@@ -62,5 +62,6 @@ WaitResult WaitForMotionEnd(TeachLink& link, const MotionPoll& poll);
 // controller: met at once.
 WaitResult WaitForInput(TeachLink& link, int input);
 
-// The message of a poll left without reply.
-QString NotRespondingText();
+// The end of a move or call whose poll was left without reply: "ST" and
+// the message "Controller is not responding, motion is stopped !!!".
+void StopUnanswered(TeachLink& link);
