@@ -213,6 +213,8 @@ private:
     double lastArcStart_ = 0;
     double lastArcSweep_ = 0;
 
+    // From DONE until playback is left: the bars only show values.
+    bool playback_ = false;
     MainPortLink link_;
     bool stopFlag_ = false;
     bool closePending_ = false;

@@ -100,7 +100,7 @@ void frmTeachByMouse::moveTeach_Change(int Index)
 {
     const int value = moveTeach_[Index]->value();
     txtTeach_[Index]->setText(QString::number(value));
-    if (cmdReplay_[2]->isEnabled())
+    if (playback_)
         return;
     TeachState& teach = Teach();
     if (Index == 0)
@@ -117,7 +117,7 @@ void frmTeachByMouse::moveTeach_Change(int Index)
 
 void frmTeachByMouse::txtTeach_KeyDown(int Index, int KeyCode)
 {
-    if (cmdReplay_[2]->isEnabled())
+    if (playback_)
         return;
     if (KeyCode == Qt::Key_Return || KeyCode == Qt::Key_Enter) {
         // Only a whole number within the row's range reaches the bar.
@@ -241,6 +241,7 @@ void frmTeachByMouse::cmdTeach_Click(int Index)
         frmWait::ShowFor(this, [this] { showStepCount(); });
         break;
     case 5:
+        playback_ = true;
         Frame1_->show();
         for (QPushButton* playback : cmdReplay_)
             playback->setEnabled(true);

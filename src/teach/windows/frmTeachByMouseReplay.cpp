@@ -94,6 +94,7 @@ void frmTeachByMouse::replayTeach(int Index)
 
 void frmTeachByMouse::leavePlayback()
 {
+    playback_ = false;
     replayPT_->setText("0");
     for (QPushButton* teaching : cmdTeach_)
         teaching->setEnabled(true);
