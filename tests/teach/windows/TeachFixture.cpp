@@ -41,6 +41,8 @@ void TeachTest::click(const QString& name)
     ASSERT_TRUE(control) << name.toStdString();
     ASSERT_TRUE(control->isEnabled()) << name.toStdString();
     control->click();
+    // A dialog the click closed is gone before the next control is looked up.
+    settle();
 }
 
 QLineEdit* TeachTest::box(const QString& name)
