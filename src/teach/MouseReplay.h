@@ -12,21 +12,27 @@
 
 #include <array>
 
-class MouseReplaySink {
+// What a playback shows of its progress in either teach window.
+class ReplaySink {
 public:
-    virtual ~MouseReplaySink() = default;
+    virtual ~ReplaySink() = default;
     // The bars show a step's speeds (0 for a wait or output); the window
     // then handles its pending input.
     virtual void showSpeeds(double speed, double accel, double decel) = 0;
-    // Draws from the pen to the step's position and moves the pen there.
-    virtual void lineTo(const std::array<float, 4>& position) = 0;
-    // Draws the step's arc from the pen and moves the pen to its end.
-    virtual void arcFromPen(const TeachStep& step) = 0;
     // The step display: the entry's number counted from 1.
     virtual void showEntry(int number) = 0;
 };
 
-enum class ReplayEnd { Done, Stopped, NoReply };
+class MouseReplaySink : public ReplaySink {
+public:
+    // Draws from the pen to the step's position and moves the pen there.
+    virtual void lineTo(const std::array<float, 4>& position) = 0;
+    // Draws the step's arc from the pen and moves the pen to its end.
+    virtual void arcFromPen(const TeachStep& step) = 0;
+};
+
+// Refused: the call ended at a step it cannot replay, with its message.
+enum class ReplayEnd { Done, Stopped, NoReply, Refused };
 
 struct ReplayAxes {
     std::array<float, 4> setupScale{};

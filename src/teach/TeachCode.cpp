@@ -2,8 +2,6 @@
 
 #include "teach/TeachNumbers.h"
 
-#include <QStringList>
-
 #include <algorithm>
 
 namespace {
@@ -15,31 +13,11 @@ QString axisLetters(int maxAxisIndex)
     return QString(AxisLetters).left(std::clamp(maxAxisIndex, 0, 3) + 1);
 }
 
-// Writes the speed, acceleration and deceleration lines of a step whose
-// user-unit values differ from those last written.
-class SpeedLines {
-public:
-    SpeedLines(const char* speed, const char* accel, const char* decel, bool single)
-        : mnemonics_{speed, accel, decel}, single_(single)
-    {
-    }
-    void write(QString& text, const TeachStep& step, float scale)
-    {
-        const std::array<float, 3> values{step.Speed, step.Accel, step.Decel};
-        for (int i = 0; i < 3; ++i) {
-            if (values[i] == last_[i])
-                continue;
-            last_[i] = values[i];
-            const double counts = teach::Counts(values[i], scale);
-            text += mnemonics_[i] + (single_ ? teach::DownSingle(counts) : teach::Down(counts)) + "\r\n";
-        }
-    }
-
-private:
-    std::array<QString, 3> mnemonics_;
-    bool single_;
-    std::array<float, 3> last_{};
-};
+void writeSpeeds(QString& text, SpeedLines& speeds, const TeachStep& step, float scale)
+{
+    for (const QString& line : speeds.changed(step, scale))
+        text += line + "\r\n";
+}
 
 bool writeWaitOrOutput(QString& text, const TeachStep& step, StepKind kind)
 {
@@ -57,6 +35,24 @@ bool writeWaitOrOutput(QString& text, const TeachStep& step, StepKind kind)
 }
 
 } // namespace
+
+SpeedLines::SpeedLines(const std::array<const char*, 3>& mnemonics, Form form)
+    : mnemonics_(mnemonics), form_(form)
+{
+}
+
+QStringList SpeedLines::changed(const TeachStep& step, float scale)
+{
+    const std::array<float, 3> values{step.Speed, step.Accel, step.Decel};
+    QStringList lines;
+    for (int i = 0; i < 3; ++i) {
+        if (values[i] == last_[i])
+            continue;
+        last_[i] = values[i];
+        lines << mnemonics_[i] + form_(teach::Counts(values[i], scale));
+    }
+    return lines;
+}
 
 TeachCodeInput CodeInputOf(const TeachState& teach, const std::array<float, 4>& setupScale, int maxAxisIndex)
 {
@@ -95,13 +91,13 @@ std::optional<QString> MouseTeachCode(const TeachCodeInput& input)
     const std::array<float, 4>& scale = input.setupScale;
     QString text;
     if (lastAxis == 0) {
-        SpeedLines speeds("SP", "AC", "DC", true);
+        SpeedLines speeds(AxisSpeeds, teach::DownSingle);
         for (int i = 0; i < input.count; ++i) {
             const TeachStep& step = input.steps[i];
             const StepKind kind = KindOfStep(step, lastAxis);
             if (writeWaitOrOutput(text, step, kind))
                 continue;
-            speeds.write(text, step, scale[0]);
+            writeSpeeds(text, speeds, step, scale[0]);
             text += "PA " + teach::Down(teach::Counts(step.Pos[0], scale[0])) + ";BGX;AMX\r\n";
         }
         return text;
@@ -109,7 +105,7 @@ std::optional<QString> MouseTeachCode(const TeachCodeInput& input)
 
     const float vectorScale = std::min(scale[0], scale[1]);
     const QString letters = axisLetters(lastAxis);
-    SpeedLines speeds("VS", "VA", "VD", false);
+    SpeedLines speeds(VectorSpeeds, teach::Down);
     std::array<double, 4> position{};
     bool firstLinear = true;
     bool modeWritten = false;
@@ -119,7 +115,7 @@ std::optional<QString> MouseTeachCode(const TeachCodeInput& input)
         const StepKind kind = KindOfStep(step, lastAxis);
         if (writeWaitOrOutput(text, step, kind))
             continue;
-        speeds.write(text, step, vectorScale);
+        writeSpeeds(text, speeds, step, vectorScale);
         if (kind == StepKind::Arc) {
             text += "VM XY\r\n" + teach::ArcScaleLine(scale[0], scale[1]) + "\r\n";
             text += "CR " + teach::Down(teach::Counts(step.ArcRadius, vectorScale)) + ","
@@ -164,7 +160,7 @@ std::optional<QString> JoystickTeachCode(const TeachCodeInput& input)
     const std::array<float, 4>& scale = input.setupScale;
     QString text;
     const bool oneAxis = lastAxis == 0;
-    SpeedLines speeds(oneAxis ? "SP" : "VS", oneAxis ? "AC" : "VA", oneAxis ? "DC" : "VD", oneAxis);
+    SpeedLines speeds(oneAxis ? AxisSpeeds : VectorSpeeds, oneAxis ? teach::DownSingle : teach::Down);
     const float vectorScale = std::max(scale[0], scale[1]);
     std::array<double, 2> position{};
     bool firstSegment = true;
@@ -174,11 +170,11 @@ std::optional<QString> JoystickTeachCode(const TeachCodeInput& input)
         if (writeWaitOrOutput(text, step, kind) || kind == StepKind::Arc)
             continue;
         if (oneAxis) {
-            speeds.write(text, step, scale[0]);
+            writeSpeeds(text, speeds, step, scale[0]);
             text += "PA " + teach::DownSingle(teach::Counts(step.Pos[0], scale[0])) + ";BGX;AMX\r\n";
             continue;
         }
-        speeds.write(text, step, vectorScale);
+        writeSpeeds(text, speeds, step, vectorScale);
         if (firstSegment) {
             text += "VM XY\r\n";
             position.fill(0);

@@ -7,6 +7,7 @@
 #include "teach/TeachState.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -29,6 +30,27 @@ std::optional<QString> JoystickTeachCode(const TeachCodeInput& input);
 // nothing for another value. Without CR LF.
 QString WaitLine(const TeachStep& step);
 QString OutputLine(int16_t output);
+
+// The speed, acceleration and deceleration lines of the steps of one
+// generation or playback call: a line for each value that differs from the
+// one last given (all start at 0), in the form given ("VS" + form(counts)).
+class SpeedLines {
+public:
+    using Form = QString (*)(double counts);
+    SpeedLines(const std::array<const char*, 3>& mnemonics, Form form);
+    QStringList changed(const TeachStep& step, float scale);
+    // The controller holds other speeds now: the next step gives its own.
+    void forget() { last_ = {}; }
+
+private:
+    std::array<const char*, 3> mnemonics_;
+    Form form_;
+    std::array<float, 3> last_{};
+};
+
+// The mnemonics of vector and of one-axis speeds.
+inline constexpr std::array<const char*, 3> VectorSpeeds{"VS", "VA", "VD"};
+inline constexpr std::array<const char*, 3> AxisSpeeds{"SP", "AC", "DC"};
 
 // The message of an empty table.
 QString NoMotionSegmentText();

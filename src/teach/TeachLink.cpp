@@ -48,6 +48,11 @@ bool MainPortLink::stopRequested() const
     return stopRequested_ && stopRequested_();
 }
 
+void MainPortLink::discardInput()
+{
+    FlushComm();
+}
+
 WaitResult WaitForMotionEnd(TeachLink& link, const MotionPoll& poll)
 {
     if (!link.live())

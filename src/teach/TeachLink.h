@@ -21,6 +21,8 @@ public:
     virtual void pause(int ms) = 0;
     // True once the window asked the running move or call to end.
     virtual bool stopRequested() const = 0;
+    // Drops whatever input waits on the line.
+    virtual void discardInput() = 0;
 
     // Writes one command followed by CR LF.
     void send(const QString& command) { write(command + "\r\n"); }
@@ -35,6 +37,7 @@ public:
     QString query(const QString& command) override;
     void pause(int ms) override;
     bool stopRequested() const override;
+    void discardInput() override;
 
 private:
     std::function<bool()> stopRequested_;
