@@ -97,6 +97,7 @@ frmTeachByMouse::frmTeachByMouse()
     buildWindow();
     SetControlHelpContextIds(this);
     PicScope_->setPressHandler([this](double x, double y) { PicScope_MouseDown(x, y); });
+    PicScope_->setMouseTracking(true);
 }
 
 void frmTeachByMouse::Form_Load()
@@ -233,6 +234,12 @@ void frmTeachByMouse::closeEvent(QCloseEvent* event)
         EnableSaveAndOpen();
     }
     event->accept();
+}
+
+void frmTeachByMouse::mousePressEvent(QMouseEvent* event)
+{
+    hidePanels();
+    CoreDialog::mousePressEvent(event);
 }
 
 bool frmTeachByMouse::eventFilter(QObject* watched, QEvent* event)

@@ -77,6 +77,8 @@ public:
 protected:
     void Form_Activate() override;
     void closeEvent(QCloseEvent* event) override;
+    // A click on the window's bare area hides the three panels.
+    void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

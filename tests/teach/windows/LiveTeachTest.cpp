@@ -116,6 +116,35 @@ TEST_F(LiveTeachTest, StopEndsAMoveThatNeverEnds)
     EXPECT_TRUE(FindWidget<QPushButton>("cmdTeach(2)")->isEnabled());
 }
 
+TEST_F(LiveTeachTest, SpeedBoxesTakeOnlyWholeNumbersInRangeAndSendEveryKey)
+{
+    scales(400, 1000);
+    openLive();
+    teach()->btnMotPara_Click();
+    type("txtTeach(0)", "3");
+    enter("txtTeach(0)");
+    EXPECT_EQ(sentLines(), (Lines{"VS0", "VS1200", "VS1200"}));
+    EXPECT_EQ(bar("moveTeach(0)")->value(), 3);
+    type("txtTeach(0)", "60");
+    enter("txtTeach(0)");
+    EXPECT_EQ(messages.texts().last(), "Speed out of range [0-50] !!!");
+    EXPECT_EQ(box("txtTeach(0)")->text(), "3");
+    EXPECT_EQ(sentLines(), (Lines{"VS1200", "VS1200", "VS1200"}));
+}
+
+TEST_F(LiveTeachTest, ClosingDuringAMoveClosesOnceTheMoveHasEnded)
+{
+    openLive();
+    speeds(4, 40, 40);
+    type("AxisPos(0)", "1");
+    sim().setVariable("_MOVEPOLLS", -1);
+    QTimer::singleShot(400, [] { teach()->close(); });
+    click("cmdTeach(2)");
+    settle();
+    EXPECT_FALSE(teach());
+    EXPECT_EQ(sentLines().back(), "RP");
+}
+
 TEST_F(LiveTeachTest, AnUnansweredPollStopsTheMove)
 {
     openLive();
