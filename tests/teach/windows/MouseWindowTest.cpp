@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -80,6 +81,46 @@ TEST_F(MouseWindowTest, WindowItemsOfWindowsNotBuiltLeaveItOpen)
     teach()->findChild<QAction*>("mnuJog")->trigger();
     EXPECT_FALSE(teach());
     EXPECT_TRUE(FindLoadedWindow("frmJog"));
+}
+
+TEST_F(MouseWindowTest, GoBackShowsTheChooserAgainWhileOffline)
+{
+    ASSERT_TRUE(openTeach());
+    teach()->findChild<QAction*>("mnuGoBack")->trigger();
+    settle();
+    EXPECT_FALSE(teach());
+    EXPECT_TRUE(FindLoadedWindow("frmCommErr"));
+}
+
+TEST_F(MouseWindowTest, AReopenedWindowTakesBackLimitsWithoutAZero)
+{
+    openReady();
+    limits(0, "10", "5");
+    teach()->close();
+    settle();
+    ASSERT_TRUE(openTeach());
+    EXPECT_EQ(box("txtScale(0)")->text(), "10");
+    EXPECT_EQ(text("Hscale(10)"), "10");
+    EXPECT_TRUE(FindWidget<ScopeCanvas>("PicScope")->isEnabled());
+    teach()->close();
+    settle();
+
+    Teach().TeachMaxX = 10;
+    Teach().TeachMinX = 0;
+    ASSERT_TRUE(openTeach());
+    EXPECT_EQ(box("txtScale(0)")->text(), "");
+    EXPECT_FALSE(FindWidget<ScopeCanvas>("PicScope")->isEnabled());
+    EXPECT_TRUE(FindWidget<QPushButton>("cmdTeach(2)")->isEnabled());
+    // Without a drawing scale an arc is made but neither drawn nor kept.
+    speeds(5, 50, 50);
+    const int before = Teach().ScopePathCount;
+    click("cmdTeach(3)");
+    type("Text1(5)", "1");
+    type("Text1(1)", "90");
+    click("btnGo");
+    click("cmdTeach(2)");
+    EXPECT_NEAR(y(), 1, 1e-9);
+    EXPECT_EQ(Teach().ScopePathCount, before);
 }
 
 TEST_F(MouseWindowTest, LimitsScaleTheDrawingAreaAndItsLabels)
