@@ -30,7 +30,7 @@
 
 namespace {
 
-const int ScaleLabelWidth = 33;
+const int ScaleLabelWidth = 32;
 const int BoxWidth = 56;
 
 QString indexed(const char* name, int index)
@@ -166,35 +166,36 @@ void frmTeachByMouse::buildMenus()
 
 QWidget* frmTeachByMouse::buildScopeArea(QWidget* parent)
 {
+    // Each scale label is centred on its grid line: the labels of X below
+    // the area, those of Y on its left, the units at the ends of the axes.
     auto* area = new QWidget(parent);
-    auto* grid = new QGridLayout(area);
-    grid->setHorizontalSpacing(2);
-    grid->setVerticalSpacing(2);
+    PicScope_ = new ScopeCanvas(area);
+    const int width = PicScope_->width();
+    const int height = PicScope_->height();
+    const int labelHeight = 14;
+    const int left = ScaleLabelWidth + 8;
+    const int top = labelHeight + labelHeight / 2;
+    // The X labels stand below the lowest Y label.
+    const int below = top + height + labelHeight / 2 + 1;
+    PicScope_->move(left, top);
     unitLbl_[5] = label(QString(), "unitLbl(5)", area);
-    grid->addWidget(unitLbl_[5], 0, 0, Qt::AlignRight);
-    auto* vertical = new QVBoxLayout;
-    vertical->setSpacing(0);
-    // The smallest Y stands at the bottom.
-    for (int i = 10; i >= 0; --i) {
+    unitLbl_[5]->setGeometry(0, 0, left, labelHeight);
+    unitLbl_[5]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int i = 0; i <= 10; ++i) {
         Vscale_[i] = label(QString(), indexed("Vscale", i), area);
         Vscale_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Vscale_[i]->setFixedSize(ScaleLabelWidth + 6, 24);
-        vertical->addWidget(Vscale_[i]);
-    }
-    grid->addLayout(vertical, 1, 0);
-    PicScope_ = new ScopeCanvas(area);
-    grid->addWidget(PicScope_, 1, 1, Qt::AlignTop);
-    auto* horizontal = new QHBoxLayout;
-    horizontal->setSpacing(0);
-    for (int i = 0; i <= 10; ++i) {
+        const int centre = top + height - (height * i) / 10;
+        Vscale_[i]->setGeometry(0, centre - labelHeight / 2, left - 4, labelHeight);
         Hscale_[i] = label(QString(), indexed("Hscale", i), area);
         Hscale_[i]->setAlignment(Qt::AlignCenter);
-        Hscale_[i]->setFixedWidth(ScaleLabelWidth);
-        horizontal->addWidget(Hscale_[i]);
+        const int middle = left + (width * i) / 10;
+        Hscale_[i]->setGeometry(middle - ScaleLabelWidth / 2, below, ScaleLabelWidth, labelHeight);
     }
-    grid->addLayout(horizontal, 2, 1, 1, 2);
     unitLbl_[4] = label(QString(), "unitLbl(4)", area);
-    grid->addWidget(unitLbl_[4], 3, 1, Qt::AlignRight);
+    unitLbl_[4]->setGeometry(left + width - 40, below + labelHeight, 40 + ScaleLabelWidth / 2,
+                             labelHeight);
+    unitLbl_[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    area->setFixedSize(left + width + ScaleLabelWidth / 2 + 1, below + 2 * labelHeight);
     return area;
 }
 
