@@ -129,16 +129,18 @@ void frmTeachByMouse::Form_Load()
     if (lastAxis == 0)
         for (QLabel* scale : Vscale_)
             scale->setEnabled(false);
-    const auto restore = [this](int axis, double maximum, double minimum) {
-        if (maximum == 0 || minimum == 0)
+    const auto restore = [this](int axis, bool bothSet, const QString& maximum, const QString& minimum) {
+        if (!bothSet)
             return;
-        txtScale_[axis]->setText(Basic::DoubleText(maximum));
-        txtScale_[axis + 4]->setText(Basic::DoubleText(minimum));
+        txtScale_[axis]->setText(maximum);
+        txtScale_[axis + 4]->setText(minimum);
         txtScale_KeyDown(axis, Qt::Key_Return);
     };
-    restore(0, teach.TeachMaxX, teach.TeachMinX);
+    restore(0, teach.TeachMaxX != 0 && teach.TeachMinX != 0, Basic::DoubleText(teach.TeachMaxX),
+            Basic::DoubleText(teach.TeachMinX));
     if (lastAxis >= 1)
-        restore(1, teach.TeachMaxY, teach.TeachMinY);
+        restore(1, teach.TeachMaxY != 0 && teach.TeachMinY != 0, Basic::DoubleText(teach.TeachMaxY),
+                Basic::SingleText(teach.TeachMinY));
 
     for (int axis = 0; axis <= lastAxis; ++axis) {
         const UnitNames unit = unitOf(axis);
@@ -229,8 +231,6 @@ void frmTeachByMouse::closeEvent(QCloseEvent* event)
         prog.ModifyMode = 0;
         prog.InsertMode = 0;
         prog.InsertPointSet = 0;
-        if (App().FormHandover == -1)
-            App().FormHandover = 0;
         EnableSaveAndOpen();
     }
     event->accept();
