@@ -4,7 +4,10 @@
 
 #include "support/FindWidget.h"
 #include "teach/TeachState.h"
+#include "core/state/AppState.h"
 #include "teach/windows/frmTeachByMouse.h"
+#include "teach/windows/frmTeachOutput.h"
+#include "teach/windows/frmWait.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -149,6 +152,26 @@ TEST_F(TeachDialogsTest, OutputDialogWritesChannelsAndBytes)
     type("portVal", "300");
     EXPECT_EQ(messages.texts().last(), "Please specify value within a byte number range (0~255) !!!");
     EXPECT_EQ(box("portVal")->text(), "0");
+}
+
+TEST_F(TeachDialogsTest, TheJoystickWindowsDialogsRaiseItsCounts)
+{
+    // Any window stands in for the joystick window here.
+    QWidget joystick;
+    frmWait::ShowForJoystick(&joystick);
+    EXPECT_EQ(App().ActiveFormName, "frmWaitJS");
+    ASSERT_TRUE(FindWidget("frmWaitJS"));
+    click("cmdBtn(0)");
+    EXPECT_EQ(Teach().JoystickWaitCount, 1);
+    EXPECT_EQ(entry(0).WaitInput, -1);
+
+    joystick.setEnabled(false);
+    frmTeachOutput::ShowFor(&joystick, true);
+    click("cmdBtn(0)");
+    EXPECT_EQ(Teach().JoystickOutputCount, 1);
+    EXPECT_EQ(entry(1).Output, 1);
+    EXPECT_TRUE(joystick.isEnabled());
+    EXPECT_EQ(Teach().TeachStepCount, 2);
 }
 
 TEST_F(TeachDialogsTest, AFullTableTakesNoMoreSteps)
