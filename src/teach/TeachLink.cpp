@@ -62,6 +62,8 @@ WaitResult WaitForMotionEnd(TeachLink& link, const MotionPoll& poll)
             return WaitResult::Stopped;
         link.write(QString("FLAG=1\r\nFLAG=") + poll.expression + "\r\n");
         link.pause(poll.pauseBeforeQuery);
+        if (link.stopRequested())
+            return WaitResult::Stopped;
         const QString reply = link.query("FLAG=?");
         if (reply.isEmpty())
             return WaitResult::NoReply;
@@ -80,6 +82,8 @@ WaitResult WaitForInput(TeachLink& link, int input)
             return WaitResult::Stopped;
         link.send("INP=@IN[" + QString::number(std::abs(input)) + "]");
         link.pause(200);
+        if (link.stopRequested())
+            return WaitResult::Stopped;
         const QString reply = link.query("INP=?");
         if (reply.isEmpty())
             return WaitResult::NoReply;

@@ -107,7 +107,8 @@ TEST_F(LiveTeachTest, StopEndsAMoveThatNeverEnds)
     pressDuringWait("cmdTeach(1)", &othersLocked);
     click("cmdTeach(2)");
     EXPECT_TRUE(othersLocked);
-    const Lines lines = sentLines();
+    // Nothing is asked after the stop but the position.
+    const Lines lines = sentLines(true);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "ST");
     EXPECT_EQ(lines.back(), "RP");
