@@ -3,6 +3,7 @@
 #include "TeachFixture.h"
 
 #include "support/FindWidget.h"
+#include "support/LayoutCheck.h"
 #include "teach/TeachState.h"
 #include "core/state/AppState.h"
 #include "teach/windows/frmTeachByMouse.h"
@@ -172,6 +173,26 @@ TEST_F(TeachDialogsTest, TheJoystickWindowsDialogsRaiseItsCounts)
     EXPECT_EQ(entry(1).Output, 1);
     EXPECT_TRUE(joystick.isEnabled());
     EXPECT_EQ(Teach().TeachStepCount, 2);
+}
+
+TEST_F(TeachDialogsTest, TheWindowWithItsPanelsAndTheDialogsKeepTheLayoutRule)
+{
+    limits(0, "1000000", "-1000000");
+    limits(1, "2", "-2");
+    teach()->btnPosLmt_Click();
+    teach()->btnMotPara_Click();
+    teach()->btnPlayback_Click();
+    EXPECT_EQ(LayoutProblems(teach()).join('\n').toStdString(), "");
+    click("cmdTeach(3)");
+    click("cmdTeach(4)");
+    click("btnOutput");
+    for (const char* name : {"frmTeachCir", "frmWait", "frmTeachOutput"}) {
+        QWidget* dialog = FindWidget(name);
+        ASSERT_TRUE(dialog) << name;
+        EXPECT_EQ(LayoutProblems(dialog).join('\n').toStdString(), "") << name;
+    }
+    click("btnOpt(1)");
+    EXPECT_EQ(LayoutProblems(FindWidget("frmTeachOutput")).join('\n').toStdString(), "");
 }
 
 TEST_F(TeachDialogsTest, AFullTableTakesNoMoreSteps)
