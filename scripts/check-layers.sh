@@ -4,7 +4,7 @@
 #   core/text, core/state, core/platform, core/link, core/help   platform and link
 #   core/shell     what every window needs of the shell, without the frame
 #   core           start-up, connect sequence, frame, chooser: names no feature
-#   program/model, program/files, setup (not its dialogs/), tools/state, tools/rules,
+#   program/model, program/files, setup (not its dialogs/), tools/state, tools/rules, teach (not its windows/),
 #                  jog/rules, catalogue and the wording modules of instructions/<family>/:
 #                  logic without widgets
 #   features       program windows, tools, instruction dialogs, the windows to come
@@ -39,7 +39,7 @@ rule "$feature_dirs" '^#include "core/[A-Za-z]+\.h"' \
   "features reach the frame and the chooser only through the shell"
 rule "core $feature_dirs" '^#include "app/' \
   "only main.cpp includes the composition root"
-rule "core/text core/state core/link core/platform program/model program/files setup/* tools/state tools/rules jog/rules" "$no_widgets" \
+rule "core/text core/state core/link core/platform program/model program/files setup/* tools/state tools/rules jog/rules teach/*" "$no_widgets" \
   "logic without widgets"
 wording_dirs=$(find instructions -mindepth 1 -maxdepth 1 -type d ! -name common | sort | sed 's|$|/*|' | paste -sd' ' -)
 rule "$wording_dirs" "$no_widgets" \

@@ -1,5 +1,6 @@
 #include "sim/CommandTable.h"
 
+#include "sim/MotionStatus.h"
 #include "sim/ProgramThreads.h"
 #include "sim/StatusCommands.h"
 
@@ -178,6 +179,7 @@ std::string CommandTable::executeOne(const std::string& command)
         return reject();
     const auto handler = handlers_.find(mnemonic);
     const std::string operands = trim(command.substr(2));
+    NoteMotion(state_, mnemonic, operands);
     if (std::optional<std::string> status = StatusCommand(state_, mnemonic, operands))
         return *status;
     if (handler == handlers_.end())
@@ -211,6 +213,10 @@ std::string CommandTable::variable(const std::string& name, const std::string& v
     }
     if (const std::optional<double> v = number(value)) {
         state_.numbers[name] = *v;
+        return ":";
+    }
+    if (const std::optional<double> polled = PolledValue(state_, value)) {
+        state_.numbers[name] = *polled;
         return ":";
     }
     if (const auto source = state_.numbers.find(value); source != state_.numbers.end()) {

@@ -16,6 +16,7 @@
 #include "program/texteditor/EditorRegistration.h"
 #include "program/transfer/TransferLink.h"
 #include "setup/dialogs/SetupRegistration.h"
+#include "teach/windows/TeachRegistration.h"
 #include "tools/ToolWindows.h"
 
 void RegisterApplication()
@@ -29,6 +30,7 @@ void RegisterApplication()
     RegisterProgramFind();
     RegisterTextEditor();
     RegisterSetup();
+    RegisterTeach();
     RegisterVectorMoves(Kinds());
     RegisterAxisMoves(Kinds());
     RegisterFlowStatements(Kinds());

@@ -71,3 +71,26 @@ ModuleFileRead ReadModuleFile(const QString& path)
         return ModuleFileRead();
     return ModuleFileOf(file.readAll());
 }
+
+namespace {
+
+ItemListWriter moduleWriter(const QString& path, const QString& code)
+{
+    ItemListWriter writer;
+    writer.addText(FileEditorText::ModuleHeader).endWrite();
+    writer.addText(path).endWrite();
+    writer.addText(code).endWrite();
+    return writer;
+}
+
+} // namespace
+
+QByteArray ModuleFileBytes(const QString& path, const QString& code)
+{
+    return moduleWriter(path, code).bytes();
+}
+
+bool WriteModuleFile(const QString& path, const QString& code)
+{
+    return moduleWriter(path, code).save(path);
+}

@@ -33,3 +33,10 @@ struct ModuleFileRead {
 ModuleFileRead ModuleFileOf(const QByteArray& bytes);
 // Reads a module file (see ModuleFileOf); CannotOpen when it cannot be opened.
 ModuleFileRead ReadModuleFile(const QString& path);
+
+// The module file the teach windows write: the header, the path itself and
+// the code (which holds no double quote), each a quoted item ended by CR LF.
+QByteArray ModuleFileBytes(const QString& path, const QString& code);
+// Writes it as the whole file through QSaveFile; false when that failed, the
+// old file then being left whole.
+bool WriteModuleFile(const QString& path, const QString& code);

@@ -1,0 +1,102 @@
+#include "teach/TeachLink.h"
+
+#include "core/link/LinePolling.h"
+#include "core/link/LinkRoutines.h"
+#include "core/link/MainPort.h"
+#include "core/platform/MessageBox.h"
+#include "core/platform/Wait.h"
+#include "core/state/AppState.h"
+#include "core/text/Latin1.h"
+#include "core/text/NumberValue.h"
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+
+MainPortLink::MainPortLink(std::function<bool()> stopRequested)
+    : stopRequested_(std::move(stopRequested))
+{
+}
+
+bool MainPortLink::live() const
+{
+    return App().Offline != -1;
+}
+
+void MainPortLink::write(const QString& text)
+{
+    if (!live())
+        return;
+    linepoll::WriteBytes(MainPort(), ToLatin1(text));
+}
+
+QString MainPortLink::query(const QString& command)
+{
+    return SendCmd(command);
+}
+
+void MainPortLink::pause(int ms)
+{
+    if (ms > 0)
+        SleepPumping(ms);
+    else
+        QCoreApplication::processEvents();
+}
+
+bool MainPortLink::stopRequested() const
+{
+    return stopRequested_ && stopRequested_();
+}
+
+void MainPortLink::discardInput()
+{
+    FlushComm();
+}
+
+WaitResult WaitForMotionEnd(TeachLink& link, const MotionPoll& poll)
+{
+    if (!link.live())
+        return WaitResult::Met;
+    for (;;) {
+        if (link.stopRequested())
+            return WaitResult::Stopped;
+        link.write(QString("FLAG=1\r\nFLAG=") + poll.expression + "\r\n");
+        link.pause(poll.pauseBeforeQuery);
+        if (link.stopRequested())
+            return WaitResult::Stopped;
+        const QString reply = link.query("FLAG=?");
+        if (reply.isEmpty())
+            return WaitResult::NoReply;
+        if (!(Basic::Val(reply) > 0))
+            return WaitResult::Met;
+        link.pause(poll.pauseBetween);
+    }
+}
+
+WaitResult WaitForInput(TeachLink& link, int input)
+{
+    if (!link.live())
+        return WaitResult::Met;
+    for (;;) {
+        if (link.stopRequested())
+            return WaitResult::Stopped;
+        link.send("INP=@IN[" + QString::number(std::abs(input)) + "]");
+        link.pause(200);
+        if (link.stopRequested())
+            return WaitResult::Stopped;
+        const QString reply = link.query("INP=?");
+        if (reply.isEmpty())
+            return WaitResult::NoReply;
+        const bool high = ParseInt(reply) > 0;
+        if (input > 0 ? high : !high)
+            return WaitResult::Met;
+        link.pause(20);
+    }
+}
+
+void StopUnanswered(TeachLink& link)
+{
+    link.send("ST");
+    MsgBox("Controller is not responding, motion is stopped !!!", MsgButtons::Ok, MsgIcon::Information,
+           "Teach Motion Message");
+}

@@ -1,0 +1,70 @@
+#pragma once
+// How teaching and playback talk to the controller: immediate commands
+// written without reading a reply, queries through SendCmd, pauses in which
+// the window handles its events (so "[]" and E-STOP can be pressed), and
+// the polls of motion and inputs built on them. Every wait ends: at its
+// condition, at a stop the window asks for, or at a poll left without reply.
+#include <QString>
+
+#include <functional>
+
+class TeachLink {
+public:
+    virtual ~TeachLink() = default;
+    // False while no controller is attached: nothing is written or asked.
+    virtual bool live() const = 0;
+    // Writes the text as it stands (callers add CR LF).
+    virtual void write(const QString& text) = 0;
+    virtual QString query(const QString& command) = 0;
+    // Waits that long while the window handles its events; 0 handles what
+    // is pending.
+    virtual void pause(int ms) = 0;
+    // True once the window asked the running move or call to end.
+    virtual bool stopRequested() const = 0;
+    // Drops whatever input waits on the line.
+    virtual void discardInput() = 0;
+
+    // Writes one command followed by CR LF.
+    void send(const QString& command) { write(command + "\r\n"); }
+};
+
+// The link on the main port; the stop test is the window's.
+class MainPortLink : public TeachLink {
+public:
+    explicit MainPortLink(std::function<bool()> stopRequested);
+    bool live() const override;
+    void write(const QString& text) override;
+    QString query(const QString& command) override;
+    void pause(int ms) override;
+    bool stopRequested() const override;
+    void discardInput() override;
+
+private:
+    std::function<bool()> stopRequested_;
+};
+
+// The status expressions of the motion polls.
+inline const char* const AllAxesMotion = "_BGX+_BGY+_BGZ+_BGW";
+inline const char* const XMotion = "_BGX";
+inline const char* const VectorMotion = "_BGS";
+
+enum class WaitResult { Met, Stopped, NoReply };
+
+struct MotionPoll {
+    const char* expression = AllAxesMotion;
+    int pauseBeforeQuery = 50;   // ms between the set-up lines and "FLAG=?"
+    int pauseBetween = 0;        // ms between two polls
+};
+
+// Polls "FLAG=1", "FLAG=" + the expression and "FLAG=?" until the value is
+// 0 or less. Without a controller: met at once, nothing sent.
+WaitResult WaitForMotionEnd(TeachLink& link, const MotionPoll& poll);
+
+// Polls input n ("INP=@IN[" + |n| + "]", 200 ms, "INP=?") with 20 ms pauses
+// until it is high for n above 0, not high for n of 0 or below. Without a
+// controller: met at once.
+WaitResult WaitForInput(TeachLink& link, int input);
+
+// The end of a move or call whose poll was left without reply: "ST" and
+// the message "Controller is not responding, motion is stopped !!!".
+void StopUnanswered(TeachLink& link);

@@ -1,0 +1,135 @@
+// The mouse window's files: the teach data file saved and loaded (a load
+// ends teaching and opens playback), and the code saved as a module file.
+// A save that fails is reported and changes nothing.
+#include "teach/windows/frmTeachByMouse.h"
+
+#include "core/platform/MessageBox.h"
+#include "core/state/AppState.h"
+#include "core/link/LinkRoutines.h"
+#include "program/files/ProgramFilesState.h"
+#include "program/texteditor/CodeFiles.h"
+#include "setup/AxisSetup.h"
+#include "teach/TeachCode.h"
+#include "teach/TeachDataFile.h"
+#include "teach/TeachState.h"
+#include "teach/windows/TeachFileChooser.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+void inform(const QString& text)
+{
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, "Teach Motion Message");
+}
+
+} // namespace
+
+std::array<QString, 8> frmTeachByMouse::limitTexts() const
+{
+    std::array<QString, 8> texts;
+    for (int i = 0; i < 8; ++i)
+        texts[i] = txtScale_[i]->text();
+    return texts;
+}
+
+void frmTeachByMouse::btnSave_Click()
+{
+    if (inCall())
+        return;
+    TeachState& teach = Teach();
+    teach.TeachLimits = MouseTeachLimits(limitTexts());
+    teach.TeachFileMode = 1;
+    const QString name = TeachFiles().saveFileName(this, TeachFileKind::Data);
+    if (name.isEmpty())
+        return;
+    ProgFiles().DialogPath = name;
+    btnOK_Click1(name);
+}
+
+void frmTeachByMouse::btnLoad_Click()
+{
+    if (inCall())
+        return;
+    Teach().TeachFileMode = 2;
+    const QString name = TeachFiles().openFileName(this);
+    if (name.isEmpty())
+        return;
+    ProgFiles().DialogPath = name;
+    btnOK_Click1(name);
+}
+
+void frmTeachByMouse::btnModule_Click()
+{
+    if (inCall())
+        return;
+    progCode_->clear();
+    const AxisSetupTable& setup = AxisSetup();
+    const std::optional<QString> code = MouseTeachCode(CodeInputOf(Teach(), setup.SetupScale, App().MaxAxisIndex));
+    if (!code) {
+        inform(NoMotionSegmentText());
+        return;
+    }
+    // The box holds lines; the file gets them back with CR LF.
+    progCode_->setPlainText(QString(*code).replace("\r\n", "\n"));
+    Teach().TeachFileMode = 3;
+    const QString name = TeachFiles().saveFileName(this, TeachFileKind::Module);
+    if (name.isEmpty())
+        return;
+    ProgFiles().DialogPath = name;
+    btnOK_Click1(name);
+}
+
+void frmTeachByMouse::btnOK_Click1(const QString& fname)
+{
+    ProgFiles().DialogPath = fname;
+    switch (Teach().TeachFileMode) {
+    case 1: saveData(fname); break;
+    case 2: loadData(fname); break;
+    case 3: writeModule(fname); break;
+    default: break;
+    }
+}
+
+void frmTeachByMouse::saveData(const QString& fname)
+{
+    const TeachState& teach = Teach();
+    if (!SaveTeachData(fname, teach.TeachLimits, teach.TeachSteps.data(), teach.TeachStepCount)) {
+        inform(CannotWriteText(fname));
+        return;
+    }
+    captionFor(fname);
+}
+
+void frmTeachByMouse::loadData(const QString& fname)
+{
+    const TeachDataRead read = ReadTeachData(fname);
+    if (!read.ok) {
+        inform(UnreadableTeachDataText());
+        return;
+    }
+    TeachState& teach = Teach();
+    teach.TeachLimits = read.limits;
+    std::copy(read.steps.begin(), read.steps.end(), teach.TeachSteps.begin());
+    teach.TeachStepCount = int16_t(read.steps.size());
+    showStepCount();
+    for (int axis = 0; axis <= std::clamp(App().MaxAxisIndex, 0, 3); ++axis) {
+        txtScale_[axis]->setText(CommaField(1 + 2 * axis, read.limits));
+        txtScale_[axis + 4]->setText(CommaField(2 + 2 * axis, read.limits));
+        txtScale_KeyDown(axis, Qt::Key_Return);
+    }
+    cmdTeach_Click(5);
+    applyScale_->setEnabled(false);
+    captionFor(fname);
+}
+
+void frmTeachByMouse::writeModule(const QString& fname)
+{
+    if (!WriteModuleFile(fname, progCode_->toPlainText().replace("\n", "\r\n")))
+        inform(CannotWriteText(fname));
+}

@@ -1,0 +1,161 @@
+// Playback in the mouse window: STEP replays the next entry, CON'T the
+// whole table a number of cycles, DONE leaves playback; while a call runs
+// only E-STOP is usable. The engine sends, waits and moves the running
+// position; the window shows the speeds and draws the path.
+#include "teach/windows/frmTeachByMouse.h"
+
+#include "core/platform/MessageBox.h"
+#include "core/state/AppState.h"
+#include "core/text/NumberValue.h"
+#include "core/text/Rounding.h"
+#include "setup/AxisSetup.h"
+#include "teach/TeachCode.h"
+#include "teach/TeachState.h"
+#include "teach/windows/ScopeCanvas.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+void inform(const QString& text)
+{
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, "Teach Motion Message");
+}
+
+} // namespace
+
+void frmTeachByMouse::cmdReplay_Click(int Index)
+{
+    if (inCall())
+        return;
+    if (Index != 1) {
+        replayTeach(Index);
+        return;
+    }
+    const double cycles = Basic::Val(txtCycle_->text());
+    if (!(cycles > 0)) {
+        inform("Please specify number of cycles !!!");
+        return;
+    }
+    for (int left = int(Basic::RoundHalfEven(cycles)); left > 0;) {
+        replayTeach(1);
+        --left;
+        txtCycle_->setText(QString::number(left));
+        if (stopFlag_ || Teach().TeachStepCount < 1)
+            break;
+    }
+}
+
+void frmTeachByMouse::replayTeach(int Index)
+{
+    if (Index >= 2) {
+        leavePlayback();
+        return;
+    }
+    TeachState& teach = Teach();
+    if (teach.TeachStepCount < 1) {
+        inform(NoMotionSegmentText());
+        return;
+    }
+    int first = 0;
+    int last = teach.TeachStepCount - 1;
+    if (Index == 0) {
+        if (teach.ReplayIndex >= teach.TeachStepCount)
+            teach.ReplayIndex = 0;
+        first = last = teach.ReplayIndex;
+        ++teach.ReplayIndex;
+        replayPT_->setText(QString::number(teach.ReplayIndex));
+    }
+    drawColor_ = ScopeCanvas::Ink();
+    beginCall(eStop_);
+    const AxisSetupTable& setup = AxisSetup();
+    const ReplayAxes axes{setup.SetupScale, App().MaxAxisIndex};
+    const ReplayEnd end = ReplayMouseSteps(link_, *this, running_, axes, teach.TeachSteps.data(), first, last);
+    if (end == ReplayEnd::Stopped) {
+        readPosition();
+        penPoint_ = drawingPoint(running_[0], running_[1]);
+    }
+    if (end == ReplayEnd::Done && Index == 1) {
+        replayPT_->setText("0");
+        teach.ReplayIndex = 0;
+        link_.pause(0);
+    }
+    // A poll left without reply ends the run as E-STOP would.
+    if (end == ReplayEnd::NoReply)
+        stopFlag_ = true;
+    endCall();
+}
+
+void frmTeachByMouse::leavePlayback()
+{
+    playback_ = false;
+    replayPT_->setText("0");
+    for (QPushButton* teaching : cmdTeach_)
+        teaching->setEnabled(true);
+    if (App().MaxAxisIndex <= 0)
+        cmdTeach_[3]->setEnabled(false);
+    btnOutput_->setEnabled(true);
+    btnScreen_[0]->setEnabled(true);
+    PicScope_->erase();
+    for (QPushButton* playback : cmdReplay_)
+        playback->setEnabled(false);
+    eStop_->setEnabled(false);
+    applyScale_->setEnabled(true);
+    Frame1_->hide();
+}
+
+void frmTeachByMouse::resetReplay_Click()
+{
+    if (inCall())
+        return;
+    Teach().ReplayIndex = 0;
+    replayPT_->setText("0");
+    captionFor(QString());
+}
+
+void frmTeachByMouse::eStop_Click()
+{
+    stopFlag_ = true;
+    link_.write("ST\r\nHX\r\n");
+}
+
+void frmTeachByMouse::showSpeeds(double speed, double accel, double decel)
+{
+    const std::array<double, 3> values{speed, accel, decel};
+    for (int i = 0; i < 3; ++i) {
+        const double rounded = Basic::RoundHalfEven(values[i]);
+        moveTeach_[i]->setValue(rounded <= moveTeach_[i]->maximum() ? int(rounded) : 0);
+    }
+    if (App().MaxAxisIndex > 0)
+        link_.pause(0);
+}
+
+void frmTeachByMouse::lineTo(const std::array<float, 4>& position)
+{
+    if (!drawingScale().applied() || !(spanX_ > 0 && spanY_ > 0))
+        return;
+    const QPointF to = drawingPoint(position[0], position[1]);
+    PicScope_->drawLine({penPoint_.x(), penPoint_.y(), to.x(), to.y()}, drawColor_);
+    penPoint_ = to;
+}
+
+void frmTeachByMouse::arcFromPen(const TeachStep& step)
+{
+    TeachState& teach = Teach();
+    teach.ArcPending = 0;
+    teach.PendingArcRadius = 0;
+    if (!drawingScale().applied() || !(spanX_ > 0 && spanY_ > 0))
+        return;
+    drawArcMove(step.ArcRadius, step.ArcStart, step.ArcSweep, false);
+}
+
+void frmTeachByMouse::showEntry(int number)
+{
+    replayPT_->setText(QString::number(number));
+}
