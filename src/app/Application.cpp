@@ -11,6 +11,7 @@
 #include "program/print/PrintLink.h"
 #include "program/texteditor/EditorRegistration.h"
 #include "program/transfer/TransferLink.h"
+#include "scope/ScopeRegistration.h"
 #include "setup/dialogs/SetupRegistration.h"
 #include "tools/ToolWindows.h"
 
@@ -19,6 +20,7 @@ void RegisterApplication()
     RegisterCore();
     RegisterDisplayAndTerminal();
     RegisterJog();
+    RegisterScope();
     RegisterProgramEditor();
     RegisterProgramTransfer();
     RegisterProgramPrinting();
