@@ -14,6 +14,7 @@
 #include "scope/ScopeRegistration.h"
 #include "setup/dialogs/SetupRegistration.h"
 #include "tools/ToolWindows.h"
+#include "tune/TuneRegistration.h"
 
 void RegisterApplication()
 {
@@ -21,6 +22,7 @@ void RegisterApplication()
     RegisterDisplayAndTerminal();
     RegisterJog();
     RegisterScope();
+    RegisterTuning();
     RegisterProgramEditor();
     RegisterProgramTransfer();
     RegisterProgramPrinting();

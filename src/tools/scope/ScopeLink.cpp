@@ -7,9 +7,9 @@
 #include "core/platform/MessageBox.h"
 #include "core/state/AppState.h"
 #include "core/text/Latin1.h"
-#include "core/text/NumberValue.h"
 #include "tools/scope/RecordProgram.h"
 #include "tools/scope/ScopeSetup.h"
+#include "tools/scope/UploadParse.h"
 
 using namespace linepoll;
 
@@ -32,19 +32,6 @@ void awaitInput(SerialLine* port)
         port->waitForInput(int(PollInterval.count()));
     else
         Pause(PollInterval);
-}
-
-bool holdsDigit(const QByteArray& text)
-{
-    for (const char c : text)
-        if (c >= '0' && c <= '9')
-            return true;
-    return false;
-}
-
-float valueOf(const QByteArray& piece)
-{
-    return float(Basic::Val(FromLatin1(piece)));
 }
 
 } // namespace
@@ -111,21 +98,4 @@ bool UploadChannel(const QString& operand, PlotData& graph, UploadCopy copy)
     for (const float value : ParseUpload(reply.left(end)))
         graph.setGraphData(value);
     return true;
-}
-
-std::vector<float> ParseUpload(const QByteArray& values)
-{
-    std::vector<float> result;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype cr = values.indexOf('\r', from);
-        if (cr < 0)
-            break;
-        result.push_back(valueOf(values.mid(from, cr - from)));
-        from = cr + 1;
-    }
-    const QByteArray rest = values.mid(from);
-    if (holdsDigit(rest))
-        result.push_back(valueOf(rest));
-    return result;
 }

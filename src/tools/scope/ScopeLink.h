@@ -4,10 +4,7 @@
 // recorded channel. Each holds the line for as long as it runs.
 #include "tools/scope/PlotData.h"
 
-#include <QByteArray>
 #include <QString>
-
-#include <vector>
 
 // Downloads the recording program of the set-up and starts it in thread 3.
 // No channel: "Please first select data under setup !!!" under the title,
@@ -23,8 +20,3 @@ enum class UploadCopy { Scope, Manual };
 // Uploads "R" + operand into the graph's current set, from point 1 on; on
 // failure the graph is left as it was.
 bool UploadChannel(const QString& operand, PlotData& graph, UploadCopy copy = UploadCopy::Scope);
-
-// The values of an upload reply cut before its character 26: one per CR, the
-// number at its start (0 when none); a remainder without a CR counts only
-// when it holds a number.
-std::vector<float> ParseUpload(const QByteArray& values);

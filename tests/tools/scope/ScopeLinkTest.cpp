@@ -7,6 +7,7 @@
 #include "tools/scope/RecordProgram.h"
 #include "tools/scope/ScopeLink.h"
 #include "tools/scope/ScopeSetup.h"
+#include "tools/scope/UploadParse.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,8 @@ TEST(UploadParse, OneValuePerCarriageReturn)
         {"blanks and tabs", " \t-4.5\r\n 1.0000\r\n", {-4.5f, 1}},
         {"a piece without a number", "1\r\nabc\r\n", {1, 0}},
         {"a remainder with a number", "1\r\n2", {1, 2}},
+        {"a remainder with a number after its line feed", "1\r\n-.5", {1, -0.5f}},
+        {"a remainder with a digit after text", "1\r\nx2", {1}},
         {"a lone line feed after the last", "1\r\n", {1}},
         {"nothing", "", {}},
     };
