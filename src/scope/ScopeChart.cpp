@@ -29,7 +29,8 @@ ScopeChart::ScopeChart(QWidget* parent)
     }
     setChart(chart);
     setRenderHint(QPainter::Antialiasing, false);
-    setMinimumSize(360, 200);
+    // A fixed size, so that drawing never changes the window's size.
+    setFixedSize(380, 200);
 }
 
 void ScopeChart::draw(const PlotData& data)

@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -45,7 +46,13 @@ QWidget* frmDAQ1::Show()
     frmDAQ1* scope = Loaded();
     if (!scope) {
         scope = Get();
+        scope->showInFrame();
         scope->Form_Load();
+        // The legend the load filled may widen the window.
+        if (QWidget* window = scope->frameWindow()) {
+            window->adjustSize();
+            CenterForm(scope);
+        }
     }
     scope->showInFrame();
     return scope;

@@ -6,6 +6,7 @@
 // tuning chooser when the window closes.
 #include "core/shell/FrameChild.h"
 
+#include <QMdiSubWindow>
 #include <QString>
 
 #include <array>
@@ -28,6 +29,9 @@ public:
             window = Window::Get();
             window->showInFrame();
             window->Form_Load();
+            // What the load filled in may widen the window.
+            if (QWidget* frame = window->frameWindow())
+                frame->adjustSize();
         }
         window->showInFrame();
         return window;
