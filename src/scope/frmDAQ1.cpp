@@ -194,6 +194,7 @@ void frmDAQ1::plot()
         return;
     }
     setRunning(true);
+    wt4InpNum_->setText(QString::number(slot.TriggerInput));
     QPointer<frmDAQ1> self(this);
     const bool fired = CheckTriggerFired();
     if (slot.ScopeTrigger == TriggerOnInput && !fired) {

@@ -173,8 +173,11 @@ void frmTuneManual::buildWindow()
 void frmTuneManual::Form_Load()
 {
     StopDisplayTimer();
-    write("ST\r\nHX\r\n");
-    SleepPumping(2000);
+    {
+        LineBusyGuard busy;
+        write("ST\r\nHX\r\n");
+        SleepPumping(2000);
+    }
     CenterForm(this);
     enableServoAxes();
     write("STEPS=50\r\n");

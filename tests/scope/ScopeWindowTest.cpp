@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
@@ -279,6 +280,29 @@ TEST_F(ScopePlotTest, ARecordingThatDoesNotEndIsGivenUpWithoutAnUpload)
     sim().clearReceived();
     plot();
     EXPECT_EQ(texts(messages), QStringList{"Scope 1: Recording did not finish (timeout) !!!"});
+    EXPECT_EQ(sim().received().find("QU"), std::string::npos);
+    EXPECT_TRUE(frmDAQ1::Loaded()->findChild<QPushButton*>("DAQcontrol(3)")->isEnabled());
+}
+
+TEST_F(ScopePlotTest, ClosingTheRecordingMessageEndsTheWaitWithoutAnUpload)
+{
+    setUpChannels();
+    sim().setRecordingTime(60s);
+    collect(2);
+    settleLine();
+    sim().clearReceived();
+    QTimer closer;
+    closer.setInterval(50);
+    QObject::connect(&closer, &QTimer::timeout, [&closer] {
+        if (QWidget* recording = FindWidget("frmDatRecMsg")) {
+            closer.stop();
+            QTest::keyClick(recording, Qt::Key_Escape);
+        }
+    });
+    closer.start();
+    plot();
+    EXPECT_EQ(FindWidget("frmDatRecMsg"), nullptr);
+    EXPECT_TRUE(texts(messages).isEmpty());
     EXPECT_EQ(sim().received().find("QU"), std::string::npos);
     EXPECT_TRUE(frmDAQ1::Loaded()->findChild<QPushButton*>("DAQcontrol(3)")->isEnabled());
 }

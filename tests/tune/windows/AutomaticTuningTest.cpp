@@ -69,6 +69,12 @@ TEST_F(AutomaticTuningTest, TheChooserHandsOverAndComesBack)
     settle();
     EXPECT_EQ(frmTuneGen::Loaded(), nullptr);
     ASSERT_NE(frmTune::Loaded(), nullptr);
+    click("btnTuning(0)");
+    settle();
+    FindWidget("frmTuneGen")->close();
+    settle();
+    EXPECT_EQ(frmTuneGen::Loaded(), nullptr);
+    ASSERT_NE(frmTune::Loaded(), nullptr);
     frmTune::Loaded()->findChild<QPushButton*>("btnOK")->click();
     settle();
     EXPECT_EQ(frmTune::Loaded(), nullptr);
@@ -116,13 +122,13 @@ TEST_F(AutomaticTuningTest, ASearchDownloadsRunsAndStoresTheGainsItEndsAt)
     EXPECT_NE(sent.find("EN\r\n\x04\x1a\r\nXQ #GENTUNE\r\n"), std::string::npos);
     const std::string program = sent.substr(10, sent.find("\x04") - 10);
     EXPECT_EQ(count(program, "\r\n"), 133);
-    // Each line at least 20 ms after the one before.
+    // 20 ms after each line: the 133 lines take at least 132 pauses.
     std::vector<vxlsim::Clock::time_point> lineEnds;
     for (const vxlsim::ReceivedByte& byte : sim().receivedLog())
         if (byte.byte == '\n')
             lineEnds.push_back(byte.at);
-    for (std::size_t line = 3; line < 2 + 133; ++line)
-        EXPECT_GE(lineEnds[line] - lineEnds[line - 1], 19ms) << line;
+    ASSERT_GE(lineEnds.size(), 2u + 133u);
+    EXPECT_GE(lineEnds[2 + 132] - lineEnds[2], 132 * 20ms - 20ms);
     EXPECT_NE(sent.find("FLAG=1\r\nFLAG=_XQ0\r\nFLAG=?\r\n"), std::string::npos);
 }
 

@@ -174,6 +174,15 @@ TEST_F(ManualTuningTest, CommandsOfAnAxisNeedOne)
     EXPECT_EQ(sim().received(), "");
 }
 
+TEST_F(ManualTuningTest, SaveBeforeARecordingAsksForOne)
+{
+    openWithZ();
+    click("DAQcontrol(2)");
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].text, "Please first collect data !!!");
+    EXPECT_EQ(messages.shown()[0].title, "");
+}
+
 TEST_F(ManualTuningTest, CtrlZInAGainBoxDefinesTheZeroPosition)
 {
     openWithZ();
