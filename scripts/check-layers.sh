@@ -4,8 +4,8 @@
 #   core/text, core/state, core/platform, core/link, core/help   platform and link
 #   core/shell     what every window needs of the shell, without the frame
 #   core           start-up, connect sequence, frame, chooser: names no feature
-#   program/model, program/files, setup (not its dialogs/), tools/state, tools/rules, teach (not its windows/),
-#                  jog/rules, catalogue and the wording modules of instructions/<family>/:
+#   program/model, program/files, setup (not its dialogs/), tools/state, tools/rules, tools/scope,
+#                  teach (not its windows/), jog/rules, tune/rules, catalogue and the wording modules of instructions/<family>/:
 #                  logic without widgets
 #   features       program windows, tools, instruction dialogs, the windows to come
 #   app            the composition root; only main.cpp includes it
@@ -17,8 +17,8 @@ qt_widgets=/usr/include/x86_64-linux-gnu/qt6/QtWidgets
 [ -d "$qt_widgets" ] || { echo "layers: $qt_widgets not found (is qt6-base-dev installed?)"; exit 2; }
 widget_headers=$(ls "$qt_widgets" | grep -E '^Q[A-Za-z0-9]+$' | paste -sd'|' -)
 no_widgets="^#include <(QtWidgets/|(${widget_headers})>)"
-features='(program/(editor|find|print|texteditor|transfer)|tools|instructions|jog|teach|catalogue)/'
-feature_dirs='program tools instructions setup jog teach catalogue'
+features='(program/(editor|find|print|texteditor|transfer)|tools|instructions|jog|teach|catalogue|scope|tune)/'
+feature_dirs='program tools instructions setup jog teach catalogue scope tune'
 
 # One rule a line: the folders it covers ("dir/*" covers only the files
 # directly in dir), what they may not include, and why.
@@ -39,7 +39,7 @@ rule "$feature_dirs" '^#include "core/[A-Za-z]+\.h"' \
   "features reach the frame and the chooser only through the shell"
 rule "core $feature_dirs" '^#include "app/' \
   "only main.cpp includes the composition root"
-rule "core/text core/state core/link core/platform program/model program/files setup/* tools/state tools/rules jog/rules teach/*" "$no_widgets" \
+rule "core/text core/state core/link core/platform program/model program/files setup/* tools/state tools/rules tools/scope jog/rules tune/rules teach/*" "$no_widgets" \
   "logic without widgets"
 wording_dirs=$(find instructions -mindepth 1 -maxdepth 1 -type d ! -name common | sort | sed 's|$|/*|' | paste -sd' ' -)
 rule "$wording_dirs" "$no_widgets" \

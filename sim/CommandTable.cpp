@@ -2,6 +2,7 @@
 
 #include "sim/MotionStatus.h"
 #include "sim/ProgramThreads.h"
+#include "sim/Recording.h"
 #include "sim/StatusCommands.h"
 
 #include <cctype>
@@ -142,6 +143,8 @@ CommandTable::CommandTable(ControllerState& state)
         { "VS", &CommandTable::vectorParameter },
         { "VA", &CommandTable::vectorParameter },
         { "VD", &CommandTable::vectorParameter },
+        { "RC", &CommandTable::record },
+        { "QU", &CommandTable::uploadArray },
     };
     for (const char* name : { "SP", "AC", "DC", "KP", "KI", "KD", "FV", "FA", "KS", "GN", "MT",
                               "IT", "CE", "ER", "TL", "IL", "OF", "FL", "BL" })
@@ -152,6 +155,7 @@ std::string CommandTable::execute(const std::string& line)
 {
     if (line.find(kVersionQuery) != std::string::npos)
         return state_.version + "\r\n:";
+    UpdateRecording(state_);
     std::string reply;
     for (const std::string& command : splitCommands(printable(line)))
         reply += executeOne(trim(command));
@@ -207,6 +211,10 @@ std::string CommandTable::variable(const std::string& name, const std::string& v
         state_.numbers[name] = ReadThreadLine(state_, value[3] - '0');
         return ":";
     }
+    if (value.find('+') != std::string::npos) {
+        state_.numbers[name] = sumOf(value);
+        return ":";
+    }
     if (value.front() == '"') {
         state_.strings[name] = unquoted(value);
         return ":";
@@ -224,6 +232,31 @@ std::string CommandTable::variable(const std::string& name, const std::string& v
         state_.numbers[name] = copied;
     }
     return ":";
+}
+
+// A sum of numbers, variables, "_RC" (1 while recording) and "_XQn" (the
+// thread's line, 0 for a thread that does not run).
+double CommandTable::sumOf(const std::string& terms)
+{
+    double sum = 0;
+    std::size_t from = 0;
+    for (;;) {
+        const auto plus = terms.find('+', from);
+        const std::string term = trim(terms.substr(from, plus == std::string::npos ? std::string::npos : plus - from));
+        if (term == "_RC") {
+            sum += Recording(state_) ? 1 : 0;
+        } else if (term.size() == 4 && term.compare(0, 3, "_XQ") == 0 && term[3] >= '0' && term[3] <= '3') {
+            const int line = ReadThreadLine(state_, term[3] - '0');
+            sum += line < 0 ? 0 : line;
+        } else if (const std::optional<double> v = number(term)) {
+            sum += *v;
+        } else if (const auto found = state_.numbers.find(term); found != state_.numbers.end()) {
+            sum += found->second;
+        }
+        if (plus == std::string::npos)
+            return sum;
+        from = plus + 1;
+    }
 }
 
 std::string CommandTable::accept(const std::string&, const std::string&)
@@ -269,6 +302,10 @@ std::string CommandTable::executeThread(const std::string&, const std::string& o
         if (!n || *n < 0 || *n > 3)
             return reject();
         thread = static_cast<int>(*n);
+    }
+    if (!fields.empty() && fields[0] == "#REC") {
+        StartRecording(state_, thread);
+        return ":";
     }
     StartThread(state_, thread);
     return ":";

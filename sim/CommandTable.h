@@ -41,6 +41,9 @@ private:
     std::string message(const std::string& mnemonic, const std::string& operands);
     std::string axisParameter(const std::string& mnemonic, const std::string& operands);
     std::string vectorParameter(const std::string& mnemonic, const std::string& operands);
+    std::string record(const std::string& mnemonic, const std::string& operands);
+    std::string uploadArray(const std::string& mnemonic, const std::string& operands);
+    double sumOf(const std::string& terms);
 
     ControllerState& state_;
     std::map<std::string, Handler> handlers_;

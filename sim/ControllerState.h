@@ -4,6 +4,7 @@
 // error. The command table reads and changes it; tests set it up through
 // the simulator.
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <map>
 #include <set>
@@ -39,6 +40,21 @@ struct ControllerState {
     // What "TC 1" tells: the code and text of the last error.
     int errorCode = 0;
     std::string errorText;
+
+    // The recording program "#REC" (sim/Recording.h): the values "QU" uploads
+    // for each array, how it ends their lines and which fault it shows.
+    std::map<std::string, std::vector<double>> uploadValues;
+    std::string uploadLineEnd = "\r\n";
+    enum class UploadFault { None, NoPrompt, NoEndMark, LoneQuestion };
+    UploadFault uploadFault = UploadFault::None;
+    // How long a recording runs once it has started.
+    std::chrono::milliseconds recordingTime { 0 };
+    // The thread that runs "#REC" (-1: none), the input it waits for (0:
+    // none) and its level, and when the recording ends.
+    int recordThread = -1;
+    int recordInput = 0;
+    bool recordOnHigh = true;
+    std::chrono::steady_clock::time_point recordEnd {};
 };
 
 // A controller with a plain set-up: four servo axes, 1000 counts per inch,

@@ -69,6 +69,14 @@ public:
     // time the tool reads its _XQ operand (sim/ProgramThreads.h): {1, 2, 3,
     // -1} runs lines 1 to 3 and ends. An empty list takes the trace away.
     void setThreadTrace(int thread, std::vector<int> lines);
+    // The recording program (sim/Recording.h): the values "QU" answers for
+    // an array ("RTPX"), the line end after each ("\r\n" or "\r"), a fault
+    // of the upload, how long a recording runs, and input 1 to 8.
+    void setUploadValues(const std::string& array, std::vector<double> values);
+    void setUploadLineEnd(const std::string& lineEnd);
+    void setUploadFault(ControllerState::UploadFault fault);
+    void setRecordingTime(milliseconds time);
+    void setInput(int input, bool high);
     // The program as the last download sent it (what "UL" lists).
     std::string program() const;
     void setProgram(const std::string& text);

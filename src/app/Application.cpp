@@ -15,15 +15,19 @@
 #include "program/print/PrintLink.h"
 #include "program/texteditor/EditorRegistration.h"
 #include "program/transfer/TransferLink.h"
+#include "scope/ScopeRegistration.h"
 #include "setup/dialogs/SetupRegistration.h"
 #include "teach/windows/TeachRegistration.h"
 #include "tools/ToolWindows.h"
+#include "tune/TuneRegistration.h"
 
 void RegisterApplication()
 {
     RegisterCore();
     RegisterDisplayAndTerminal();
     RegisterJog();
+    RegisterScope();
+    RegisterTuning();
     RegisterProgramEditor();
     RegisterProgramTransfer();
     RegisterProgramPrinting();

@@ -309,10 +309,8 @@ bool ConnectSequence::Run()
     const bool fresh = app.FreshConnect == 99;
     if (fresh)
         view_.SetButtonsVisible(false);
-    for (int slot : {0, 1}) {
-        app.ScopeSetCount[slot] = 0;
-        app.ScopeSelRow[slot] = 0;
-    }
+    app.ScopeSetCount = 0;
+    app.ScopeSelRow = 0;
 
     if (app.Offline != -1) {
         writeCommand("EO 0");

@@ -3,7 +3,6 @@
 // settings record and the run flags. One object, reached through App().
 #include <QString>
 
-#include <array>
 
 struct SerialSettings {
     int SerPort = 1;             // COM port number
@@ -35,8 +34,10 @@ struct AppState {
     QString ProgCaption;         // caption of the program window
     int JoystickRevX = 0;        // joystick teach direction factors, 1 or -1
     int JoystickRevY = 0;
-    std::array<int, 3> ScopeSetCount{};  // per scope slot: data sets selected
-    std::array<int, 3> ScopeSelRow{};    // per scope slot: selected row of its set-up list
+    // The scope set-up's count of channels in use and the row selected in its
+    // set-up list (-1 for none); the rest of the set-up lives with the scope.
+    int ScopeSetCount = 0;
+    int ScopeSelRow = 0;
     int DialUp = 0;              // -1 once a modem dial was sent: CONNECT then goes over the modem
     int SerEcho = 0;             // echo choice of the serial settings window, -1 on
 };

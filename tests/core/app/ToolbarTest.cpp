@@ -178,7 +178,7 @@ TEST_F(ToolbarTest, TerminalButtonNamesTheModuleEditorWhileOffline)
 TEST_F(ToolbarTest, ButtonsOfWindowsNotYetThereDoNothing)
 {
     App().ActiveFormName = "frmCommErr";
-    for (int index : {1, 4, 7}) {
+    for (int index : {7}) {
         button(index)->click();
         EXPECT_EQ(App().ActiveFormName, "frmCommErr") << index;
     }

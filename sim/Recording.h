@@ -1,0 +1,24 @@
+#pragma once
+// The simulated run of the recording program "#REC": started by "XQ #REC,n"
+// from the program in memory, it waits for its input trigger ("RC_FLG" turns
+// 1 once the test-set input meets the condition) or its "WT" time, then
+// records for the set time, during which "RC?" answers 1; its thread ends
+// with the recording. "QU" answers with the test-set values of an array.
+#include "sim/ControllerState.h"
+
+#include <string>
+
+namespace vxlsim {
+
+// Starts "#REC" in the thread.
+void StartRecording(ControllerState& state, int thread);
+// Moves the run on to now: the trigger, the end of the recording.
+void UpdateRecording(ControllerState& state);
+// True while the controller records.
+bool Recording(const ControllerState& state);
+// The reply to "QU" with these operands ("RTPX[]").
+std::string UploadArray(const ControllerState& state, const std::string& operands);
+// Input 1 to 8, from the input bits "TI" reports.
+bool InputHigh(const ControllerState& state, int input);
+
+} // namespace vxlsim

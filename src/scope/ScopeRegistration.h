@@ -1,0 +1,3 @@
+#pragma once
+// Registers the scope window by its form name.
+void RegisterScope();

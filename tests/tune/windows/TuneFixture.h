@@ -1,0 +1,23 @@
+#pragma once
+// The tuning windows' tests: the tool online on the simulator with the axes
+// and motor types a test gives, the chooser opened from the toolbar, and
+// clicks that land while a run is going on.
+#include "support/window/WindowFixture.h"
+
+#include <QString>
+
+#include <functional>
+
+class TuneTest : public WindowTest {
+protected:
+    // Online with this many axes; the motor types of X to W.
+    void setUpController(int axes, std::array<int, 4> motorTypes = {1, 1, 1, 1});
+    // The chooser from the toolbar, then its method button.
+    QWidget* openMethod(int method);
+    void click(const QString& name);
+    // Runs `action` once `condition` holds, from the event loop, while a
+    // handler of the window waits.
+    static void whenReady(std::function<bool()> condition, std::function<void()> action);
+    // The bytes the simulator received from the first occurrence of `from` on.
+    std::string receivedFrom(const std::string& from);
+};
