@@ -211,10 +211,6 @@ std::string CommandTable::variable(const std::string& name, const std::string& v
         state_.numbers[name] = ReadThreadLine(state_, value[3] - '0');
         return ":";
     }
-    if (value.find('+') != std::string::npos) {
-        state_.numbers[name] = sumOf(value);
-        return ":";
-    }
     if (value.front() == '"') {
         state_.strings[name] = unquoted(value);
         return ":";
@@ -225,6 +221,10 @@ std::string CommandTable::variable(const std::string& name, const std::string& v
     }
     if (const std::optional<double> polled = PolledValue(state_, value)) {
         state_.numbers[name] = *polled;
+        return ":";
+    }
+    if (value.find('+') != std::string::npos) {
+        state_.numbers[name] = sumOf(value);
         return ":";
     }
     if (const auto source = state_.numbers.find(value); source != state_.numbers.end()) {

@@ -1,6 +1,6 @@
 // The equation statement: its rows rebuilt, the bracket check, and the names
 // the declaration rows leave for the builder's lists.
-#include "RebuildFixture.h"
+#include "FlowConditionRebuild.h"
 
 #include "instructions/flow/MathEquation.h"
 
@@ -67,7 +67,7 @@ TEST(MathEquation, DeclaredNamesLeaveOutEveryDeallocatedOne)
     }
 }
 
-TEST_F(FlowRebuild, EquationRowsGiveOneCodeLineEach)
+TEST_F(FlowConditionRebuild, EquationRowsGiveOneCodeLineEach)
 {
     rebuild({"#Mathematical Equation.", "   ~C=C*2.", "   ~D=1.5", "#Mathematical Equation.", "   ~A=B+1.",
              "   ~V=2.5."});
@@ -83,7 +83,7 @@ TEST_F(FlowRebuild, EquationRowsGiveOneCodeLineEach)
     EXPECT_EQ(recordOfRow(4), 1);
 }
 
-TEST_F(FlowRebuild, EquationEndsAtTheNextTitleAndCommentedOutGivesNoCode)
+TEST_F(FlowConditionRebuild, EquationEndsAtTheNextTitleAndCommentedOutGivesNoCode)
 {
     rebuild({"#/Mathematical Equation.", "   ~/C=C*2.", "   ~/D=1.5", "#Mathematical Equation.", "   ~A=1.",
              "#At time - reference time is 0 ms."});

@@ -1,12 +1,12 @@
 // The operator-input statement: the rows of each question, the code the
 // rebuild makes of them, the name rule and the unit label.
-#include "RebuildFixture.h"
+#include "FlowConditionRebuild.h"
 
 #include "instructions/flow/OperatorInput.h"
 
 using namespace OperatorInput;
 
-TEST_F(FlowRebuild, QuestionsRebuildToTheirCode)
+TEST_F(FlowConditionRebuild, QuestionsRebuildToTheirCode)
 {
     kinds.registerUpdater(UpdaterId::UpdateProgFlowIN, &UpdateProgFlowIN);
     struct Case {

@@ -1,6 +1,6 @@
 // The print and clear-screen statements: the items a row holds, the code the
 // rebuild makes of it, and the screen clears' rows.
-#include "RebuildFixture.h"
+#include "FlowConditionRebuild.h"
 
 #include "instructions/flow/ClearScreen.h"
 #include "instructions/flow/PrintStatement.h"
@@ -20,7 +20,7 @@ TEST(PrintStatement, ItemsOfARow)
         EXPECT_EQ(PrintStatement::IsCodeItem(QString::fromLatin1(c.item)), c.code) << c.item;
 }
 
-TEST_F(FlowRebuild, PrintRowsRebuildToTheirCode)
+TEST_F(FlowConditionRebuild, PrintRowsRebuildToTheirCode)
 {
     struct Case {
         const char* row;

@@ -1,6 +1,6 @@
 // The wait-for-condition statement: the rows and code of each form, the
 // rebuild of the rows the dialog writes, and the checks of typed values.
-#include "RebuildFixture.h"
+#include "FlowConditionRebuild.h"
 
 #include "instructions/flow/WaitCondition.h"
 
@@ -40,7 +40,7 @@ const Form Forms[] = {
 
 }  // namespace
 
-TEST_F(FlowRebuild, EveryFormReadsBackToItsRowsAndCode)
+TEST_F(FlowConditionRebuild, EveryFormReadsBackToItsRowsAndCode)
 {
     Waits().ScratchVectorScale = VectorScaleOf(AxisSetup());
     for (const Form& form : Forms) {
@@ -50,7 +50,7 @@ TEST_F(FlowRebuild, EveryFormReadsBackToItsRowsAndCode)
     }
 }
 
-TEST_F(FlowRebuild, EveryFormRebuildsToItsRowsAndCode)
+TEST_F(FlowConditionRebuild, EveryFormRebuildsToItsRowsAndCode)
 {
     for (const Form& form : Forms) {
         rebuild(form.rows + QStringList{"#Label A"});
@@ -64,7 +64,7 @@ TEST_F(FlowRebuild, EveryFormRebuildsToItsRowsAndCode)
     }
 }
 
-TEST_F(FlowRebuild, SpeedsAreCutDownToWholeCounts)
+TEST_F(FlowConditionRebuild, SpeedsAreCutDownToWholeCounts)
 {
     struct Case {
         float scale;
@@ -84,7 +84,7 @@ TEST_F(FlowRebuild, SpeedsAreCutDownToWholeCounts)
     }
 }
 
-TEST_F(FlowRebuild, WaitsWithoutTheirWholeFormKeepTheirRows)
+TEST_F(FlowConditionRebuild, WaitsWithoutTheirWholeFormKeepTheirRows)
 {
     rebuild({"#/At time - reference time is 0 ms.", "   ~/ Wait 500 ms after reference time.",
              "#At speed.", "#Wait until motion of  axis is completed.", "#At time - reference time is 0 ms."});

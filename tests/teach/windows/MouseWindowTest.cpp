@@ -70,17 +70,26 @@ TEST_F(MouseWindowTest, TheChooserAndTheMainFormOpenIt)
     EXPECT_EQ(teach()->windowTitle(), "Teach By Using Mouse");
 }
 
-TEST_F(MouseWindowTest, WindowItemsOfWindowsNotBuiltLeaveItOpen)
+TEST_F(MouseWindowTest, WindowItemsOpenTheirWindowsAndMainDoesNothing)
 {
     goOnline();
     ASSERT_TRUE(openTeach());
-    for (const char* item : {"mnuJoyStick", "mnuScope", "mnuTune", "mnuMain"}) {
+    for (const char* item : {"mnuJoyStick", "mnuMain"}) {
         teach()->findChild<QAction*>(item)->trigger();
         ASSERT_TRUE(teach()) << item;
     }
-    teach()->findChild<QAction*>("mnuJog")->trigger();
-    EXPECT_FALSE(teach());
-    EXPECT_TRUE(FindLoadedWindow("frmJog"));
+    const struct {
+        const char* item;
+        const char* window;
+    } opening[] = {{"mnuJog", "frmJog"}, {"mnuScope", "frmDAQ1"}, {"mnuTune", "frmTune"}};
+    for (const auto& c : opening) {
+        if (!teach())
+            ASSERT_TRUE(openTeach()) << c.item;
+        teach()->findChild<QAction*>(c.item)->trigger();
+        settle();
+        EXPECT_FALSE(teach()) << c.item;
+        EXPECT_TRUE(FindLoadedWindow(c.window)) << c.item;
+    }
 }
 
 TEST_F(MouseWindowTest, GoBackShowsTheChooserAgainWhileOffline)

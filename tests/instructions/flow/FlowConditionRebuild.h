@@ -13,9 +13,9 @@
 
 #include <memory>
 
-class FlowRebuild : public ::testing::Test {
+class FlowConditionRebuild : public ::testing::Test {
 protected:
-    FlowRebuild() : state(std::make_unique<ProgramState>()), model(*state, list, kinds)
+    FlowConditionRebuild() : state(std::make_unique<ProgramState>()), model(*state, list, kinds)
     {
         kinds.registerUpdater(UpdaterId::UpdateProgMath, &UpdateProgMath);
         kinds.registerUpdater(UpdaterId::UpdateProgFlowTpt, &UpdateProgFlowTpt);
@@ -26,7 +26,7 @@ protected:
             AxisSetup().AxisUnitCode[axis] = 0;
         }
     }
-    ~FlowRebuild() override
+    ~FlowConditionRebuild() override
     {
         AxisSetup() = savedSetup;
         App() = savedApp;
