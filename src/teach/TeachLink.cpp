@@ -1,5 +1,6 @@
 #include "teach/TeachLink.h"
 
+#include "core/link/LineBusy.h"
 #include "core/link/LinePolling.h"
 #include "core/link/LinkRoutines.h"
 #include "core/link/MainPort.h"
@@ -12,6 +13,30 @@
 #include <QCoreApplication>
 
 #include <cstdlib>
+
+namespace {
+
+// Every command of a line, and each of those joined by ";", gets a reply
+// that ends in ":" (or "?" for an error).
+int CommandsIn(const QString& text)
+{
+    int commands = 0;
+    for (const QString& line : text.split("\r\n"))
+        if (!line.trimmed().isEmpty())
+            commands += 1 + int(line.count(';'));
+    return commands;
+}
+
+int PromptsIn(const QByteArray& bytes)
+{
+    return int(bytes.count(':') + bytes.count('?'));
+}
+
+// How long a query waits at most for replies still on their way.
+constexpr std::chrono::milliseconds kUnansweredBound{300};
+constexpr std::chrono::milliseconds kUnansweredPoll{10};
+
+}  // namespace
 
 MainPortLink::MainPortLink(std::function<bool()> stopRequested)
     : stopRequested_(std::move(stopRequested))
@@ -28,10 +53,32 @@ void MainPortLink::write(const QString& text)
     if (!live())
         return;
     linepoll::WriteBytes(MainPort(), ToLatin1(text));
+    unanswered_ += CommandsIn(text);
+}
+
+void MainPortLink::awaitUnanswered()
+{
+    if (unanswered_ <= 0)
+        return;
+    LineBusyGuard busy;
+    int prompts = 0;
+    linepoll::PollRules rules;
+    rules.interval = kUnansweredPoll;
+    rules.first = linepoll::FirstPoll::AtOnce;
+    rules.silentAbove = int(kUnansweredBound / kUnansweredPoll);
+    rules.cap = linepoll::Clock::now() + kUnansweredBound;
+    rules.onBytes = [&](const QByteArray& bytes) {
+        prompts += PromptsIn(bytes);
+        return prompts >= unanswered_;
+    };
+    rules.completeAtPoll = [&] { return prompts >= unanswered_; };
+    linepoll::PollForReply(MainPort(), rules);
+    unanswered_ = 0;
 }
 
 QString MainPortLink::query(const QString& command)
 {
+    awaitUnanswered();
     return SendCmd(command);
 }
 
@@ -50,6 +97,7 @@ bool MainPortLink::stopRequested() const
 
 void MainPortLink::discardInput()
 {
+    awaitUnanswered();
     FlushComm();
 }
 

@@ -28,7 +28,10 @@ public:
     void send(const QString& command) { write(command + "\r\n"); }
 };
 
-// The link on the main port; the stop test is the window's.
+// The link on the main port; the stop test is the window's. A query and a
+// discard first wait, briefly, for the replies of the commands written
+// since the last one: the controller answers every command, and a prompt
+// that came in after the query's flush would be read as the query's reply.
 class MainPortLink : public TeachLink {
 public:
     explicit MainPortLink(std::function<bool()> stopRequested);
@@ -40,7 +43,10 @@ public:
     void discardInput() override;
 
 private:
+    void awaitUnanswered();
+
     std::function<bool()> stopRequested_;
+    int unanswered_ = 0;  // commands written whose reply has not come in yet
 };
 
 // The status expressions of the motion polls.

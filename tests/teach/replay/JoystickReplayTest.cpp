@@ -75,6 +75,20 @@ TEST_F(JoystickReplayTest, ReadsThePositionAndHasTheSegmentConfirmed)
     EXPECT_EQ(sink.entries, std::vector<int>{1});
 }
 
+TEST_F(JoystickReplayTest, LatePromptsOfTheSegmentsCommandsAreNotTakenForItsLength)
+{
+    // Both prompts come after the query's flush and before its first poll
+    // has a value to read.
+    sim.script("VP 500,0", {{":", std::chrono::milliseconds(30)}});
+    sim.script("QQ=_VE", {{":", std::chrono::milliseconds(50)}});
+    sim.script("QQ=", {{" 500.0000\r\n:", std::chrono::milliseconds(150)}});
+    const std::vector<TeachStep> steps{line(0.5f, 0)};
+    EXPECT_EQ(ReplayJoystickSteps(link, sink, running, axes, steps.data(), 0, 0), ReplayEnd::Done);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(lines(), (std::vector<std::string>{"TPX", "TPY", "VS2000", "VA20000", "VD20000", "VM XY", "VP 500,0",
+                                                 "QQ=_VE", "QQ=", "VE", "AMS;BGS"}));
+}
+
 TEST_F(JoystickReplayTest, RefusesArcsAndSegmentsTheControllerNeverConfirms)
 {
     TeachStep arc = line(1, 1);
