@@ -4,6 +4,7 @@
 #include "core/MDIForm1.h"
 #include "core/ModemReply.h"
 #include "core/SerialSettingsFile.h"
+#include "core/shell/ControlNames.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/frmCommErr.h"
 #include "core/frmMain.h"
@@ -36,7 +37,6 @@
 using namespace linepoll;
 
 namespace {
-
 
 const QString DialTitle = "Dail Pnone Number";
 constexpr int HelpContextOfSerial = 1930;
@@ -120,7 +120,7 @@ frmSerial::OptionGroup frmSerial::addGroup(QGridLayout* grid, int row, int colum
     group.values = values;
     for (int i = 0; i < captions.size(); ++i) {
         auto* option = new QRadioButton(captions[i], box);
-        option->setObjectName(QString("%1(%2)").arg(optionName).arg(firstIndex + i));
+        option->setObjectName(IndexedName(optionName, firstIndex + i));
         layout->addWidget(option);
         const QString value = values[i];
         connect(option, &QRadioButton::clicked, this, [store, value] { store(value); });

@@ -3,6 +3,7 @@
 // the position jog and the two X-Y frames, of which one shows at a time.
 #include "jog/frmJog.h"
 
+#include "core/shell/ControlNames.h"
 #include "instructions/common/ValueBox.h"
 
 #include <QButtonGroup>
@@ -23,19 +24,6 @@ namespace {
 const int VerticalBarHeight = 160;
 const int HorizontalBarWidth = 160;
 const int BoxWidth = 64;
-
-QString indexed(const char* name, int index)
-{
-    return QString("%1(%2)").arg(name).arg(index);
-}
-
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* result = new QPushButton(caption, parent);
-    result->setObjectName(name);
-    result->setAutoDefault(false);
-    return result;
-}
 
 QLabel* label(const QString& text, QWidget* parent)
 {
@@ -141,7 +129,7 @@ QGroupBox* frmJog::buildAxisJogFrame(QWidget* parent)
     auto* axisGroup = new QButtonGroup(this);
     const char* captions[4] = {" AXIS X", " AXIS Y", " AXIS Z", " AXIS W"};
     for (int index = 0; index < 4; ++index) {
-        btnAxis_[index] = option(captions[index], indexed("btnAxis", index), axes);
+        btnAxis_[index] = option(captions[index], IndexedName("btnAxis", index), axes);
         axisGroup->addButton(btnAxis_[index], index);
         axisLayout->addWidget(btnAxis_[index], index % 2, index / 2);
         connect(btnAxis_[index], &QRadioButton::clicked, this, [this, index] { btnAxis_Click(index); });
@@ -154,7 +142,7 @@ QGroupBox* frmJog::buildAxisJogFrame(QWidget* parent)
     auto* typeGroup = new QButtonGroup(this);
     const char* typeCaptions[2] = {"Jog by Position", "Jog by Speed"};
     for (int index = 0; index < 2; ++index) {
-        Option1_[index] = option(typeCaptions[index], indexed("Option1", index), types);
+        Option1_[index] = option(typeCaptions[index], IndexedName("Option1", index), types);
         typeGroup->addButton(Option1_[index], index);
         typeLayout->addWidget(Option1_[index]);
         connect(Option1_[index], &QRadioButton::clicked, this, &frmJog::Option1_Click);
@@ -171,7 +159,7 @@ QGroupBox* frmJog::buildXYChoiceFrame(QWidget* parent)
     linearGroup_ = new QButtonGroup(this);
     const char* captions[2] = {"&Linear Move", "&Circular Move"};
     for (int index = 0; index < 2; ++index) {
-        btnLinear_[index] = option(captions[index], indexed("btnLinear", index), frame);
+        btnLinear_[index] = option(captions[index], IndexedName("btnLinear", index), frame);
         linearGroup_->addButton(btnLinear_[index], index);
         layout->addWidget(btnLinear_[index]);
         connect(btnLinear_[index], &QRadioButton::clicked, this, [this, index] { btnLinear_Click(index); });
@@ -195,10 +183,10 @@ QGroupBox* frmJog::buildSpeedFrame(QWidget* parent)
     Para_sp_->setPageStep(500);
     layout->addWidget(Para_sp_, 1, 0, 1, 4);
 
-    auto* backward = button("<<", "btnGObwd_Click_sp", Frame_);
-    auto* stop = button("[]", "btnStp_Click_sp", Frame_);
-    auto* forward = button(">>", "btnGOfwd_sp", Frame_);
-    auto* home = button("&Define Home", "btnhom", Frame_);
+    auto* backward = NamedButton("<<", "btnGObwd_Click_sp", Frame_);
+    auto* stop = NamedButton("[]", "btnStp_Click_sp", Frame_);
+    auto* forward = NamedButton(">>", "btnGOfwd_sp", Frame_);
+    auto* home = NamedButton("&Define Home", "btnhom", Frame_);
     layout->addWidget(backward, 2, 0);
     layout->addWidget(stop, 2, 1);
     layout->addWidget(forward, 2, 2);
@@ -229,10 +217,10 @@ QGroupBox* frmJog::buildPositionFrame(QWidget* parent)
         Para_[index]->setRange(0, 32767);
         Para_[index]->setPageStep(largeChanges[index]);
         layout->addWidget(Para_[index], 1, index, Qt::AlignHCenter);
-        txtPara_[index] = numberBox(indexed("txtPara", index), FrameX_);
+        txtPara_[index] = numberBox(IndexedName("txtPara", index), FrameX_);
         txtPara_[index]->setAlignment(Qt::AlignCenter);
         layout->addWidget(txtPara_[index], 2, index);
-        unitPara_[index] = unitLabel(indexed("unitPara", index), FrameX_);
+        unitPara_[index] = unitLabel(IndexedName("unitPara", index), FrameX_);
         unitPara_[index]->setAlignment(Qt::AlignCenter);
         layout->addWidget(unitPara_[index], 3, index);
         connect(txtPara_[index], &QLineEdit::returnPressed, this, [this, index] { txtPara_KeyDown(index, 13); });
@@ -242,12 +230,12 @@ QGroupBox* frmJog::buildPositionFrame(QWidget* parent)
     connect(Para_[2], &QScrollBar::valueChanged, this, &frmJog::Para3_Change);
     connect(Para_[3], &QScrollBar::valueChanged, this, &frmJog::Para4_Change);
 
-    auto* backward = button("<<", "btnGObwd", FrameX_);
-    auto* stop = button("[]", "btnStp", FrameX_);
-    auto* forward = button(">>", "btnGOfwd", FrameX_);
-    auto* zero = button("&Zero Position", "btnHome", FrameX_);
-    auto* home = button("&Home", "btnGoHome", FrameX_);
-    auto* exit = button("&Exit", "btnBACK", FrameX_);
+    auto* backward = NamedButton("<<", "btnGObwd", FrameX_);
+    auto* stop = NamedButton("[]", "btnStp", FrameX_);
+    auto* forward = NamedButton(">>", "btnGOfwd", FrameX_);
+    auto* zero = NamedButton("&Zero Position", "btnHome", FrameX_);
+    auto* home = NamedButton("&Home", "btnGoHome", FrameX_);
+    auto* exit = NamedButton("&Exit", "btnBACK", FrameX_);
     layout->addWidget(backward, 4, 0);
     layout->addWidget(stop, 4, 1);
     layout->addWidget(forward, 4, 2);
@@ -276,8 +264,8 @@ QGroupBox* frmJog::buildLinearFrame(QWidget* parent)
         unitLinear_[index] = row.unit;
         connect(moveLinear_[index], &QScrollBar::valueChanged, this, [this, index] { moveLinear_Change(index); });
     }
-    auto* go = button("&GO", "btnGO", FrameLinear_);
-    auto* stop = button("ST&OP", "btnSTOP", FrameLinear_);
+    auto* go = NamedButton("&GO", "btnGO", FrameLinear_);
+    auto* stop = NamedButton("ST&OP", "btnSTOP", FrameLinear_);
     layout->addWidget(go, 5, 1);
     layout->addWidget(stop, 5, 2, 1, 2);
     connect(go, &QPushButton::clicked, this, &frmJog::btnGO_Click);
@@ -313,8 +301,8 @@ QGroupBox* frmJog::buildCircularFrame(QWidget* parent)
         moveCircular_[index]->setRange(-360, 360);
         unitCircular_[index]->setText("deg");
     }
-    auto* go = button("&GO", "go_cir_move", Frame4_);
-    auto* stop = button("ST&OP", "stop_cir_move", Frame4_);
+    auto* go = NamedButton("&GO", "go_cir_move", Frame4_);
+    auto* stop = NamedButton("ST&OP", "stop_cir_move", Frame4_);
     layout->addWidget(go, 6, 1);
     layout->addWidget(stop, 6, 2, 1, 2);
     connect(go, &QPushButton::clicked, this, &frmJog::go_cir_move_Click);

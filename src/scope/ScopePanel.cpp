@@ -1,6 +1,7 @@
 #include "scope/ScopePanel.h"
 
 #include "core/platform/MessageBox.h"
+#include "core/shell/ControlNames.h"
 #include "core/state/AppState.h"
 #include "program/files/ProgramFilesState.h"
 #include "scope/ScopeChart.h"
@@ -16,11 +17,6 @@
 #include <QLabel>
 
 namespace {
-
-QString indexed(const char* name, int index)
-{
-    return QString("%1(%2)").arg(name).arg(index);
-}
 
 QString boxStyle(uint32_t colour)
 {
@@ -47,12 +43,12 @@ ScopePanel::ScopePanel(ScopeFlavour flavour, QWidget* parent)
     auto* grid = new QGridLayout(legend);
     for (int row = 0; row < MaxPlotSets; ++row) {
         dataBox_[row] = new QFrame(legend);
-        dataBox_[row]->setObjectName(indexed("dataBox", row));
+        dataBox_[row]->setObjectName(IndexedName("dataBox", row));
         dataBox_[row]->setFixedSize(16, 12);
         dataBox_[row]->setFrameShape(QFrame::Box);
         dataBox_[row]->hide();
         dataLabel_[row] = new QLabel(legend);
-        dataLabel_[row]->setObjectName(indexed("dataLabel", row));
+        dataLabel_[row]->setObjectName(IndexedName("dataLabel", row));
         dataLabel_[row]->setTextFormat(Qt::PlainText);
         dataLabel_[row]->setMinimumWidth(dataLabel_[row]->fontMetrics().horizontalAdvance("Position Error W") + 4);
         grid->addWidget(dataBox_[row], row, 0);

@@ -7,6 +7,7 @@
 #include "core/link/LinePolling.h"
 #include "core/link/MainPort.h"
 #include "core/platform/MessageBox.h"
+#include "core/shell/ControlNames.h"
 #include "core/shell/Frame.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
@@ -33,11 +34,6 @@ namespace {
 
 const QString MessageTitle = "Data Acquisition Message";
 const char* const SaveAction = "DAQcontrol_Click(2)";
-
-QString indexed(const char* name, int index)
-{
-    return QString("%1(%2)").arg(name).arg(index);
-}
 
 } // namespace
 
@@ -72,7 +68,7 @@ frmDAQ1::frmDAQ1()
     const char* captions[4] = {"&COLLECT", "RE&DRAW", "S&AVE", "&PLOT"};
     for (int index : {0, 3, 1, 2}) {
         DAQcontrol_[index] = new QPushButton(captions[index], this);
-        DAQcontrol_[index]->setObjectName(indexed("DAQcontrol", index));
+        DAQcontrol_[index]->setObjectName(IndexedName("DAQcontrol", index));
         DAQcontrol_[index]->setAutoDefault(false);
         connect(DAQcontrol_[index], &QPushButton::clicked, this, [this, index] { DAQcontrol_Click(index); });
     }

@@ -3,6 +3,7 @@
 #include "core/help/CenterForm.h"
 #include "core/help/Help.h"
 #include "core/platform/MessageBox.h"
+#include "core/shell/ControlNames.h"
 #include "core/shell/Frame.h"
 #include "core/state/AppState.h"
 #include "core/text/NumberValue.h"
@@ -25,11 +26,6 @@
 #include <cmath>
 
 namespace {
-
-QString indexed(const char* name, int index)
-{
-    return QString("%1(%2)").arg(name).arg(index);
-}
 
 QListWidget* list(const QString& name, const QStringList& items, QWidget* parent)
 {
@@ -67,7 +63,7 @@ frmDatCollect::frmDatCollect(QWidget* owner)
     const char* captions[3] = {"When Input", "After", "Right Now"};
     for (int index = 0; index < 3; ++index) {
         optWait_[index] = new QRadioButton(captions[index], frame);
-        optWait_[index]->setObjectName(indexed("optWait", index));
+        optWait_[index]->setObjectName(IndexedName("optWait", index));
         grid->addWidget(optWait_[index], index, 0);
         connect(optWait_[index], &QRadioButton::clicked, this, [this, index] { optWait_Click(index); });
     }
@@ -90,7 +86,7 @@ frmDatCollect::frmDatCollect(QWidget* owner)
     const char* buttonCaptions[3] = {"&START", "&CANCEL", "&HELP"};
     for (int index = 0; index < 3; ++index) {
         auto* button = new QPushButton(buttonCaptions[index], this);
-        button->setObjectName(indexed("cmdBtn", index));
+        button->setObjectName(IndexedName("cmdBtn", index));
         button->setAutoDefault(false);
         buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, index] { cmdBtn_Click(index); });

@@ -4,6 +4,7 @@
 #include "core/help/Help.h"
 #include "core/platform/MessageBox.h"
 #include "core/shell/ClickLabel.h"
+#include "core/shell/ControlNames.h"
 #include "core/shell/Frame.h"
 #include "core/state/AppState.h"
 #include "core/text/NumberValue.h"
@@ -31,11 +32,6 @@ namespace {
 
 const QString MessageTitle = "Scope Setup Message";
 
-QString indexed(const char* name, int index)
-{
-    return QString("%1(%2)").arg(name).arg(index);
-}
-
 QListWidget* list(const QString& name, const QStringList& items, int rows, QWidget* parent)
 {
     auto* result = new QListWidget(parent);
@@ -43,14 +39,6 @@ QListWidget* list(const QString& name, const QStringList& items, int rows, QWidg
     result->addItems(items);
     const int rowHeight = result->fontMetrics().height() + 2;
     result->setFixedHeight(rows * rowHeight + 2 * result->frameWidth() + 2);
-    return result;
-}
-
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* result = new QPushButton(caption, parent);
-    result->setObjectName(name);
-    result->setAutoDefault(false);
     return result;
 }
 
@@ -142,13 +130,13 @@ void frmScope::buildWindow()
 
     auto* rows = new QGridLayout;
     for (int row = 0; row < MaxScopeChannels; ++row) {
-        dataLabel_[row] = new ClickLabel(indexed("dataLabel", row), "Data # " + QString::number(row + 1), scopeFrame_);
+        dataLabel_[row] = new ClickLabel(IndexedName("dataLabel", row), "Data # " + QString::number(row + 1), scopeFrame_);
         dataBox_[row] = new QFrame(scopeFrame_);
-        dataBox_[row]->setObjectName(indexed("dataBox", row));
+        dataBox_[row]->setObjectName(IndexedName("dataBox", row));
         dataBox_[row]->setFrameShape(QFrame::Box);
         dataBox_[row]->setFixedSize(16, 12);
         dataBox_[row]->hide();
-        dataTypeLbl_[row] = new ClickLabel(indexed("dataTypeLbl", row), QString(), scopeFrame_);
+        dataTypeLbl_[row] = new ClickLabel(IndexedName("dataTypeLbl", row), QString(), scopeFrame_);
         dataTypeLbl_[row]->setTextFormat(Qt::PlainText);
         dataTypeLbl_[row]->setMinimumWidth(
             dataTypeLbl_[row]->fontMetrics().horizontalAdvance("2nd Encoder  Position of Axis W") + 8);
@@ -163,7 +151,7 @@ void frmScope::buildWindow()
     auto* listButtons = new QVBoxLayout;
     const char* captions[3] = {"&ADDTO LIST", "&REMOVE FROM LIST", "RESET &LIST"};
     for (int index = 0; index < 3; ++index) {
-        QPushButton* control = button(captions[index], indexed("DAQcontrol", index), scopeFrame_);
+        QPushButton* control = NamedButton(captions[index], IndexedName("DAQcontrol", index), scopeFrame_);
         listButtons->addWidget(control);
         connect(control, &QPushButton::clicked, this, [this, index] { DAQcontrol_Click(index); });
     }
@@ -171,9 +159,9 @@ void frmScope::buildWindow()
     layout->addWidget(scopeFrame_);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* done = button("&DONE", "btnDone", this);
-    QPushButton* cancel = button("&CANCEL", "btnCancel", this);
-    QPushButton* help = button("&HELP", "btnHelp", this);
+    QPushButton* done = NamedButton("&DONE", "btnDone", this);
+    QPushButton* cancel = NamedButton("&CANCEL", "btnCancel", this);
+    QPushButton* help = NamedButton("&HELP", "btnHelp", this);
     buttons->addStretch();
     for (QPushButton* control : {done, cancel, help})
         buttons->addWidget(control);

@@ -4,6 +4,7 @@
 #include "core/help/Help.h"
 #include "core/help/HelpContextIds.h"
 #include "core/platform/Twips.h"
+#include "core/shell/ControlNames.h"
 #include "core/shell/EditorHost.h"
 #include "core/shell/Frame.h"
 #include "core/state/AppState.h"
@@ -135,7 +136,7 @@ std::array<QRadioButton*, 2> InstructionDialog::addOptionPair(const QString& fra
     std::array<QRadioButton*, 2> options{};
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(captions[std::size_t(i)], frame);
-        option->setObjectName(QStringLiteral("%1(%2)").arg(optionName).arg(i));
+        option->setObjectName(IndexedName(optionName, i));
         const QRect place = firstTwips.translated(stepTwips * i);
         PlaceTwips(option, place.x(), place.y(), place.width(), place.height());
         options[std::size_t(i)] = option;

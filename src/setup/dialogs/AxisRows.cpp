@@ -1,6 +1,7 @@
 #include "setup/dialogs/AxisRows.h"
 
 #include "core/shell/ClickLabel.h"
+#include "core/shell/ControlNames.h"
 #include "setup/dialogs/SetupWindowParts.h"
 
 #include <QComboBox>
@@ -26,10 +27,10 @@ AxisRowFrames BuildAxisRows(QWidget* parent, const AxisRowNames& names, std::arr
         auto addScale = [&] {
             row.scaleLetter = RowLetter(frames.scaling, names.scaleLetter, axis);
             row.scale = new QLineEdit(frames.scaling);
-            row.scale->setObjectName(Indexed(names.scale, axis));
+            row.scale->setObjectName(IndexedName(names.scale, axis));
             row.scale->setFixedWidth(48);
             row.pulses = new QLabel("Pulses/Unit", frames.scaling);
-            row.pulses->setObjectName(Indexed(names.pulses, axis));
+            row.pulses->setObjectName(IndexedName(names.pulses, axis));
             scalingRows->addWidget(row.scaleLetter, axis, 0);
             scalingRows->addWidget(row.scale, axis, 1);
             scalingRows->addWidget(row.pulses, axis, 2);
@@ -37,9 +38,9 @@ AxisRowFrames BuildAxisRows(QWidget* parent, const AxisRowNames& names, std::arr
         auto addSignal = [&] {
             row.typeLetter = RowLetter(frames.signal, names.typeLetter, axis);
             row.motor = new QComboBox(frames.signal);
-            row.motor->setObjectName(Indexed("ComboMotor", axis));
-            row.servo = new ClickLabel(Indexed("lblServo", axis), "Analog", frames.signal);
-            row.stepper = new ClickLabel(Indexed("lblStepper", axis), "Step/Dir.", frames.signal);
+            row.motor->setObjectName(IndexedName("ComboMotor", axis));
+            row.servo = new ClickLabel(IndexedName("lblServo", axis), "Analog", frames.signal);
+            row.stepper = new ClickLabel(IndexedName("lblStepper", axis), "Step/Dir.", frames.signal);
             signalRows->addWidget(row.typeLetter, axis, 0);
             int column = 1;
             if (names.motorListShown)
@@ -60,9 +61,9 @@ AxisRowFrames BuildAxisRows(QWidget* parent, const AxisRowNames& names, std::arr
 
         row.unitLetter = RowLetter(frames.units, names.unitLetter, axis);
         row.unit = new QComboBox(frames.units);
-        row.unit->setObjectName(Indexed(names.unit, axis));
+        row.unit->setObjectName(IndexedName(names.unit, axis));
         row.name = new QLineEdit(frames.units);
-        row.name->setObjectName(Indexed(names.name, axis));
+        row.name->setObjectName(IndexedName(names.name, axis));
         row.name->setMaxLength(3);
         row.name->setFixedWidth(36);
         unitRows->addWidget(row.unitLetter, axis + 1, 0);

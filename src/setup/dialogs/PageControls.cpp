@@ -2,6 +2,7 @@
 
 #include "core/platform/MessageBox.h"
 #include "core/platform/Twips.h"
+#include "core/shell/ControlNames.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Rounding.h"
 #include "setup/dialogs/SetupWindowParts.h"
@@ -31,7 +32,7 @@ QButtonGroup* encoderFrame(QWidget* parent, QVBoxLayout* into, const char* capti
     auto* group = new QButtonGroup(frame);
     for (int k = 0; k < 4; ++k) {
         auto* option = new QRadioButton(kEncoderTypes[k], frame);
-        option->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(k));
+        option->setObjectName(IndexedName(QLatin1String(name), k));
         group->addButton(option, k);
         rows->addWidget(option);
     }

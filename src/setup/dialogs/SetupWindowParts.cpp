@@ -1,6 +1,7 @@
 #include "setup/dialogs/SetupWindowParts.h"
 
 #include "core/platform/MessageBox.h"
+#include "core/shell/ControlNames.h"
 #include "core/shell/Frame.h"
 #include "setup/ScaleBox.h"
 
@@ -34,15 +35,10 @@ QPushButton* AddButton(QWidget* parent, QBoxLayout* row, const char* name, const
     return button;
 }
 
-QString Indexed(const char* name, int axis)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(axis);
-}
-
 QLabel* RowLetter(QWidget* parent, const char* name, int axis)
 {
     auto* label = new QLabel(QString(QChar("XYZW"[axis])), parent);
-    label->setObjectName(Indexed(name, axis));
+    label->setObjectName(IndexedName(name, axis));
     return label;
 }
 

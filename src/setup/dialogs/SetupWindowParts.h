@@ -25,8 +25,6 @@ QPushButton* AddButton(QWidget* parent, QBoxLayout* row, const char* name, const
 
 // --- the axis rows of both configure pages --------------------------------
 
-// "name(axis)": the objectName of a control of an axis row.
-QString Indexed(const char* name, int axis);
 // The row's label with the axis letter.
 QLabel* RowLetter(QWidget* parent, const char* name, int axis);
 

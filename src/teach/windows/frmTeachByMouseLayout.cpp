@@ -9,6 +9,7 @@
 #include "core/link/EndProgram.h"
 #include "core/platform/MessageBox.h"
 #include "core/shell/ClickLabel.h"
+#include "core/shell/ControlNames.h"
 #include "core/shell/MenuCommand.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
@@ -32,19 +33,6 @@ namespace {
 
 const int ScaleLabelWidth = 32;
 const int BoxWidth = 56;
-
-QString indexed(const char* name, int index)
-{
-    return QString("%1(%2)").arg(name).arg(index);
-}
-
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* result = new QPushButton(caption, parent);
-    result->setObjectName(name);
-    result->setAutoDefault(false);
-    return result;
-}
 
 QLabel* label(const QString& text, const QString& name, QWidget* parent)
 {
@@ -182,11 +170,11 @@ QWidget* frmTeachByMouse::buildScopeArea(QWidget* parent)
     unitLbl_[5]->setGeometry(0, 0, left, labelHeight);
     unitLbl_[5]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (int i = 0; i <= 10; ++i) {
-        Vscale_[i] = label(QString(), indexed("Vscale", i), area);
+        Vscale_[i] = label(QString(), IndexedName("Vscale", i), area);
         Vscale_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const int centre = top + height - (height * i) / 10;
         Vscale_[i]->setGeometry(0, centre - labelHeight / 2, left - 4, labelHeight);
-        Hscale_[i] = label(QString(), indexed("Hscale", i), area);
+        Hscale_[i] = label(QString(), IndexedName("Hscale", i), area);
         Hscale_[i]->setAlignment(Qt::AlignCenter);
         const int middle = left + (width * i) / 10;
         Hscale_[i]->setGeometry(middle - ScaleLabelWidth / 2, below, ScaleLabelWidth, labelHeight);
@@ -206,7 +194,7 @@ QWidget* frmTeachByMouse::buildTeachColumn(QWidget* parent)
     auto* moves = new QHBoxLayout;
     const char* captions[6] = {"<<", "[]", ">>", "ARC.", "&WAIT", "D&ONE"};
     for (int i = 0; i < 6; ++i) {
-        cmdTeach_[i] = button(captions[i], indexed("cmdTeach", i), column);
+        cmdTeach_[i] = NamedButton(captions[i], IndexedName("cmdTeach", i), column);
         connect(cmdTeach_[i], &QPushButton::clicked, this, [this, i] { cmdTeach_Click(i); });
     }
     for (int i = 0; i < 3; ++i)
@@ -215,7 +203,7 @@ QWidget* frmTeachByMouse::buildTeachColumn(QWidget* parent)
     auto* steps = new QHBoxLayout;
     for (int i = 3; i < 6; ++i)
         steps->addWidget(cmdTeach_[i]);
-    btnOutput_ = button(" OUTPUT", "btnOutput", column);
+    btnOutput_ = NamedButton(" OUTPUT", "btnOutput", column);
     connect(btnOutput_, &QPushButton::clicked, this, &frmTeachByMouse::btnOutput_Click);
     steps->addWidget(btnOutput_);
     layout->addLayout(steps);
@@ -223,8 +211,8 @@ QWidget* frmTeachByMouse::buildTeachColumn(QWidget* parent)
     auto* targets = new QGridLayout;
     const char* letters[4] = {"X", "Y", "Z", "W"};
     for (int axis = 0; axis < 4; ++axis) {
-        axisLabel_[axis] = label(letters[axis], indexed("axisLabel", axis), column);
-        AxisPos_[axis] = box(indexed("AxisPos", axis), column);
+        axisLabel_[axis] = label(letters[axis], IndexedName("axisLabel", axis), column);
+        AxisPos_[axis] = box(IndexedName("AxisPos", axis), column);
         targets->addWidget(axisLabel_[axis], axis, 0);
         targets->addWidget(AxisPos_[axis], axis, 1);
         connect(AxisPos_[axis], &QLineEdit::textEdited, this, [this, axis] { AxisPos_Change(axis); });
@@ -247,7 +235,7 @@ QWidget* frmTeachByMouse::buildTeachColumn(QWidget* parent)
     auto* dataLayout = new QGridLayout(data);
     const char* dataCaptions[4] = {"R&ECORD", "ERASE", "S&AVE", "&LOAD"};
     for (int i = 0; i < 4; ++i) {
-        btnData_[i] = button(dataCaptions[i], indexed("btnData", i), data);
+        btnData_[i] = NamedButton(dataCaptions[i], IndexedName("btnData", i), data);
         dataLayout->addWidget(btnData_[i], i / 2, i % 2);
         connect(btnData_[i], &QPushButton::clicked, this, [this, i] { btnData_Click(i); });
     }
@@ -258,13 +246,13 @@ QWidget* frmTeachByMouse::buildTeachColumn(QWidget* parent)
     auto* scopeLayout = new QHBoxLayout(scope);
     const char* scopeCaptions[3] = {"REDRAW", "&CLEAR", "RESET"};
     for (int i = 0; i < 3; ++i) {
-        btnScreen_[i] = button(scopeCaptions[i], indexed("btnScreen", i), scope);
+        btnScreen_[i] = NamedButton(scopeCaptions[i], IndexedName("btnScreen", i), scope);
         scopeLayout->addWidget(btnScreen_[i]);
         connect(btnScreen_[i], &QPushButton::clicked, this, [this, i] { btnScreen_Click(i); });
     }
     layout->addWidget(scope);
 
-    applyScale_ = button("APPLY SCALE", "applyScale", column);
+    applyScale_ = NamedButton("APPLY SCALE", "applyScale", column);
     connect(applyScale_, &QPushButton::clicked, this, &frmTeachByMouse::applyScale_Click);
     layout->addWidget(applyScale_);
     auto* count = new QHBoxLayout;
@@ -272,7 +260,7 @@ QWidget* frmTeachByMouse::buildTeachColumn(QWidget* parent)
     recPT_ = label("0", "recPT", column);
     recPT_->setMinimumWidth(recPT_->fontMetrics().horizontalAdvance("0000") + 4);
     count->addWidget(recPT_);
-    recReset_ = button("Reset", "recReset", column);
+    recReset_ = NamedButton("Reset", "recReset", column);
     connect(recReset_, &QPushButton::clicked, this, &frmTeachByMouse::recReset_Click);
     count->addWidget(recReset_);
     layout->addLayout(count);
@@ -303,16 +291,16 @@ QGroupBox* frmTeachByMouse::buildLimitsPanel(QWidget* parent)
     const QRegularExpression allowed(QStringLiteral("[^\",\\x00-\\x1f\\x7f]*"));
     const char* letters[4] = {"X", "Y", "Z", "W"};
     for (int axis = 0; axis < 4; ++axis) {
-        scaleLbl_[axis] = label(letters[axis], indexed("scaleLbl", axis), FrameStroke_);
+        scaleLbl_[axis] = label(letters[axis], IndexedName("scaleLbl", axis), FrameStroke_);
         grid->addWidget(scaleLbl_[axis], 0, 1 + axis, Qt::AlignHCenter);
         for (int row = 0; row < 2; ++row) {
             const int index = axis + 4 * row;
-            txtScale_[index] = box(indexed("txtScale", index), FrameStroke_);
+            txtScale_[index] = box(IndexedName("txtScale", index), FrameStroke_);
             txtScale_[index]->setValidator(new QRegularExpressionValidator(allowed, txtScale_[index]));
             txtScale_[index]->installEventFilter(this);
             grid->addWidget(txtScale_[index], 1 + row, 1 + axis);
         }
-        unitLbl_[axis] = unitLabel(indexed("unitLbl", axis), FrameStroke_);
+        unitLbl_[axis] = unitLabel(IndexedName("unitLbl", axis), FrameStroke_);
         grid->addWidget(unitLbl_[axis], 3, 1 + axis, Qt::AlignHCenter);
     }
     return FrameStroke_;
@@ -325,17 +313,17 @@ QGroupBox* frmTeachByMouse::buildParameterPanel(QWidget* parent)
     auto* grid = new QGridLayout(FramePara_);
     const char* captions[3] = {"Speed", "Acceleration", "Deceleration"};
     for (int i = 0; i < 3; ++i) {
-        grid->addWidget(label(captions[i], indexed("Label1", i), FramePara_), i, 0);
+        grid->addWidget(label(captions[i], IndexedName("Label1", i), FramePara_), i, 0);
         moveTeach_[i] = new QScrollBar(Qt::Horizontal, FramePara_);
-        moveTeach_[i]->setObjectName(indexed("moveTeach", i));
+        moveTeach_[i]->setObjectName(IndexedName("moveTeach", i));
         moveTeach_[i]->setFixedWidth(120);
         grid->addWidget(moveTeach_[i], i, 1);
-        auto* speedBox = new ValueBox(indexed("txtTeach", i), FramePara_);
+        auto* speedBox = new ValueBox(IndexedName("txtTeach", i), FramePara_);
         speedBox->setFixedWidth(BoxWidth);
         speedBox->setKeyDown([this, i](QKeyEvent* event) { txtTeach_KeyDown(i, event->key()); });
         txtTeach_[i] = speedBox;
         grid->addWidget(speedBox, i, 2);
-        unitLabel_[i] = unitLabel(indexed("unitLabel", i), FramePara_);
+        unitLabel_[i] = unitLabel(IndexedName("unitLabel", i), FramePara_);
         grid->addWidget(unitLabel_[i], i, 3);
         connect(moveTeach_[i], &QScrollBar::valueChanged, this, [this, i] { moveTeach_Change(i); });
     }
@@ -349,12 +337,12 @@ QGroupBox* frmTeachByMouse::buildPlaybackPanel(QWidget* parent)
     auto* grid = new QGridLayout(Frame1_);
     const char* captions[3] = {"S&TEP", "CO&N'T", "DONE"};
     for (int i = 0; i < 3; ++i) {
-        cmdReplay_[i] = button(captions[i], indexed("cmdReplay", i), Frame1_);
+        cmdReplay_[i] = NamedButton(captions[i], IndexedName("cmdReplay", i), Frame1_);
         grid->addWidget(cmdReplay_[i], 0, i);
         connect(cmdReplay_[i], &QPushButton::clicked, this, [this, i] { cmdReplay_Click(i); });
     }
-    resetReplay_ = button("RESET", "resetReplay", Frame1_);
-    eStop_ = button("E-STOP", "eStop", Frame1_);
+    resetReplay_ = NamedButton("RESET", "resetReplay", Frame1_);
+    eStop_ = NamedButton("E-STOP", "eStop", Frame1_);
     grid->addWidget(resetReplay_, 1, 0);
     grid->addWidget(eStop_, 1, 1);
     connect(resetReplay_, &QPushButton::clicked, this, &frmTeachByMouse::resetReplay_Click);

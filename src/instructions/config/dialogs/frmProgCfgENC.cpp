@@ -1,5 +1,6 @@
 #include "instructions/config/dialogs/frmProgCfgENC.h"
 
+#include "core/shell/ControlNames.h"
 #include "core/state/AppState.h"
 #include "instructions/common/ValueBox.h"
 #include "instructions/config/ConfigSection.h"
@@ -33,7 +34,7 @@ frmProgCfgENC::frmProgCfgENC(ProgramModel& model)
         PlaceTwips(frame, left, 780, 2895, 1575);
         for (int type = 0; type < 4; ++type) {
             auto* option = new QRadioButton(QLatin1String(TypeNames[type]), frame);
-            option->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(type));
+            option->setObjectName(IndexedName(name, type));
             PlaceTwips(option, 120, 300 + type * 300, 2655, 255);
             connect(option, &QRadioButton::toggled, this, [&value, type, factor](bool on) {
                 if (on)

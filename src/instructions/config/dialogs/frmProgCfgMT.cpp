@@ -1,5 +1,6 @@
 #include "instructions/config/dialogs/frmProgCfgMT.h"
 
+#include "core/shell/ControlNames.h"
 #include "core/state/AppState.h"
 #include "instructions/config/ConfigSection.h"
 #include "program/model/ProgramModel.h"
@@ -26,7 +27,7 @@ frmProgCfgMT::frmProgCfgMT(ProgramModel& model)
         int top = 300;
         for (int option = 0; option < 4; ++option) {
             auto* button = new QRadioButton(QLatin1String(captions[option]), frame);
-            button->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(optionNames[axis])).arg(option));
+            button->setObjectName(IndexedName(QLatin1String(optionNames[axis]), option));
             PlaceTwips(button, 120, top, 2175, 255);
             connect(button, &QRadioButton::toggled, this, [this, axis, option](bool on) {
                 if (on)

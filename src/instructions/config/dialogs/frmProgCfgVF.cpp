@@ -1,6 +1,7 @@
 #include "instructions/config/dialogs/frmProgCfgVF.h"
 
 #include "core/platform/MessageBox.h"
+#include "core/shell/ControlNames.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Strings.h"
@@ -105,7 +106,7 @@ void frmProgCfgVF::buildFrame(Frame& frame, bool arrays, QRect twips)
     const char* const captions[] = {"Declare", "Deallocate", "Deallocate All"};
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(QLatin1String(captions[i]), box);
-        option->setObjectName(QStringLiteral("%1(%2)").arg(arrays ? W("arrOpt") : W("varOpt")).arg(i));
+        option->setObjectName(IndexedName(arrays ? W("arrOpt") : W("varOpt"), i));
         PlaceTwips(option, 4080, 240 + i * 420, 1935, 315);
         connect(option, &QRadioButton::clicked, this, [this, &frame, i] { option_Click(frame, i); });
         frame.options[std::size_t(i)] = option;

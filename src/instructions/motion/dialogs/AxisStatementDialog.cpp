@@ -1,5 +1,6 @@
 #include "instructions/motion/dialogs/AxisStatementDialog.h"
 
+#include "core/shell/ControlNames.h"
 #include "core/state/AppState.h"
 #include "instructions/motion/AxisChoice.h"
 #include "program/model/ProgramModel.h"
@@ -24,7 +25,7 @@ std::vector<QCheckBox*> AxisStatementDialog::addCheckBoxes(QWidget* parent, cons
     std::vector<QCheckBox*> boxes;
     for (qsizetype i = 0; i < captions.size() && std::size_t(i) < twips.size(); ++i) {
         auto* box = new QCheckBox(captions.at(i), parent);
-        box->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(i));
+        box->setObjectName(IndexedName(name, i));
         const QRect at = twips[std::size_t(i)];
         PlaceTwips(box, at.x(), at.y(), at.width(), at.height());
         boxes.push_back(box);
