@@ -10,9 +10,11 @@
 #include <algorithm>
 
 ScopeChart::ScopeChart(QWidget* parent)
-    : QChartView(parent)
+    // Made with its chart: a view made without one makes a default chart,
+    // which setChart would then release without deleting.
+    : QChartView(new QChart, parent)
 {
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));
     samples_ = new QValueAxis(chart);
@@ -27,7 +29,6 @@ ScopeChart::ScopeChart(QWidget* parent)
         line->attachAxis(samples_);
         line->attachAxis(values_);
     }
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing, false);
     // A fixed size, so that drawing never changes the window's size.
     setFixedSize(380, 200);
