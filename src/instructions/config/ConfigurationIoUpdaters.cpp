@@ -1,0 +1,20 @@
+#include "instructions/config/ConfigurationIoUpdaters.h"
+
+#include "instructions/config/AnalogFeedback.h"
+#include "instructions/config/ArmLatch.h"
+#include "instructions/config/DedicatedInputs.h"
+#include "instructions/config/ExtendedIoConfig.h"
+#include "instructions/config/OutputStatement.h"
+#include "instructions/config/StepperPulse.h"
+#include "program/model/KindRegistry.h"
+
+void RegisterConfigurationIoUpdaters(KindRegistry& kinds)
+{
+    kinds.registerUpdater(UpdaterId::UpdateProgCfgAF, &UpdateProgCfgAF);
+    kinds.registerUpdater(UpdaterId::UpdateProgCfgAL, &UpdateProgCfgAL);
+    kinds.registerUpdater(UpdaterId::UpdateProgCfgEIO, &UpdateProgCfgEIO);
+    kinds.registerUpdater(UpdaterId::UpdateProgIOSW, &UpdateProgIOSW);
+    kinds.registerUpdater(UpdaterId::UpdateProgCfgCN, &UpdateProgCfgCN);
+    kinds.registerUpdater(UpdaterId::UpdateProgCfgOP, &UpdateProgCfgOP);
+    kinds.registerUpdater(UpdaterId::UpdateProgIOOP, &UpdateProgIOOP);
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The updaters of the analog feedback, position latch, extended I/O, output,
+// dedicated inputs and stepper pulse statements, by their ids.
+class KindRegistry;
+
+void RegisterConfigurationIoUpdaters(KindRegistry& kinds);
