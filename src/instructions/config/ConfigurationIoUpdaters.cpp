@@ -2,6 +2,7 @@
 
 #include "instructions/config/AnalogFeedback.h"
 #include "instructions/config/ArmLatch.h"
+#include "instructions/config/Communication.h"
 #include "instructions/config/DedicatedInputs.h"
 #include "instructions/config/ExtendedIoConfig.h"
 #include "instructions/config/OutputStatement.h"
@@ -17,4 +18,6 @@ void RegisterConfigurationIoUpdaters(KindRegistry& kinds)
     kinds.registerUpdater(UpdaterId::UpdateProgCfgCN, &UpdateProgCfgCN);
     kinds.registerUpdater(UpdaterId::UpdateProgCfgOP, &UpdateProgCfgOP);
     kinds.registerUpdater(UpdaterId::UpdateProgIOOP, &UpdateProgIOOP);
+    kinds.registerUpdater(UpdaterId::UpdateProgCfgCC, &UpdateProgCfgCC);
+    kinds.registerUpdater(UpdaterId::UpdateProgCfgCI, &UpdateProgCfgCI);
 }

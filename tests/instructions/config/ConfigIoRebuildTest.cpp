@@ -3,6 +3,7 @@
 #include "ConfigFixture.h"
 
 #include "instructions/common/ExtendedIo.h"
+#include "instructions/config/Communication.h"
 #include "instructions/config/ConfigurationIoUpdaters.h"
 
 namespace {
@@ -47,6 +48,18 @@ TEST_F(ConfigIoRebuildTest, EachKindRebuildsItsRecordAndCode)
         {"dedicated inputs copy their fields unchecked", InMain({"#Dedicated Inputs (a, 2)."}), 1, 10, 0,
          "%CNa, 2\r\n"},
         {"dedicated inputs commented out", InMain({"#/Dedicated Inputs (1,1,1)."}), 1, 10, 0, ""},
+        {"port 2 in the program", InMain({"#Configure Port 2 - Baud rate 19200, Handshake, Daisy Chain, Echo On."}), 1,
+         3, 0, "%CC 19200,1,1,1\r\n"},
+        {"port 2 with an unknown baud rate", InConfiguration({"#Configure Port 2 - Baud rate 2400, No Handshake, General, Echo Off Configuration."}),
+         1, 3, -1, "%CC ,0,0,0\r\n"},
+        {"communication interrupt",
+         InMain({"#Configure Communication Interrupt,  Port 1 clear buffer, Port 2 interrupt on any character, Disable operator data mode for port 1."}),
+         1, 3, 0, "%CI -1,2,0\r\n"},
+        {"communication interrupt naming no port option",
+         InConfiguration({"#Configure Communication Interrupt,  Port 1, Port 2, Enable Configuration."}), 1, 3, -1,
+         "%CI ,,1\r\n"},
+        {"communication interrupt commented out", InMain({"#/Configure Communication Interrupt,  Port 1 no interrupt,"}), 1,
+         3, 0, ""},
         {"stepper pulse", InConfiguration({"#Configure Switches 3."}), 1, 15, -1, "%CN ,,,3\r\n"},
         {"stepper pulse with another code", InConfiguration({"#Configure Switches 7."}), 1, 15, -1, "%CN ,,,7\r\n"},
         {"stepper pulse without its final stop", InConfiguration({"#Configure Switches 12"}), 1, 15, -1,
@@ -85,4 +98,42 @@ TEST_F(ConfigIoRebuildTest, SwitchStatementsLeaveTheSectionOfTheWalk)
     EXPECT_EQ(state->CurLayer, 0);
     rebuild(InConfiguration({"#Configure Switches 2."}));
     EXPECT_EQ(state->CurLayer, 0);
+}
+
+TEST_F(ConfigIoRebuildTest, EveryCommunicationChoiceRebuildsToItsCode)
+{
+    const QStringList bauds = {"300", "1200", "4800", "9600", "19200", "38400"};
+    for (int baud = 0; baud < 6; ++baud)
+        for (int choices = 0; choices < 8; ++choices) {
+            Port2::Values values;
+            values.baud = baud;
+            values.handshake = choices & 1;
+            values.mode = (choices >> 1) & 1;
+            values.echo = (choices >> 2) & 1;
+            const QString row = Port2::Row(values);
+            SCOPED_TRACE(row.toStdString());
+            rebuild(InConfiguration({row}));
+            EXPECT_EQ(recordAt(1).CmdText, QStringLiteral("%CC %1,%2,%3,%4\r\n")
+                                               .arg(bauds.at(baud))
+                                               .arg(values.handshake)
+                                               .arg(values.mode)
+                                               .arg(values.echo));
+        }
+    const QStringList codes = {"0", "1", "2", "-1"};
+    for (int port1 = 0; port1 < 4; ++port1)
+        for (int port2 = 0; port2 < 4; ++port2)
+            for (bool live : {true, false}) {
+                CommInterrupt::Values values;
+                values.port1 = port1;
+                values.port2 = port2;
+                values.liveData = live;
+                values.configuration = false;
+                const QString row = CommInterrupt::Row(values);
+                SCOPED_TRACE(row.toStdString());
+                rebuild(InMain({row}));
+                EXPECT_EQ(recordAt(1).CmdText, "%CI " + codes.at(port1) + u',' + codes.at(port2) + u','
+                                                   + (live ? "1" : "0") + "\r\n");
+                EXPECT_EQ(CommInterrupt::ReadRow(row).port1, port1);
+                EXPECT_EQ(CommInterrupt::ReadRow(row).port2, port2);
+            }
 }

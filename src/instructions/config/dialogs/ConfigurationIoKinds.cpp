@@ -4,7 +4,10 @@
 #include "instructions/config/ConfigurationIoUpdaters.h"
 #include "instructions/config/dialogs/frmProgCfgAF.h"
 #include "instructions/config/dialogs/frmProgCfgAL.h"
+#include "instructions/config/dialogs/frmProgCfgCC.h"
+#include "instructions/config/dialogs/frmProgCfgCI.h"
 #include "instructions/config/dialogs/frmProgCfgCN.h"
+#include "instructions/config/dialogs/frmProgCfgCOMM.h"
 #include "instructions/config/dialogs/frmProgCfgEIO.h"
 #include "instructions/config/dialogs/frmProgCfgOP.h"
 #include "instructions/config/dialogs/frmProgIOOP.h"
@@ -21,9 +24,12 @@ void RegisterConfigurationIo(KindRegistry& kinds)
     kinds.registerLoader(LoaderId::LoadProgCfgCN, loader<&LoadProgCfgCN>());
     kinds.registerLoader(LoaderId::LoadProgCfgOP, loader<&LoadProgCfgOP>());
     kinds.registerLoader(LoaderId::LoadProgIOOP, loader<&LoadProgIOOP>());
+    kinds.registerLoader(LoaderId::LoadProgCfgCC, loader<&LoadProgCfgCC>());
+    kinds.registerLoader(LoaderId::LoadProgCfgCI, loader<&LoadProgCfgCI>());
     RegisterWindow(QStringLiteral("frmProgCfgAF"), fromPalette<frmProgCfgAF>());
     RegisterWindow(QStringLiteral("frmProgCfgAL"), fromPalette<frmProgCfgAL>());
     RegisterWindow(QStringLiteral("frmProgCfgEIO"), fromPalette<frmProgCfgEIO>());
     RegisterWindow(QStringLiteral("frmProgIOSW"), fromPalette<frmProgIOSW>());
     RegisterWindow(QStringLiteral("frmProgCfgOP"), fromPalette<frmProgCfgOP>());
+    RegisterWindow(QStringLiteral("frmProgCfgCOMM"), fromPalette<frmProgCfgCOMM>());
 }

@@ -200,3 +200,57 @@ TEST_F(ConfigDialogTest, StepperPulseReopensAtItsDuration)
         EXPECT_EQ(recordAt(1).Layer, -1);
     }
 }
+
+TEST_F(ConfigDialogTest, TheChooserOpensThePortTwoDialog)
+{
+    openProgram(2);
+    QWidget* d = openEntry(" Communication", "frmProgCfgCOMM");
+    ASSERT_NE(d, nullptr);
+    click(d, "btnDone");
+    settle();
+    EXPECT_EQ(loaded("frmProgCfgCOMM"), nullptr);
+    d = loaded("frmProgCfgCC");
+    ASSERT_NE(d, nullptr);
+    click(d, "OKButton");
+    settle();
+    EXPECT_EQ(rows().value(1), "#Configure Port 2 - Baud rate 9600, No Handshake, General, Echo Off Configuration.");
+    EXPECT_EQ(recordAt(1).CmdText, "%CC 9600,0,0,0\r\n");
+
+    setRows({Row::MainHeader, "#Configure Port 2 - Baud rate 19200, Handshake, Daisy Chain, Echo On.", Row::MainEnd});
+    reopen(1);
+    d = loaded("frmProgCfgCC");
+    ASSERT_NE(d, nullptr);
+    for (const char* chosen : {"baudOpt(4)", "shakeOpt(1)", "modeOpt(1)", "Echo(1)", "btnLoc(1)"})
+        EXPECT_TRUE(control<QAbstractButton>(d, chosen)->isChecked()) << chosen;
+    EXPECT_FALSE(control<QWidget>(d, "btnLoc(0)")->isEnabled());
+}
+
+TEST_F(ConfigDialogTest, TheInterruptRowOpensOnlyTheInterruptDialog)
+{
+    openProgram(2);
+    QWidget* d = openEntry(" Communication", "frmProgCfgCOMM");
+    ASSERT_NE(d, nullptr);
+    click(d, "endOpt(1)");
+    click(d, "btnDone");
+    settle();
+    d = loaded("frmProgCfgCI");
+    ASSERT_NE(d, nullptr);
+    for (const char* choice : {"port1(3)", "port2(2)", "liveDataOpt(1)", "btnLoc(1)"})
+        click(d, choice);
+    click(d, "btnDone");
+    settle();
+    EXPECT_EQ(rows(), (QStringList{Row::MainHeader,
+                                   "#Configure Communication Interrupt,  Port 1 clear buffer, Port 2 interrupt on any "
+                                   "character, Disable operator data mode for port 1.",
+                                   Row::MainEnd}));
+    window->model().seleEdit();
+    EXPECT_EQ(recordAt(1).CmdText, "%CI -1,2,0\r\n");
+
+    reopen(1);
+    EXPECT_EQ(loaded("frmProgCfgCC"), nullptr);
+    d = loaded("frmProgCfgCI");
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(control<QWidget>(d, "btnLoc(0)")->isEnabled());
+    for (const char* chosen : {"port1(3)", "port2(2)", "liveDataOpt(1)"})
+        EXPECT_TRUE(control<QAbstractButton>(d, chosen)->isChecked()) << chosen;
+}

@@ -43,7 +43,7 @@ TEST_F(PaletteEntryTest, EachConfigurationEntryOpensItsDialog)
     expectEachOpens(1, {
         {" Accel and Decel", "frmProgCfgADC", 2770},   {" Analog Feedback", "frmProgCfgAF", 1970},
         {" Arm Latch", "frmProgCfgAL", 1980},          {" Extended I/O", "frmProgCfgEIO", 130},
-        {" Define Position", "frmProgCfgDP", 2760},
+        {" Communication", "frmProgCfgCOMM", 1900},    {" Define Position", "frmProgCfgDP", 2760},
         {" Drive", "frmProgCfgDv", 2740},              {" Encoder", "frmProgCfgENC", 1960},
         {" Motor", "frmProgCfgMT", 1990},              {" Position Format", "frmProgCfgPF", 1880},
         {" Variable and Array", "frmProgCfgVF", 1910}, {" Write to EEPROM", "frmProgCfgROM", 1920},
