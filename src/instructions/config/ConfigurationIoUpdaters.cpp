@@ -7,6 +7,7 @@
 #include "instructions/config/ExtendedIoConfig.h"
 #include "instructions/config/OutputStatement.h"
 #include "instructions/config/StepperPulse.h"
+#include "instructions/config/UserSetup.h"
 #include "program/model/KindRegistry.h"
 
 void RegisterConfigurationIoUpdaters(KindRegistry& kinds)
@@ -20,4 +21,6 @@ void RegisterConfigurationIoUpdaters(KindRegistry& kinds)
     kinds.registerUpdater(UpdaterId::UpdateProgIOOP, &UpdateProgIOOP);
     kinds.registerUpdater(UpdaterId::UpdateProgCfgCC, &UpdateProgCfgCC);
     kinds.registerUpdater(UpdaterId::UpdateProgCfgCI, &UpdateProgCfgCI);
+    kinds.registerUpdater(UpdaterId::UpdateUserSetUpSet, &UpdateUserSetUpSet);
+    UserSetup::RegisterRebuildStart(kinds);
 }

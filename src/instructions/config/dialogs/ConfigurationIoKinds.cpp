@@ -2,6 +2,7 @@
 
 #include "instructions/common/KindRegistration.h"
 #include "instructions/config/ConfigurationIoUpdaters.h"
+#include "instructions/config/UserSetup.h"
 #include "instructions/config/dialogs/frmProgCfgAF.h"
 #include "instructions/config/dialogs/frmProgCfgAL.h"
 #include "instructions/config/dialogs/frmProgCfgCC.h"
@@ -32,4 +33,10 @@ void RegisterConfigurationIo(KindRegistry& kinds)
     RegisterWindow(QStringLiteral("frmProgIOSW"), fromPalette<frmProgIOSW>());
     RegisterWindow(QStringLiteral("frmProgCfgOP"), fromPalette<frmProgCfgOP>());
     RegisterWindow(QStringLiteral("frmProgCfgCOMM"), fromPalette<frmProgCfgCOMM>());
+    // The program window's action of that name, run by the palette's
+    // " User Setup Settings" after its offline refusal and its question.
+    RegisterWindowAction(QStringLiteral("frmProg"), QStringLiteral("Usersetupset"), [] {
+        if (EditorHost* editor = Editor())
+            Usersetupset(editor->EditorModel());
+    });
 }
