@@ -3,6 +3,7 @@
 // a rebuild.
 #include "ConfigDialogFixture.h"
 
+#include "core/ConnectSequence.h"
 #include "core/state/AppState.h"
 
 namespace {
@@ -42,7 +43,42 @@ protected:
     }
 };
 
+// The connect sequence without its windows.
+class QuietView : public ConnectView {
+public:
+    void ShowProgress(const QString&) override {}
+    void SetButtonsVisible(bool) override {}
+    void ShowMainForm() override {}
+    void SetTitleLine(const QString&) override {}
+    void HideStartup() override {}
+};
+
 }  // namespace
+
+TEST_F(UserSetupTest, TheRowsHoldWhatTheConnectUploaded)
+{
+    goOnline();
+    sim().setVersion("VXL1520 Rev 2.2");
+    const std::pair<const char*, double> variables[] = {
+        {"SFX", 2000}, {"MTX", -1}, {"KPX", 4}, {"KIX", 2}, {"KDX", 64}, {"FVX", 0}, {"FAX", 0},
+        {"ITX", 1},    {"CEX", 9},  {"SFY", 100}, {"MTY", 2}, {"KSY", 3},
+    };
+    for (const auto& [name, value] : variables)
+        sim().setVariable(name, value);
+    App().FreshConnect = 99;
+    QuietView view;
+    ConnectSequence sequence{view};
+    ASSERT_TRUE(sequence.Run());
+    messages.clear();
+    window = WindowTest::openProgram();
+    ASSERT_NE(window, nullptr);
+    App().Offline = 0;
+    chooseUserSetup(MsgResult::Yes);
+    EXPECT_EQ(rows(), (QStringList{Row::ConfigHeader, "#Use Setup Settings.",
+                                   "   ~ Servo axis X scaling=2000 , KP=4, KI=2, KD=64, compensating gain , velocity "
+                                   "feedforward 0, acceleration feedforward 0, smoothness constant 0.",
+                                   StepperRow, QString(), Row::MainHeader, Row::MainEnd}));
+}
 
 TEST_F(UserSetupTest, YesCopiesTheSetupIntoTheConfiguration)
 {
