@@ -3,8 +3,8 @@
 // a rebuild.
 #include "ConfigDialogFixture.h"
 
-#include "core/ConnectSequence.h"
 #include "core/state/AppState.h"
+#include "support/window/UnseenConnectView.h"
 
 namespace {
 
@@ -43,16 +43,6 @@ protected:
     }
 };
 
-// The connect sequence without its windows.
-class QuietView : public ConnectView {
-public:
-    void ShowProgress(const QString&) override {}
-    void SetButtonsVisible(bool) override {}
-    void ShowMainForm() override {}
-    void SetTitleLine(const QString&) override {}
-    void HideStartup() override {}
-};
-
 }  // namespace
 
 TEST_F(UserSetupTest, TheRowsHoldWhatTheConnectUploaded)
@@ -66,7 +56,7 @@ TEST_F(UserSetupTest, TheRowsHoldWhatTheConnectUploaded)
     for (const auto& [name, value] : variables)
         sim().setVariable(name, value);
     App().FreshConnect = 99;
-    QuietView view;
+    UnseenConnectView view;
     ConnectSequence sequence{view};
     ASSERT_TRUE(sequence.Run());
     messages.clear();
