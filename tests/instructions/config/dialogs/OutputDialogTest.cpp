@@ -3,7 +3,10 @@
 // statement, and the older set-or-clear dialog.
 #include "ConfigDialogFixture.h"
 
+#include "core/help/Help.h"
+#include "core/help/HelpViewer.h"
 #include "instructions/common/ExtendedIo.h"
+#include "support/SourceHelpFile.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -66,6 +69,12 @@ TEST_F(OutputDialogTest, DoneWithoutAChoiceOrAPointDoesNothing)
     settle();
     ASSERT_EQ(loaded("frmProgCfgOP"), d);
     click(d, "btnOpt(0)");
+    click(d, "btnDone");
+    settle();
+    EXPECT_EQ(loaded("frmProgCfgOP"), d);
+    // Send data chosen but not confirmed in its dialog.
+    click(d, "btnOpt(2)");
+    ASSERT_NE(loaded("frmProgCfgSDOP"), nullptr);
     click(d, "btnDone");
     settle();
     EXPECT_EQ(loaded("frmProgCfgOP"), d);
@@ -227,4 +236,27 @@ TEST_F(OutputDialogTest, TheOlderDialogSetsAndClearsItsPoint)
     settle();
     EXPECT_EQ(rows().value(1), "#Set Output Bit #30.");
     EXPECT_EQ(recordAt(1).CmdText, "%SB 30\r\n");
+}
+
+TEST_F(OutputDialogTest, TheSendDataHelpIsTheOutputTopicAndTheOlderDialogHasNone)
+{
+    UseSourceHelpFile();
+    openProgram(2);
+    setRows({Row::MainHeader, "#Set Output Bit #3.", Row::MainEnd});
+    reopen(1);
+    QWidget* older = loaded("frmProgIOOP");
+    ASSERT_NE(older, nullptr);
+    click(older, "btnHelp");
+    EXPECT_EQ(OpenHelpViewer(), nullptr);
+    click(older, "btnCancel");
+    settle();
+
+    QWidget* d = openOutput();
+    ASSERT_NE(d, nullptr);
+    click(d, "btnOpt(2)");
+    QWidget* data = loaded("frmProgCfgSDOP");
+    ASSERT_NE(data, nullptr);
+    click(data, "btnHelp");
+    ASSERT_NE(OpenHelpViewer(), nullptr);
+    EXPECT_EQ(OpenHelpViewer()->currentTopic(), 110);
 }

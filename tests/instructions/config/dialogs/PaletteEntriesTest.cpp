@@ -53,6 +53,7 @@ TEST_F(PaletteEntryTest, EachConfigurationEntryOpensItsDialog)
 TEST_F(PaletteEntryTest, EachIoEntryOpensItsDialog)
 {
     expectEachOpens(2, {
+        {" Output", "frmProgCfgOP", 110},
         {" Dedicated Inputs", "frmProgIOSW", 2040},
     });
 }
