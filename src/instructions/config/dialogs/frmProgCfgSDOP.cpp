@@ -33,7 +33,7 @@ frmProgCfgSDOP::frmProgCfgSDOP(ProgramModel& model)
     const auto addBit = [this](int index, int bit, QWidget* parent, int left, int top) {
         auto* box = new QCheckBox(QStringLiteral("Bit %1").arg(bit), parent);
         box->setObjectName(QStringLiteral("oPort(%1)").arg(index));
-        PlaceTwips(box, left, top, 795, 315);
+        PlaceTwips(box, left, top, 825, 315);
         connect(box, &QCheckBox::clicked, this, &frmProgCfgSDOP::oPort_Click);
         oPort_[std::size_t(index)] = box;
     };

@@ -12,7 +12,7 @@ frmProgIOOP::frmProgIOOP(ProgramModel& model)
     auto* set = new QGroupBox(QStringLiteral(" Set "), this);
     set->setObjectName(QStringLiteral("Frame1"));
     PlaceTwips(set, 120, 60, 3615, 1095);
-    addLabel(QStringLiteral("Label1"), QStringLiteral("Output Port "), 120, 360, 1095, 255, set);
+    addLabel(QStringLiteral("Label1"), QStringLiteral("Output Port "), 60, 360, 1095, 255, set);
     inList_ = new QComboBox(set);
     inList_->setObjectName(QStringLiteral("inList"));
     PlaceTwips(inList_, 1200, 300, 1095, 315);

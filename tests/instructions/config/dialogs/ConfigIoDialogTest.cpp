@@ -4,6 +4,7 @@
 #include "ConfigDialogFixture.h"
 
 #include "instructions/common/ExtendedIo.h"
+#include "support/LayoutCheck.h"
 
 #include <QCheckBox>
 
@@ -253,4 +254,33 @@ TEST_F(ConfigDialogTest, TheInterruptRowOpensOnlyTheInterruptDialog)
     EXPECT_FALSE(control<QWidget>(d, "btnLoc(0)")->isEnabled());
     for (const char* chosen : {"port1(3)", "port2(2)", "liveDataOpt(1)"})
         EXPECT_TRUE(control<QAbstractButton>(d, chosen)->isChecked()) << chosen;
+}
+
+TEST_F(ConfigDialogTest, DialogsOpenedOnlyByTheirLoadersKeepTheLayoutRule)
+{
+    struct Case {
+        QString row;
+        QString formName;
+    };
+    const QList<Case> cases = {
+        {"#Configure Port 2 - Baud rate 9600, No Handshake, General, Echo Off.", "frmProgCfgCC"},
+        {"#Configure Communication Interrupt,  Port 1 no interrupt, Port 2 no interrupt, Enable operator data mode "
+         "for port 1.",
+         "frmProgCfgCI"},
+        {"#Configure Switches 2.", "frmProgCfgCN"},
+        {"#Set Output Bit #3.", "frmProgIOOP"},
+        {"#Send Data 5 to Output Port.", "frmProgCfgSDOP"},
+    };
+    openProgram(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formName.toStdString());
+        setRows({Row::ConfigHeader, c.row, QString(), Row::MainHeader, Row::MainEnd});
+        reopen(1);
+        QWidget* d = loaded(c.formName);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(LayoutProblems(d), QStringList());
+        click(d, c.formName == "frmProgCfgCC" ? "CancelButton" : "btnCancel");
+        settle();
+        EXPECT_EQ(loaded(c.formName), nullptr);
+    }
 }
