@@ -6,6 +6,7 @@
 #include "instructions/config/DedicatedInputs.h"
 #include "instructions/config/ExtendedIoConfig.h"
 #include "instructions/config/OutputStatement.h"
+#include "instructions/config/RecordData.h"
 #include "instructions/config/StepperPulse.h"
 #include "instructions/config/UserSetup.h"
 #include "program/model/KindRegistry.h"
@@ -22,5 +23,7 @@ void RegisterConfigurationIoUpdaters(KindRegistry& kinds)
     kinds.registerUpdater(UpdaterId::UpdateProgCfgCC, &UpdateProgCfgCC);
     kinds.registerUpdater(UpdaterId::UpdateProgCfgCI, &UpdateProgCfgCI);
     kinds.registerUpdater(UpdaterId::UpdateUserSetUpSet, &UpdateUserSetUpSet);
+    kinds.registerUpdater(UpdaterId::NewUpdateProgCfgRC, &NewUpdateProgCfgRC);
+    kinds.registerUpdater(UpdaterId::UpdateProgCfgRC, &UpdateProgCfgRC);
     UserSetup::RegisterRebuildStart(kinds);
 }

@@ -137,3 +137,43 @@ TEST_F(ConfigIoRebuildTest, EveryCommunicationChoiceRebuildsToItsCode)
                 EXPECT_EQ(CommInterrupt::ReadRow(row).port2, port2);
             }
 }
+
+TEST_F(ConfigIoRebuildTest, DataRecordsRebuildFromTheirRows)
+{
+    const QString first = "   ~1 store Latched Position of axis Z to array POS and 8 ms samples between records.";
+    const QString second = "   ~2 store Position Error of axis X to array ERR and 8 ms samples between records.";
+    struct Case {
+        const char* name;
+        QStringList rows;
+        qint16 numLines;
+        QString code;
+    };
+    const QList<Case> cases = {
+        {"two records", InMain({"#Record Data.", first, second}), 2,
+         "%RA POS[], ERR[]\r\n\\RD _RLZ, _TEX\r\nRC3\r\n"},
+        {"the records end at the first row that is not one", InMain({"#Record Data.", first, "", second}), 1,
+         "%RA POS[]\r\n\\RD _RLZ\r\nRC3\r\n"},
+        {"no records", InMain({"#Record Data."}), 0, ""},
+        {"an unknown data type", InMain({"#Record Data.", first,
+                                         "   ~2 store Speed of axis X to array ERR and 8 ms samples between records."}),
+         2, ""},
+        {"no readable rate",
+         InMain({"#Record Data.", "   ~1 store Torque of axis Y to array B and 3 ms samples between records."}), 1, ""},
+        {"commented out", InMain({"#/Record Data.", first}), 1, ""},
+        {"the older form",
+         InMain({"#Record Data (4 ms). {1. store Position of axis X to array A.}, {2. store Torque of axis Y to array "
+                 "B.}, {3. store Stop Code of axis Z to array C.}"}),
+         1, "%RA A[], B[], C[]\r\n\\RD _TPX, _TTY, _SCZ\r\nRC2\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rebuild(c.rows);
+        const ProgStatement& record = recordAt(1);
+        EXPECT_EQ(record.InstType, 8);
+        EXPECT_EQ(record.Layer, 0);
+        EXPECT_EQ(record.NumLines, c.numLines);
+        EXPECT_EQ(record.CmdText, c.code);
+    }
+    rebuild(InMain({"#Record Data.", first, second, "#Set Arm Latch - Y."}));
+    EXPECT_EQ(recordAt(4).CmdText, "%AL Y\r\n");
+}
