@@ -3,6 +3,7 @@
 #include "catalogue/dialogs/TwoLetterSourceKind.h"
 #include "core/CoreRegistration.h"
 #include "instructions/flow/dialogs/FlowKinds.h"
+#include "instructions/config/dialogs/ConfigurationIoKinds.h"
 #include "instructions/config/dialogs/ConfigurationKinds.h"
 #include "instructions/flow/dialogs/FlowConditionKinds.h"
 #include "instructions/motion/dialogs/AxisMoveKinds.h"
@@ -41,5 +42,6 @@ void RegisterApplication()
     RegisterMotionStatements(Kinds());
     RegisterTwoLetterSource(Kinds());
     RegisterConfiguration(Kinds());
+    RegisterConfigurationIo(Kinds());
     RegisterFlowConditions(Kinds());
 }

@@ -64,6 +64,8 @@ const QList<LayoutException> Exceptions = {
     {"frmProgCfgDP", "btnRemove", "", "REMOVE lies beside the listing, below the client area, reached by its access key"},
     {"frmProgCfgDv", "Frame2", "", "the drive-enable polarity lies below the client area: the user does not see it"},
     {"frmProgCfgENC", "btnHelp", "", "HELP lies below the client area, reached by its access key"},
+    {"frmProgCfgOP", "frame(0)", "btnOpt(0)", "the choice's large button covers its frame until it is chosen"},
+    {"frmProgCfgOP", "frame(1)", "btnOpt(1)", "the choice's large button covers its frame until it is chosen"},
     {"frmProgCfgENC", "Frame1", "", "the define-position boxes lie below the client area, out of the user's reach"},
     {"frmProgCfgENC", "Label3", "", "the encoder listing lies below the client area, reached by its access key"},
     {"frmProgCfgENC", "myList", "", "the encoder listing lies below the client area, reached by its access key"},

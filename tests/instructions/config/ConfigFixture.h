@@ -34,3 +34,15 @@ protected:
 inline const QString ConfigHeader = QString(Rows::ConfigHeader);
 inline const QString MainHeader = QString(Rows::MainHeader);
 inline const QString MainEnd = QString(Rows::MainEnd);
+
+// A configuration section holding `statement`, then an empty main program.
+inline QStringList InConfiguration(const QStringList& statement)
+{
+    return QStringList{ConfigHeader} + statement + QStringList{QString(), MainHeader, MainEnd};
+}
+
+// A main program holding `statement`.
+inline QStringList InMain(const QStringList& statement)
+{
+    return QStringList{MainHeader} + statement + QStringList{MainEnd};
+}

@@ -15,18 +15,6 @@ struct RebuildCase {
     QString code;
 };
 
-// A configuration section holding `statement`, then an empty main program.
-QStringList InConfiguration(const QStringList& statement)
-{
-    return QStringList{ConfigHeader} + statement + QStringList{QString(), MainHeader, MainEnd};
-}
-
-// A main program holding `statement`.
-QStringList InMain(const QStringList& statement)
-{
-    return QStringList{MainHeader} + statement + QStringList{MainEnd};
-}
-
 }  // namespace
 
 TEST_F(ConfigRebuildTest, EachKindRebuildsItsRecordAndCode)

@@ -1,6 +1,7 @@
 // The online configure page and its axis-count page: what the user sees and
 // what DONE sends, byte for byte.
 #include "SetupWindowFixture.h"
+#include "support/window/UnseenConnectView.h"
 
 #include "core/ConnectSequence.h"
 #include "core/MDIForm1.h"
@@ -26,17 +27,6 @@ namespace {
 
 const std::string kServoXDownload = "EO 0\r\nSFX=1000\r\nSFV=SFX\r\nUNITx=3\r\nUSTRGx=\"\"\r\nMT 1,0,0,0\r\nCEX = 10\r\n"
                                     "KIX = 1.5\r\nFVX = 10\r\nFAX = 20\r\nITX = 0.75\r\nKPX = 12\r\nKDX = 96\r\n";
-
-// A connect sequence needs somewhere to show its progress; these tests only
-// look at what it reads into the set-up table.
-class UnseenConnectView : public ConnectView {
-public:
-    void ShowProgress(const QString&) override {}
-    void SetButtonsVisible(bool) override {}
-    void ShowMainForm() override {}
-    void SetTitleLine(const QString&) override {}
-    void HideStartup() override {}
-};
 
 } // namespace
 

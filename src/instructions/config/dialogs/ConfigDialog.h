@@ -28,6 +28,9 @@ public:
     bool configurationChosen() const;
     // The lock a loader applies from the row it reopens.
     void lockSection(const QString& row);
+    // The same lock for a row whose statement marks its section in words of
+    // its own.
+    void lockSection(bool configuration);
     QGroupBox* sectionFrame() const { return sectionFrame_; }
     const std::array<QRadioButton*, 2>& btnLoc() const { return btnLoc_; }
 

@@ -1,0 +1,162 @@
+#include "instructions/config/RecordData.h"
+
+#include "core/text/NumberValue.h"
+#include "core/text/Strings.h"
+#include "program/model/ProgramModel.h"
+#include "program/model/UpdaterSupport.h"
+
+#include <QStringList>
+
+using W = QLatin1String;
+
+namespace RecordData {
+
+namespace {
+
+struct DataType {
+    const char* text;
+    const char* code;
+};
+constexpr DataType DataTypes[] = {
+    {"2nd Encoder  Position", "DE"}, {"Position", "TP"},         {"Position Error", "TE"},
+    {"Torque", "TT"},                {"Commanded Position", "SH"}, {"Latched Position", "RL"},
+    {"Switches (0-4 bits)", "TS"},   {"Stop Code", "SC"},
+};
+
+// The text between `open` (from `from` on) and the next `close` after it,
+// trimmed; nothing when either is missing.
+std::optional<QString> Between(const QString& row, QLatin1String open, QLatin1String close, qsizetype from = 0)
+{
+    const qsizetype at = row.indexOf(open, from);
+    if (at < 0)
+        return std::nullopt;
+    const qsizetype start = at + open.size();
+    const qsizetype end = row.indexOf(close, start);
+    if (end < 0)
+        return std::nullopt;
+    return Basic::Trim(row.mid(start, end - start));
+}
+
+// One record of a data row or of an older row's braces, from `from` on.
+std::optional<Record> ReadRecord(const QString& row, QLatin1String arrayEnd, qsizetype from = 0)
+{
+    const std::optional<QString> type = Between(row, W("store "), W("of"), from);
+    const std::optional<QString> code = type ? DataTypeCode(*type) : std::nullopt;
+    const std::optional<QString> axis = Between(row, W("axis "), W("to"), from);
+    const std::optional<QString> array = Between(row, W("array "), arrayEnd, from);
+    if (!code || !axis || !array)
+        return std::nullopt;
+    return Record{*code, *axis, *array};
+}
+
+// The rate of a data row: the number after the " and " that follows the
+// array name, up to " ms".
+std::optional<int> RowRecordingNumber(const QString& row)
+{
+    const qsizetype array = row.indexOf(W("array "));
+    if (array < 0)
+        return std::nullopt;
+    const std::optional<QString> rate = Between(row, W(" and "), W(" ms"), array);
+    return rate ? RecordingNumber(Basic::Val(*rate)) : std::nullopt;
+}
+
+bool IsDataRow(const QString& row)
+{
+    return Basic::Trim(row).startsWith(u'~');
+}
+
+}  // namespace
+
+std::optional<QString> DataTypeCode(const QString& type)
+{
+    for (const DataType& known : DataTypes)
+        if (type == W(known.text))
+            return QString::fromLatin1(known.code);
+    return std::nullopt;
+}
+
+std::optional<int> RecordingNumber(double milliseconds)
+{
+    int rate = 2;
+    for (int number = 1; number <= 8; ++number, rate *= 2)
+        if (milliseconds == rate)
+            return number;
+    return std::nullopt;
+}
+
+QString Code(const QList<Record>& records, int recordingNumber)
+{
+    QStringList arrays;
+    QStringList sources;
+    for (const Record& record : records) {
+        arrays << record.array + W("[]");
+        sources << u'_' + record.code + record.axis;
+    }
+    return W("%RA ") + arrays.join(W(", ")) + W("\r\n\\RD ") + sources.join(W(", ")) + W("\r\nRC")
+        + QString::number(recordingNumber) + W("\r\n");
+}
+
+}  // namespace RecordData
+
+void NewUpdateProgCfgRC(ProgramModel& model, qint16 LinNum)
+{
+    ProgramState& s = model.state();
+    const ProgramList& list = model.list();
+    const QString title = list.text(LinNum);
+    ProgStatement record;
+    record.InstType = RecordData::Kind;
+    record.Layer = s.CurLayer;
+    record.StmtText = title;
+    int last = LinNum;
+    QList<RecordData::Record> records;
+    std::optional<int> recordingNumber;
+    bool readable = true;
+    while (last + 1 < list.count() && RecordData::IsDataRow(list.text(last + 1))) {
+        const QString row = list.text(++last);
+        record.StmtText += row;
+        ++record.NumLines;
+        if (!recordingNumber)
+            recordingNumber = RecordData::RowRecordingNumber(row);
+        if (const std::optional<RecordData::Record> read = RecordData::ReadRecord(row, W(" and")))
+            records << *read;
+        else
+            readable = false;
+    }
+    if (!isCommentedOut(title) && readable && !records.isEmpty() && recordingNumber)
+        record.CmdText = RecordData::Code(records, *recordingNumber);
+    StoreStatement(s, record, LinNum, last);
+    s.CurLinNum = qint16(last);
+}
+
+void UpdateProgCfgRC(ProgramModel& model, qint16 LinNum)
+{
+    ProgramState& s = model.state();
+    const QString row = model.list().text(LinNum);
+    ProgStatement record;
+    record.InstType = RecordData::Kind;
+    record.NumLines = 1;
+    record.Layer = s.CurLayer;
+    record.StmtText = row;
+    if (!isCommentedOut(row)) {
+        const qsizetype open = row.indexOf(u'(');
+        const qsizetype ms = open < 0 ? -1 : row.indexOf(W("ms"), open + 1);
+        const std::optional<int> recordingNumber =
+            ms < 0 ? std::nullopt : RecordData::RecordingNumber(Basic::Val(row.mid(open + 1, ms - open - 1)));
+        QList<RecordData::Record> records;
+        bool readable = true;
+        for (qsizetype brace = row.indexOf(u'{'); brace >= 0 && records.size() < 4;) {
+            const std::optional<RecordData::Record> read = RecordData::ReadRecord(row, W("."), brace);
+            if (!read) {
+                readable = false;
+                break;
+            }
+            records << *read;
+            const qsizetype axis = row.indexOf(W("axis "), brace);
+            brace = row.indexOf(u'{', axis);
+        }
+        if (readable && !records.isEmpty() && recordingNumber)
+            record.CmdText = RecordData::Code(records, *recordingNumber);
+    }
+    StoreStatement(s, record, LinNum, LinNum);
+    s.CurLinNum = LinNum;
+}
