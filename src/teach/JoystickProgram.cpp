@@ -167,8 +167,6 @@ JoystickFetch FetchJoystickPoints(TeachLink& link, TeachState& teach, std::array
 
 bool JogThreadEnded(TeachLink& link)
 {
-    link.pause(0);
-    link.pause(200);
     link.send("FLAG=_HX1");
     const QString reply = JoystickQueryReply(link, "FLAG=");
     return !reply.isEmpty() && Basic::Val(reply) == 0;

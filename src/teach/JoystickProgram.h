@@ -64,7 +64,8 @@ struct JoystickFetch {
 JoystickFetch FetchJoystickPoints(TeachLink& link, TeachState& teach, std::array<double, 4>& point,
                                   const JoystickPointAxes& axes, const std::array<QString, 3>& rows);
 
-// The last steps of a poll tick: true when the jog thread has ended.
+// The last steps of a poll tick, after its pause: true when the jog
+// thread has ended.
 bool JogThreadEnded(TeachLink& link);
 
 // Appends the point as a motion step with the rows' speeds; the positions
