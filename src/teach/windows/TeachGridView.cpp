@@ -1,6 +1,9 @@
 #include "teach/windows/TeachGridView.h"
 
 #include "core/platform/Twips.h"
+#include "core/shell/MenuCommand.h"
+
+#include <QAction>
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -55,6 +58,15 @@ void TeachGridView::run(const std::function<void(TeachGrid&)>& command)
 {
     command(grid_);
     refresh();
+}
+
+QAction* TeachGridView::addCommand(QWidget* window, QMenu* menu, const QString& name, const QString& caption,
+                                   void (TeachGrid::*operation)(), const QKeySequence& keys)
+{
+    QAction* action = AddMenuCommand(window, menu, name, caption, keys);
+    connect(action, &QAction::triggered, this,
+            [this, operation] { run([operation](TeachGrid& grid) { (grid.*operation)(); }); });
+    return action;
 }
 
 void TeachGridView::selectionMoved()

@@ -7,7 +7,12 @@
 
 #include <QTableWidget>
 
+#include <QKeySequence>
+
 #include <functional>
+
+class QAction;
+class QMenu;
 
 class TeachGridView : public QTableWidget {
     Q_OBJECT
@@ -18,6 +23,9 @@ public:
     void refresh();
     // Runs one command on the cells and shows the outcome.
     void run(const std::function<void(TeachGrid&)>& command);
+    // A menu item of `window` named `name` that runs the cells' operation.
+    QAction* addCommand(QWidget* window, QMenu* menu, const QString& name, const QString& caption,
+                        void (TeachGrid::*operation)(), const QKeySequence& keys = {});
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -89,11 +89,7 @@ void editTeach::buildMenu()
     edit->setObjectName("btnEdit");
     const auto command = [this](QMenu* menu, const QString& name, const QString& caption,
                                 void (TeachGrid::*operation)(), const QKeySequence& keys = {}) {
-        QAction* action = AddMenuCommand(this, menu, name, caption, keys);
-        connect(action, &QAction::triggered, this, [this, operation] { gridModify_->run([operation](TeachGrid& grid) {
-                    (grid.*operation)();
-                }); });
-        return action;
+        return gridModify_->addCommand(this, menu, name, caption, operation, keys);
     };
     command(edit, "btnCut", "Cu&t", &TeachGrid::cut, QKeySequence("Ctrl+X"));
     command(edit, "btnCopy", "&Copy", &TeachGrid::copy, QKeySequence("Ctrl+C"));

@@ -53,7 +53,6 @@ QPlainTextEdit* HiddenText(const QString& name, QWidget* parent)
 void frmTeachByJoyStick::buildWindow()
 {
     auto* layout = new QVBoxLayout(this);
-    buildMenus();
     auto* controls = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(buildParameterFrame());
@@ -67,6 +66,8 @@ void frmTeachByJoyStick::buildWindow()
     txtProgJS2_ = HiddenText("txtProgJS2", this);
     txtProgJS2_->setPlainText(JoystickProgramLines(true).join('\n'));
     progCode_ = HiddenText("progCode", this);
+    // The grid's menu items need the grid.
+    buildMenus();
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -108,11 +109,7 @@ void frmTeachByJoyStick::buildMenus()
     edit->addSeparator();
     const auto command = [this](QMenu* menu, const QString& name, const QString& caption,
                                 void (TeachGrid::*operation)(), const QKeySequence& keys = {}) {
-        QAction* action = AddMenuCommand(this, menu, name, caption, keys);
-        connect(action, &QAction::triggered, this, [this, operation] {
-            gridModify_->run([operation](TeachGrid& grid) { (grid.*operation)(); });
-        });
-        return action;
+        return gridModify_->addCommand(this, menu, name, caption, operation, keys);
     };
     gridCommands_[0] = command(edit, "btnCut", "Cu&t", &TeachGrid::cut, QKeySequence("Ctrl+X"));
     gridCommands_[1] = command(edit, "btnCopy", "&Copy", &TeachGrid::copy, QKeySequence("Ctrl+C"));
