@@ -143,6 +143,37 @@ TEST_F(JoystickWindowTest, APollTickFetchesTheStoredPoints)
     EXPECT_EQ(text("replayPT"), "Replay step index: 0");
 }
 
+TEST_F(JoystickWindowTest, TheSimulatedProgramRecordsPointsUntilItsJogEnds)
+{
+    openJoystick();
+    enable();
+    sent();
+    const std::pair<double, double> points[] = {{1500, 800}, {-250, 0}};
+    for (const auto& [x, y] : points) {
+        sim().change([x, y](vxlsim::ControllerState& s) {
+            s.numbers["_RPX"] = x;
+            s.numbers["_RPY"] = y;
+        });
+        sim().storeJoystickPoint();
+    }
+    window()->myTimer_Timer();
+    EXPECT_EQ(sent(), "I=\r\nJSX[0]=\r\nJSY[0]=\r\nJSX[1]=\r\nJSY[1]=\r\nFLAG=_HX1\r\nFLAG=\r\n");
+    ASSERT_EQ(Teach().TeachStepCount, 2);
+    EXPECT_FLOAT_EQ(Teach().TeachSteps[0].Pos[0], 1.5);
+    EXPECT_FLOAT_EQ(Teach().TeachSteps[0].Pos[1], 2);
+    EXPECT_FLOAT_EQ(Teach().TeachSteps[1].Pos[0], -0.25);
+    EXPECT_TRUE(FindWidget<QRadioButton>("Option1(0)")->isChecked());
+
+    click("btnData(1)");
+    window()->myTimer_Timer();
+    EXPECT_EQ(text("recPT"), "Number of data recorded: 1");
+    sim().endJoystickJog();
+    sent();
+    window()->myTimer_Timer();
+    EXPECT_TRUE(FindWidget<QRadioButton>("Option1(1)")->isChecked());
+    EXPECT_EQ(sent(), "I=\r\nFLAG=_HX1\r\nFLAG=\r\nST\r\nHX\r\nST\r\nHX\r\n");
+}
+
 TEST_F(JoystickWindowTest, TheSpeedBoxTakesAWholeNumberAtEnter)
 {
     Teach().TeachSpeed = 0;
