@@ -2,9 +2,8 @@
 
 #include "core/platform/MessageBox.h"
 #include "core/text/NumberValue.h"
+#include "teach/JoystickReplies.h"
 #include "teach/TeachNumbers.h"
-
-#include <cmath>
 
 QStringList JoystickProgramLines(bool xy)
 {
@@ -98,23 +97,7 @@ QString JoystickQueryReply(TeachLink& link, const QString& command)
         }
         link.pause(100);
     }
-    for (;;) {
-        if (reply.startsWith(':') || reply.startsWith('?'))
-            reply.remove(0, 1);
-        else if (reply.endsWith(':'))
-            reply.chop(1);
-        else
-            break;
-    }
-    return reply;
-}
-
-int JoystickPointCount(const QString& reply)
-{
-    const double value = Basic::LeadingNumber(reply);
-    if (value != std::floor(value) || value < 0 || value > 256)
-        return -1;
-    return static_cast<int>(value);
+    return TrimmedJoystickReply(reply);
 }
 
 void AppendJoystickPoint(TeachState& teach, const std::array<double, 4>& point, int maxAxisIndex,

@@ -42,10 +42,6 @@ QString JoystickRowCommand(int row, int value, const JoystickRowScales& scales);
 // and error marks and its trailing prompts ("" after a time-out).
 QString JoystickQueryReply(TeachLink& link, const QString& command);
 
-// The stored point count an "I=" reply gives: a whole number from 0 to 256,
-// or -1 for any other reply.
-int JoystickPointCount(const QString& reply);
-
 // What the joystick window needs of the axes to fetch points.
 struct JoystickPointAxes {
     int maxAxisIndex = 0;
