@@ -104,6 +104,13 @@ std::optional<Assignment> assignmentOf(const std::string& command)
     std::size_t i = 1;
     while (i < command.size() && isIdentifierChar(command[i]))
         ++i;
+    // An array element: "JSX[3]".
+    if (i < command.size() && command[i] == '[') {
+        const std::size_t close = command.find(']', i);
+        if (close == std::string::npos)
+            return std::nullopt;
+        i = close + 1;
+    }
     std::size_t equals = i;
     while (equals < command.size() && command[equals] == ' ')
         ++equals;
@@ -215,6 +222,21 @@ std::string CommandTable::variable(const std::string& name, const std::string& v
         state_.strings[name] = unquoted(value);
         return ":";
     }
+    // The jog thread of the joystick program is thread 1.
+    if (value == "_HX1") {
+        state_.numbers[name] = state_.joystickJog ? 1 : 0;
+        return ":";
+    }
+    // "I=I-1": a variable less a number.
+    if (const auto minus = value.find('-'); minus != std::string::npos && minus > 0) {
+        const auto source = state_.numbers.find(trim(value.substr(0, minus)));
+        const std::optional<double> less = number(trim(value.substr(minus + 1)));
+        if (source != state_.numbers.end() && less) {
+            const double difference = source->second - *less;
+            state_.numbers[name] = difference;
+            return ":";
+        }
+    }
     if (const std::optional<double> v = number(value)) {
         state_.numbers[name] = *v;
         return ":";
@@ -307,6 +329,15 @@ std::string CommandTable::executeThread(const std::string&, const std::string& o
         StartRecording(state_, thread);
         return ":";
     }
+    // The joystick program: "#MAIN" starts its jog thread and its recorder,
+    // "#JOYS" the jog thread alone.
+    if (!fields.empty() && (fields[0] == "#MAIN" || fields[0] == "#JOYS")
+        && state_.program.find("#JOYS") != std::string::npos) {
+        state_.joystickJog = true;
+        if (fields[0] == "#MAIN")
+            state_.numbers["I"] = 0;
+        return ":";
+    }
     StartThread(state_, thread);
     return ":";
 }
@@ -315,6 +346,7 @@ std::string CommandTable::halt(const std::string&, const std::string& operands)
 {
     if (operands.empty()) {
         state_.threadLine.fill(-1);
+        state_.joystickJog = false;
         return ":";
     }
     const std::optional<double> n = number(operands);
@@ -374,7 +406,8 @@ std::string CommandTable::axisParameter(const std::string& mnemonic, const std::
             values += (values.empty() ? "" : ",") + ValueText(found->second);
         } else if (const std::optional<double> v = number(fields[axis])) {
             state_.numbers[name] = *v;
-        } else if (!fields[axis].empty()) {
+        } else if (!fields[axis].empty() && fields[axis][0] != '_') {
+            // An operand such as "_VA" takes the controller's own value.
             return reject();
         }
     }

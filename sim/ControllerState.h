@@ -14,6 +14,8 @@
 namespace vxlsim {
 
 struct ControllerState {
+    // The joystick program's jog thread (thread 1) runs.
+    bool joystickJog = false;
     // Reply to the version query (characters 18, 22, CR), before its CR LF
     // and prompt. The digit after "15" is the axis count.
     std::string version = "VXL1540 Rev 2.2";

@@ -113,6 +113,23 @@ void Simulator::setProgram(const std::string& text)
     change([&](ControllerState& s) { s.program = text; });
 }
 
+void Simulator::storeJoystickPoint()
+{
+    change([](ControllerState& s) {
+        const int index = static_cast<int>(s.numbers["I"]);
+        const std::string element = "[" + std::to_string(index) + "]";
+        s.numbers["JSX" + element] = s.numbers["_RPX"];
+        const bool xy = s.program.find("JSY[I]=_RPY") != std::string::npos;
+        s.numbers["JSY" + element] = xy ? s.numbers["_RPY"] : 0;
+        s.numbers["I"] = index + 1;
+    });
+}
+
+void Simulator::endJoystickJog()
+{
+    change([](ControllerState& s) { s.joystickJog = false; });
+}
+
 void Simulator::reject(const std::string& commandOrName)
 {
     change([&](ControllerState& s) { s.rejected.insert(commandOrName); });

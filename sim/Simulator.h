@@ -77,6 +77,11 @@ public:
     void setUploadFault(ControllerState::UploadFault fault);
     void setRecordingTime(milliseconds time);
     void setInput(int input, bool high);
+    // The joystick program's recorder stores the reference positions at
+    // JSX[I] and JSY[I] (Y as 0 for the X program) and raises I.
+    void storeJoystickPoint();
+    // The joystick program's jog thread ends, as when its run input goes low.
+    void endJoystickJog();
     // The program as the last download sent it (what "UL" lists).
     std::string program() const;
     void setProgram(const std::string& text);

@@ -101,6 +101,11 @@ void MainPortLink::discardInput()
     FlushComm();
 }
 
+QString MainPortLink::readWaiting()
+{
+    return FromLatin1(linepoll::ReadChunk(MainPort()));
+}
+
 WaitResult WaitForMotionEnd(TeachLink& link, const MotionPoll& poll)
 {
     if (!link.live())

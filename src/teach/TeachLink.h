@@ -23,6 +23,8 @@ public:
     virtual bool stopRequested() const = 0;
     // Drops whatever input waits on the line.
     virtual void discardInput() = 0;
+    // Whatever input waits on the line, taken off it; "" when nothing waits.
+    virtual QString readWaiting() = 0;
 
     // Writes one command followed by CR LF.
     void send(const QString& command) { write(command + "\r\n"); }
@@ -41,6 +43,7 @@ public:
     void pause(int ms) override;
     bool stopRequested() const override;
     void discardInput() override;
+    QString readWaiting() override;
 
 private:
     void awaitUnanswered();

@@ -66,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         Exchange { "ExecuteAndBurn", "XQ\r\nBP\r\n", "::" },
         Exchange { "DownloadThenUpload", std::string("DL\r\nA\r\nEO 1\r\n\x04\x1a\r\nUL\r\n"),
                    std::string("::A\r\nEO 1\r\n\r\n\x1a:") },
-        Exchange { "EchoOn", "EO 1\r\nSFX=?\r\n", ":SFX=?\r\n 1000.0000\r\n:" }),
+        Exchange { "EchoOn", "EO 1\r\nSFX=?\r\n", ":SFX=?\r\n 1000.0000\r\n:" },
+        Exchange { "VariableLessANumber", "LINE=5\r\nLINE=LINE-1\r\nLINE=\r\n", ":: 4.0000\r\n:" },
+        Exchange { "ControllerOwnOperands", "AC _VA,_VA\r\nDC _VD,_VD\r\n", "::" },
+        Exchange { "ArrayElementUnset", "JSX[0]=\r\n", "?" }),
     [](const ::testing::TestParamInfo<Exchange>& info) { return std::string(info.param.name); });
 
 TEST(Simulator, EchoesUntilEchoIsSwitchedOff)
@@ -107,6 +110,24 @@ TEST(Simulator, ThreadsFollowExecuteHaltAndStop)
     EXPECT_EQ(sim.threadLine(2), 7);
     client.exchange("ST\r\n", 1);
     EXPECT_EQ(sim.threadLine(2), -1);
+}
+
+TEST(Simulator, RunsTheJoystickProgramsJogAndRecorder)
+{
+    vxlsim::Simulator sim(controller());
+    PtyClient client(sim.devicePath());
+    client.exchange(std::string("DL\r\n#MAIN\r\n#JOYS\r\nJSY[I]=_RPY\r\n\x04\x1a\r\n"), 2);
+    EXPECT_EQ(client.exchange("XQ #MAIN\r\nFLAG=_HX1\r\nFLAG=\r\n", 11), ":: 1.0000\r\n:");
+    sim.change([](vxlsim::ControllerState& s) {
+        s.numbers["_RPX"] = 1200;
+        s.numbers["_RPY"] = -300;
+    });
+    sim.storeJoystickPoint();
+    EXPECT_EQ(client.exchange("I=\r\nJSX[0]=\r\nJSY[0]=\r\n", 36),
+              " 1.0000\r\n: 1200.0000\r\n:-300.0000\r\n:");
+    sim.endJoystickJog();
+    EXPECT_EQ(client.exchange("FLAG=_HX1\r\nFLAG=\r\n", 10), ": 0.0000\r\n:");
+    EXPECT_EQ(client.exchange("XQ #JOYS\r\nHX\r\nFLAG=_HX1\r\nFLAG=\r\n", 13), "::: 0.0000\r\n:");
 }
 
 TEST(Simulator, RejectsWhatItIsTold)

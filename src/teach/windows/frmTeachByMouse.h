@@ -58,6 +58,8 @@ public:
     // Files.
     void btnSave_Click();
     void btnLoad_Click();
+    // Shows the teach data editor over the disabled window.
+    void btnPos_Click();
     void btnModule_Click();
     void btnOK_Click1(const QString& fname);
 

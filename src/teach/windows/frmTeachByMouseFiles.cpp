@@ -13,6 +13,7 @@
 #include "teach/TeachDataFile.h"
 #include "teach/TeachState.h"
 #include "teach/windows/TeachFileChooser.h"
+#include "teach/windows/editTeach.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -132,4 +133,12 @@ void frmTeachByMouse::writeModule(const QString& fname)
 {
     if (!WriteModuleFile(fname, progCode_->toPlainText().replace("\n", "\r\n")))
         inform(CannotWriteText(fname));
+}
+
+void frmTeachByMouse::btnPos_Click()
+{
+    editTeach::ShowFor(this, {unitLabel_[0]->text(), unitLabel_[1]->text(), unitLabel_[2]->text()}, [this] {
+        showStepCount();
+        replayPT_->setText("0");
+    });
 }

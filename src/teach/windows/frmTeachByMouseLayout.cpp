@@ -114,7 +114,8 @@ void frmTeachByMouse::buildMenus()
                 EndProgram();
             });
     QMenu* edit = bar->addMenu("&Edit");
-    AddMenuCommand(this, edit, "mnuTeachData", "&Teach Data");
+    connect(AddMenuCommand(this, edit, "btnPos", "&Teach Data"), &QAction::triggered, this,
+            &frmTeachByMouse::btnPos_Click);
     QMenu* scope = bar->addMenu("&Scope");
     connect(AddMenuCommand(this, scope, "mnuRedraw", "Redraw", QKeySequence("Ctrl+W")), &QAction::triggered, this,
             [this] { btnScreen_Click(0); });

@@ -175,13 +175,8 @@ TEST_F(ToolbarTest, TerminalButtonNamesTheModuleEditorWhileOffline)
     EXPECT_EQ(label(9)->text(), "Module Editor");
 }
 
-TEST_F(ToolbarTest, ButtonsOfWindowsNotYetThereDoNothing)
+TEST_F(ToolbarTest, SaveAndOpenOfAWindowWithoutTheseProceduresDoNothing)
 {
-    App().ActiveFormName = "frmCommErr";
-    for (int index : {7}) {
-        button(index)->click();
-        EXPECT_EQ(App().ActiveFormName, "frmCommErr") << index;
-    }
     App().ActiveFormName = "frmSetup1";
     button(2)->click();
     button(10)->click();
@@ -193,13 +188,16 @@ TEST_F(ToolbarTest, ButtonsOpenTheirWindowsByName)
 {
     registerFake("frmSetup1");
     registerFake("frmDAQ1");
+    registerFake("frmTeachByJoyStick");
     button(0)->click();
     EXPECT_EQ(App().ActiveFormName, "frmSetup1");
     button(4)->click();
     EXPECT_EQ(App().ActiveFormName, "frmDAQ1");
+    button(7)->click();
+    EXPECT_EQ(App().ActiveFormName, "frmTeachByJoyStick");
     App().StartedOffline = 1;
     button(0)->click();
-    EXPECT_EQ(opened, (QStringList{"frmSetup1", "frmDAQ1"}));
+    EXPECT_EQ(opened, (QStringList{"frmSetup1", "frmDAQ1", "frmTeachByJoyStick"}));
     button(6)->click();
     EXPECT_EQ(App().ActiveFormName, "frmDisplay");
     EXPECT_TRUE(shownWindow("frmDisplay"));

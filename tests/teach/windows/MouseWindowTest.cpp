@@ -74,14 +74,13 @@ TEST_F(MouseWindowTest, WindowItemsOpenTheirWindowsAndMainDoesNothing)
 {
     goOnline();
     ASSERT_TRUE(openTeach());
-    for (const char* item : {"mnuJoyStick", "mnuMain"}) {
-        teach()->findChild<QAction*>(item)->trigger();
-        ASSERT_TRUE(teach()) << item;
-    }
+    teach()->findChild<QAction*>("mnuMain")->trigger();
+    ASSERT_TRUE(teach());
     const struct {
         const char* item;
         const char* window;
-    } opening[] = {{"mnuJog", "frmJog"}, {"mnuScope", "frmDAQ1"}, {"mnuTune", "frmTune"}};
+    } opening[] = {{"mnuJoyStick", "frmTeachByJoyStick"}, {"mnuJog", "frmJog"}, {"mnuScope", "frmDAQ1"},
+                   {"mnuTune", "frmTune"}};
     for (const auto& c : opening) {
         if (!teach())
             ASSERT_TRUE(openTeach()) << c.item;
