@@ -82,8 +82,9 @@ TEST_F(MouseWindowTest, WindowItemsOpenTheirWindowsAndMainDoesNothing)
     } opening[] = {{"mnuJoyStick", "frmTeachByJoyStick"}, {"mnuJog", "frmJog"}, {"mnuScope", "frmDAQ1"},
                    {"mnuTune", "frmTune"}};
     for (const auto& c : opening) {
-        if (!teach())
+        if (!teach()) {
             ASSERT_TRUE(openTeach()) << c.item;
+        }
         teach()->findChild<QAction*>(c.item)->trigger();
         settle();
         EXPECT_FALSE(teach()) << c.item;
