@@ -4,6 +4,7 @@
 #include "core/CoreRegistration.h"
 #include "instructions/flow/dialogs/FlowKinds.h"
 #include "instructions/config/dialogs/ConfigurationKinds.h"
+#include "instructions/config/dialogs/LimitsAndServoKinds.h"
 #include "instructions/flow/dialogs/FlowConditionKinds.h"
 #include "instructions/motion/dialogs/AxisMoveKinds.h"
 #include "instructions/motion/dialogs/MotionStatementKinds.h"
@@ -41,5 +42,6 @@ void RegisterApplication()
     RegisterMotionStatements(Kinds());
     RegisterTwoLetterSource(Kinds());
     RegisterConfiguration(Kinds());
+    RegisterLimitsAndServo(Kinds());
     RegisterFlowConditions(Kinds());
 }

@@ -23,9 +23,13 @@ bool ConfigDialog::configurationChosen() const
 
 void ConfigDialog::lockSection(const QString& row)
 {
+    lockSection(row.contains(ConfigSection::Word));
+}
+
+void ConfigDialog::lockSection(bool configuration)
+{
     if (!btnLoc_[0])
         return;
-    const bool configuration = row.contains(ConfigSection::Word);
     btnLoc_[configuration ? 0 : 1]->setChecked(true);
     btnLoc_[configuration ? 1 : 0]->setEnabled(false);
 }

@@ -28,6 +28,8 @@ public:
     bool configurationChosen() const;
     // The lock a loader applies from the row it reopens.
     void lockSection(const QString& row);
+    // The same for a statement whose own wording tells its section.
+    void lockSection(bool configuration);
     QGroupBox* sectionFrame() const { return sectionFrame_; }
     const std::array<QRadioButton*, 2>& btnLoc() const { return btnLoc_; }
 

@@ -1,0 +1,16 @@
+#include "instructions/config/LimitsAndServoUpdaters.h"
+
+#include "instructions/config/DualLoop.h"
+#include "instructions/config/LoopRate.h"
+#include "instructions/config/MotorOffOnError.h"
+#include "instructions/config/VoltageLimit.h"
+#include "program/model/KindRegistry.h"
+
+void RegisterLimitsAndServoUpdaters(KindRegistry& kinds)
+{
+    kinds.registerUpdater(UpdaterId::UpdateProgLmtIL, &UpdateProgLmtIL);
+    kinds.registerUpdater(UpdaterId::UpdateProgLmtTL, &UpdateProgLmtTL);
+    kinds.registerUpdater(UpdaterId::UpdateProgLmtOE, &UpdateProgLmtOE);
+    kinds.registerUpdater(UpdaterId::UpdateProgServoDV, &UpdateProgServoDV);
+    kinds.registerUpdater(UpdaterId::UpdateProgServoLR, &UpdateProgServoLR);
+}

@@ -1,0 +1,25 @@
+#include "instructions/config/dialogs/LimitsAndServoKinds.h"
+
+#include "instructions/common/KindRegistration.h"
+#include "instructions/config/LimitsAndServoUpdaters.h"
+#include "instructions/config/dialogs/frmProgLmtIL.h"
+#include "instructions/config/dialogs/frmProgLmtOE.h"
+#include "instructions/config/dialogs/frmProgLmtTL.h"
+#include "instructions/config/dialogs/frmProgServoDV.h"
+#include "instructions/config/dialogs/frmProgServoLR.h"
+#include "program/model/KindRegistry.h"
+
+void RegisterLimitsAndServo(KindRegistry& kinds)
+{
+    RegisterLimitsAndServoUpdaters(kinds);
+    kinds.registerLoader(LoaderId::LoadProgLmtIL, loader<&LoadProgLmtIL>());
+    kinds.registerLoader(LoaderId::LoadProgLmtTL, loader<&LoadProgLmtTL>());
+    kinds.registerLoader(LoaderId::LoadProgLmtOE, loader<&LoadProgLmtOE>());
+    kinds.registerLoader(LoaderId::LoadProgServoDV, loader<&LoadProgServoDV>());
+    kinds.registerLoader(LoaderId::LoadProgServoLR, loader<&LoadProgServoLR>());
+    RegisterWindow(QStringLiteral("frmProgLmtIL"), fromPalette<frmProgLmtIL>());
+    RegisterWindow(QStringLiteral("frmProgLmtTL"), fromPalette<frmProgLmtTL>());
+    RegisterWindow(QStringLiteral("frmProgLmtOE"), fromPalette<frmProgLmtOE>());
+    RegisterWindow(QStringLiteral("frmProgServoDV"), fromPalette<frmProgServoDV>());
+    RegisterWindow(QStringLiteral("frmProgServoLR"), fromPalette<frmProgServoLR>());
+}
