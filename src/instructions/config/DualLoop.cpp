@@ -1,5 +1,6 @@
 #include "instructions/config/DualLoop.h"
 
+#include "instructions/config/AxisList.h"
 
 #include <QStringList>
 
@@ -18,7 +19,7 @@ QString Code(const AxisFlags::Ticked& ticked, int maxAxis)
 AxisFlags::Ticked ReadRow(const QString& row)
 {
     AxisFlags::Ticked ticked{};
-    const QStringList fields = AxisFlags::StoredList(row).split(QLatin1Char(','));
+    const QStringList fields = StoredList(row).split(QLatin1Char(','));
     for (int axis = 0; axis < 4 && axis < fields.size(); ++axis)
         ticked[std::size_t(axis)] = fields.at(axis).trimmed() == QLatin1String("1");
     return ticked;
@@ -28,5 +29,5 @@ AxisFlags::Ticked ReadRow(const QString& row)
 
 void UpdateProgServoDV(ProgramModel& model, qint16 LinNum)
 {
-    AxisFlags::Update(model, LinNum, DualLoop::Kind, QStringLiteral("%DV "));
+    UpdateListRow(model, LinNum, DualLoop::Kind, -1, QStringLiteral("%DV "));
 }

@@ -3,6 +3,7 @@
 #include "instructions/config/DualLoop.h"
 #include "instructions/config/LoopRate.h"
 #include "instructions/config/MotorOffOnError.h"
+#include "instructions/config/ServoOffset.h"
 #include "instructions/config/VoltageLimit.h"
 #include "program/model/KindRegistry.h"
 
@@ -13,4 +14,5 @@ void RegisterLimitsAndServoUpdaters(KindRegistry& kinds)
     kinds.registerUpdater(UpdaterId::UpdateProgLmtOE, &UpdateProgLmtOE);
     kinds.registerUpdater(UpdaterId::UpdateProgServoDV, &UpdateProgServoDV);
     kinds.registerUpdater(UpdaterId::UpdateProgServoLR, &UpdateProgServoLR);
+    kinds.registerUpdater(UpdaterId::UpdateProgServoOF, &UpdateProgServoOF);
 }

@@ -1,5 +1,6 @@
 #include "instructions/config/MotorOffOnError.h"
 
+#include "instructions/config/AxisList.h"
 #include "instructions/config/ConfigSection.h"
 
 #include <QStringList>
@@ -33,5 +34,5 @@ AxisFlags::Ticked ReadRow(const QString& row)
 
 void UpdateProgLmtOE(ProgramModel& model, qint16 LinNum)
 {
-    AxisFlags::Update(model, LinNum, MotorOffOnError::Kind, QStringLiteral("%OE "));
+    UpdateListRow(model, LinNum, MotorOffOnError::Kind, -1, QStringLiteral("%OE "));
 }

@@ -1,7 +1,7 @@
 #include "instructions/config/VoltageLimit.h"
 
 #include "instructions/config/ConfigSection.h"
-#include "instructions/config/OneRowUpdate.h"
+#include "instructions/config/AxisList.h"
 #include "program/model/ProgramModel.h"
 
 namespace VoltageLimit {
@@ -13,32 +13,11 @@ QString AxisRun(int maxAxis)
     return QStringLiteral("Axis ") + ConfigSection::AxisLetters(maxAxis, QStringLiteral(", Axis "));
 }
 
-void Update(ProgramModel& model, qint16 LinNum, qint16 kind, const QString& command)
-{
-    const QString row = model.list().text(LinNum);
-    const QString code = RowGivesCode(LinNum, row) ? command + StoredList(row) + QStringLiteral("\r\n") : QString();
-    StoreOneRow(model, LinNum, kind, ConfigSection::LayerOf(row, model.state().CurLayer), code);
-}
-
 }  // namespace
 
 QString ValueList(const QStringList& values, int maxAxis)
 {
-    QString list = values.mid(0, maxAxis + 1).join(QLatin1Char(','));
-    for (int removed = 0; removed < maxAxis && list.endsWith(QLatin1Char(',')); ++removed)
-        list.chop(1);
-    return list;
-}
-
-QStringList ReadValues(const QString& row, int maxAxis)
-{
-    const std::optional<QString> list = ConfigSection::Between(row, QStringLiteral("("), QStringLiteral(")"));
-    return list ? ConfigSection::AxisFields(*list, maxAxis) : QStringList();
-}
-
-QString StoredList(const QString& row)
-{
-    return ConfigSection::Between(row, QStringLiteral("("), QStringLiteral(")")).value_or(QString()).trimmed();
+    return WithoutTrailingCommas(values.mid(0, maxAxis + 1).join(QLatin1Char(',')), maxAxis);
 }
 
 QString IntegratorRow(const QString& list, int maxAxis, bool configuration)
@@ -70,10 +49,14 @@ QString TorqueCode(const QString& list)
 
 void UpdateProgLmtIL(ProgramModel& model, qint16 LinNum)
 {
-    VoltageLimit::Update(model, LinNum, VoltageLimit::IntegratorKind, QStringLiteral("%IL "));
+    const QString row = model.list().text(LinNum);
+    UpdateListRow(model, LinNum, VoltageLimit::IntegratorKind, ConfigSection::LayerOf(row, model.state().CurLayer),
+                  QStringLiteral("%IL "));
 }
 
 void UpdateProgLmtTL(ProgramModel& model, qint16 LinNum)
 {
-    VoltageLimit::Update(model, LinNum, VoltageLimit::TorqueKind, QStringLiteral("%TL "));
+    const QString row = model.list().text(LinNum);
+    UpdateListRow(model, LinNum, VoltageLimit::TorqueKind, ConfigSection::LayerOf(row, model.state().CurLayer),
+                  QStringLiteral("%TL "));
 }

@@ -17,12 +17,6 @@ inline constexpr double Highest = 9.998;
 // The boxes' texts of axes 0 to `maxAxis` joined by ",", without the
 // trailing commas of empty boxes at the end (at most `maxAxis` of them).
 QString ValueList(const QStringList& values, int maxAxis);
-// The values a row holds, axis by axis; the last axis's runs to the list's
-// ")", surplus fields and all.
-QStringList ReadValues(const QString& row, int maxAxis);
-// The list a rebuild copies: the text between the first "(" and the next
-// ")", trimmed.
-QString StoredList(const QString& row);
 
 QString IntegratorRow(const QString& list, int maxAxis, bool configuration);
 QString TorqueRow(const QString& list, int maxAxis, bool configuration);

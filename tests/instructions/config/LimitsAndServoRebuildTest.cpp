@@ -24,6 +24,15 @@ TEST_F(ConfigRebuildTest, LimitAndServoRowsRebuildTheirCode)
         {"dual loop", "#Configure Dual Loop(1,0,0,1).", 401, "%DV 1,0,0,1\r\n"},
         {"dual loop without a list", "#Configure Dual Loop.", 401, "%DV \r\n"},
         {"dual loop commented out", "#/Configure Dual Loop(1).", 401, ""},
+        {"loop rate", "#Configure Sampling Period of Control Loop - 250 [mu]sec.", 404, "%TM 250\r\n"},
+        {"loop rate, a fraction", "#Configure Sampling Period of Control Loop -  1000.4  [mu]sec.", 404,
+         "%TM 1000.4\r\n"},
+        {"offset", "#Set Bias Voltage in Motor Command Output( 1.5,,3).", 405, "%OF 1.5,,3\r\n"},
+        {"offset commented out", "#/Set Bias Voltage in Motor Command Output( 1.5,).", 405, ""},
+        {"integrator", "#Set Voltage Limit For Integrator Output Axis X, Axis Y: (9.998,9.998) Configuration.", 101,
+         "%IL 9.998,9.998\r\n"},
+        {"torque: no trailing comma", "#Set Voltage Limit on Motor Command Output, Axis X (5) volt Configuration.",
+         104, "%TL 5\r\n"},
     };
     for (const RebuildCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -34,5 +43,22 @@ TEST_F(ConfigRebuildTest, LimitAndServoRowsRebuildTheirCode)
         EXPECT_EQ(record.NumLines, 1);
         EXPECT_EQ(record.StmtText, c.row);
         EXPECT_EQ(record.CmdText, c.code);
+    }
+}
+
+TEST_F(ConfigRebuildTest, VoltageLimitsOfTheProgramTakeItsSection)
+{
+    const struct {
+        QString row;
+        QString code;
+    } cases[] = {
+        {"#Set Voltage Limit For Integrator Output Axis X: (-2.5).", "%IL -2.5\r\n"},
+        {"#Set Voltage Limit on Motor Command Output Axis X: (5) volt.", "%TL 5\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row.toStdString());
+        rebuild({MainHeader, c.row, MainEnd});
+        EXPECT_EQ(recordAt(1).Layer, 0);
+        EXPECT_EQ(recordAt(1).CmdText, c.code);
     }
 }

@@ -7,6 +7,7 @@
 #include "instructions/config/dialogs/frmProgLmtTL.h"
 #include "instructions/config/dialogs/frmProgServoDV.h"
 #include "instructions/config/dialogs/frmProgServoLR.h"
+#include "instructions/config/dialogs/frmProgServoOF.h"
 #include "program/model/KindRegistry.h"
 
 void RegisterLimitsAndServo(KindRegistry& kinds)
@@ -17,9 +18,11 @@ void RegisterLimitsAndServo(KindRegistry& kinds)
     kinds.registerLoader(LoaderId::LoadProgLmtOE, loader<&LoadProgLmtOE>());
     kinds.registerLoader(LoaderId::LoadProgServoDV, loader<&LoadProgServoDV>());
     kinds.registerLoader(LoaderId::LoadProgServoLR, loader<&LoadProgServoLR>());
+    kinds.registerLoader(LoaderId::LoadProgServoOF, loader<&LoadProgServoOF>());
     RegisterWindow(QStringLiteral("frmProgLmtIL"), fromPalette<frmProgLmtIL>());
     RegisterWindow(QStringLiteral("frmProgLmtTL"), fromPalette<frmProgLmtTL>());
     RegisterWindow(QStringLiteral("frmProgLmtOE"), fromPalette<frmProgLmtOE>());
     RegisterWindow(QStringLiteral("frmProgServoDV"), fromPalette<frmProgServoDV>());
     RegisterWindow(QStringLiteral("frmProgServoLR"), fromPalette<frmProgServoLR>());
+    RegisterWindow(QStringLiteral("frmProgServoOF"), fromPalette<frmProgServoOF>());
 }

@@ -5,15 +5,14 @@
 #include "program/model/ProgramModel.h"
 
 frmProgLmtIL::frmProgLmtIL(ProgramModel& model)
-    : VoltageLimitDialog({QStringLiteral("frmProgLmtIL"), QStringLiteral("Integrator Limit"), {5244, 3876}, false,
-                          -VoltageLimit::Highest, QStringLiteral("Offset voltage out of range [-9.998 ~ 9.998] Volt !!!"),
-                          QStringLiteral("Configuration")},
-                         model)
+    : VoltageLimitDialog(QStringLiteral("frmProgLmtIL"), QStringLiteral("Integrator Limit"), {5244, 3876}, model,
+                         -VoltageLimit::Highest, QStringLiteral("Offset voltage out of range [-9.998 ~ 9.998] Volt !!!"),
+                         false, QStringLiteral("Configuration"))
 {
     // A statement being reopened keeps its values: only a new one starts at
     // the highest limit.
     if (state().ModifyMode != -1)
-        prefill();
+        prefill(0, QStringLiteral("9.998"));
 }
 
 void frmProgLmtIL::btnDone_Click()

@@ -4,14 +4,13 @@
 #include "instructions/config/VoltageLimit.h"
 
 frmProgLmtTL::frmProgLmtTL(ProgramModel& model)
-    : VoltageLimitDialog({QStringLiteral("frmProgLmtTL"), QStringLiteral("Torque Limit"), {4944, 3840}, true, 0,
-                          QStringLiteral("Offset voltage out of range [0 ~ 9.998] Volt !!!"),
-                          QStringLiteral("Configuration.")},
-                         model)
+    : VoltageLimitDialog(QStringLiteral("frmProgLmtTL"), QStringLiteral("Torque Limit"), {4944, 3840}, model, 0,
+                         QStringLiteral("Offset voltage out of range [0 ~ 9.998] Volt !!!"), true,
+                         QStringLiteral("Configuration."))
 {
     // Every load starts at the highest limit; a loader overwrites the axes
     // its row holds.
-    prefill();
+    prefill(0, QStringLiteral("9.998"));
 }
 
 void frmProgLmtTL::btnDone_Click()
