@@ -4,6 +4,18 @@
 #include "instructions/config/OneRowUpdate.h"
 #include "program/model/ProgramModel.h"
 
+QString OfferedList(const QStringList& values, const std::array<bool, 4>& offered, int maxAxis)
+{
+    QString list;
+    for (int axis = 0; axis <= maxAxis && axis < 4; ++axis) {
+        if (!offered[std::size_t(axis)])
+            list += QLatin1Char(',');
+        else
+            list += values.value(axis) + (axis == maxAxis ? QString() : QStringLiteral(","));
+    }
+    return list;
+}
+
 QString WithoutTrailingCommas(QString list, int most)
 {
     for (int removed = 0; removed < most && list.endsWith(QLatin1Char(',')); ++removed)

@@ -7,8 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 class ProgramModel;
 
+// The list of axes 0 to `maxAxis` of a servo dialog: an offered axis gives
+// its text and "," (the last axis its bare text), one not offered a ",".
+QString OfferedList(const QStringList& values, const std::array<bool, 4>& offered, int maxAxis);
 // `list` without the trailing commas, at most `most` of them.
 QString WithoutTrailingCommas(QString list, int most);
 // The fields of a row's first list for axes 0 to `maxAxis`, the last axis's

@@ -1,6 +1,7 @@
 #include "instructions/config/LimitsAndServoUpdaters.h"
 
 #include "instructions/config/DualLoop.h"
+#include "instructions/config/Feedforward.h"
 #include "instructions/config/LoopRate.h"
 #include "instructions/config/MotorOffOnError.h"
 #include "instructions/config/ServoOffset.h"
@@ -14,5 +15,6 @@ void RegisterLimitsAndServoUpdaters(KindRegistry& kinds)
     kinds.registerUpdater(UpdaterId::UpdateProgLmtOE, &UpdateProgLmtOE);
     kinds.registerUpdater(UpdaterId::UpdateProgServoDV, &UpdateProgServoDV);
     kinds.registerUpdater(UpdaterId::UpdateProgServoLR, &UpdateProgServoLR);
+    kinds.registerUpdater(UpdaterId::UpdateProgServoFF, &UpdateProgServoFF);
     kinds.registerUpdater(UpdaterId::UpdateProgServoOF, &UpdateProgServoOF);
 }

@@ -6,14 +6,7 @@ namespace ServoOffset {
 
 QString List(const QStringList& values, const std::array<bool, 4>& offered, int maxAxis)
 {
-    QString list;
-    for (int axis = 0; axis <= maxAxis && axis < 4; ++axis) {
-        if (!offered[std::size_t(axis)])
-            list += QLatin1Char(',');
-        else
-            list += values.value(axis) + (axis == maxAxis ? QString() : QStringLiteral(","));
-    }
-    return WithoutTrailingCommas(list, maxAxis);
+    return WithoutTrailingCommas(OfferedList(values, offered, maxAxis), maxAxis);
 }
 
 QString Row(const QString& list)

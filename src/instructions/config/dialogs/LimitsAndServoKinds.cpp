@@ -6,6 +6,7 @@
 #include "instructions/config/dialogs/frmProgLmtOE.h"
 #include "instructions/config/dialogs/frmProgLmtTL.h"
 #include "instructions/config/dialogs/frmProgServoDV.h"
+#include "instructions/config/dialogs/frmProgServoFF.h"
 #include "instructions/config/dialogs/frmProgServoLR.h"
 #include "instructions/config/dialogs/frmProgServoOF.h"
 #include "program/model/KindRegistry.h"
@@ -19,10 +20,12 @@ void RegisterLimitsAndServo(KindRegistry& kinds)
     kinds.registerLoader(LoaderId::LoadProgServoDV, loader<&LoadProgServoDV>());
     kinds.registerLoader(LoaderId::LoadProgServoLR, loader<&LoadProgServoLR>());
     kinds.registerLoader(LoaderId::LoadProgServoOF, loader<&LoadProgServoOF>());
+    kinds.registerLoader(LoaderId::LoadProgServoFF, loader<&LoadProgServoFF>());
     RegisterWindow(QStringLiteral("frmProgLmtIL"), fromPalette<frmProgLmtIL>());
     RegisterWindow(QStringLiteral("frmProgLmtTL"), fromPalette<frmProgLmtTL>());
     RegisterWindow(QStringLiteral("frmProgLmtOE"), fromPalette<frmProgLmtOE>());
     RegisterWindow(QStringLiteral("frmProgServoDV"), fromPalette<frmProgServoDV>());
     RegisterWindow(QStringLiteral("frmProgServoLR"), fromPalette<frmProgServoLR>());
+    RegisterWindow(QStringLiteral("frmProgServoFF"), fromPalette<frmProgServoFF>());
     RegisterWindow(QStringLiteral("frmProgServoOF"), fromPalette<frmProgServoOF>());
 }

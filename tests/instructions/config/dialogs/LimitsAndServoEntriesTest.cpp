@@ -20,6 +20,7 @@ TEST_F(ConfigDialogTest, EachLimitAndServoEntryOpensItsDialog)
     };
     const QList<Entry> entries = {
         {5, " Dual Loop", "frmProgServoDV", 2110, "frmOther"},
+        {5, " Feedforward", "frmProgServoFF", 2100, "frmOther"},
         {5, " Loop Rate", "frmProgServoLR", 1860, "frmOther"},
         {5, " Offset", "frmProgServoOF", 2130, "frmOther"},
         {6, " Integrator", "frmProgLmtIL", 2150, "frmProg"},
