@@ -1,16 +1,9 @@
 // The motor-off-on-error and dual-loop dialogs: the rows and codes their
 // DONE gives in the configuration section and the axes a reopened row
 // ticks.
-#include "ConfigDialogFixture.h"
+#include "LimitsAndServoFixture.h"
 
 #include <QCheckBox>
-
-namespace {
-
-constexpr int ServoGroup = 5;
-constexpr int LimitsGroup = 6;
-
-}  // namespace
 
 TEST_F(ConfigDialogTest, MotorOffOnErrorTicksAxesAndReopensByTheirLetters)
 {

@@ -1,14 +1,8 @@
 // The feedforward dialog: its two gains per servo axis, their ranges while
 // typing, and a reopened statement written back unchanged.
-#include "ConfigDialogFixture.h"
+#include "LimitsAndServoFixture.h"
 
 #include <QScrollBar>
-
-namespace {
-
-constexpr int ServoGroup = 5;
-
-}  // namespace
 
 TEST_F(ConfigDialogTest, FeedforwardOfTwoServoAxesAmongThree)
 {

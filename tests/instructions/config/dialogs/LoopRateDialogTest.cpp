@@ -1,14 +1,13 @@
 // The loop-rate dialog: its warning on every load, the shortest period by
 // the number of axes, the range checks and the period a reopened statement
 // keeps.
-#include "ConfigDialogFixture.h"
+#include "LimitsAndServoFixture.h"
 
 #include <QLabel>
 #include <QScrollBar>
 
 namespace {
 
-constexpr int ServoGroup = 5;
 const QString Warning = "Changing the sampling period will uncalibrate the speed and acceleration parameters.";
 
 }  // namespace

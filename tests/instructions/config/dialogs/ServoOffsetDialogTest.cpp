@@ -1,15 +1,9 @@
 // The servo offset dialog: only servo axes are offered, a reopened
 // statement keeps its volts, and DONE refuses what is no voltage.
-#include "ConfigDialogFixture.h"
+#include "LimitsAndServoFixture.h"
 
 #include <QLabel>
 #include <QScrollBar>
-
-namespace {
-
-constexpr int ServoGroup = 5;
-
-}  // namespace
 
 TEST_F(ConfigDialogTest, ServoOffsetOffersOnlyServoAxes)
 {

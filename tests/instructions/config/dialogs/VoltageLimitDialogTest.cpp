@@ -1,13 +1,11 @@
 // The integrator and torque limit dialogs: their rows and codes, the
 // coupling of box and bar, the range checks while typing and at DONE, and
 // the values a reopened statement keeps.
-#include "ConfigDialogFixture.h"
+#include "LimitsAndServoFixture.h"
 
 #include <QScrollBar>
 
 namespace {
-
-constexpr int LimitsGroup = 6;
 
 int bar(QWidget* dialog, const QString& name)
 {
