@@ -4,6 +4,7 @@
 #include "instructions/config/Feedforward.h"
 #include "instructions/config/LoopRate.h"
 #include "instructions/config/MotorOffOnError.h"
+#include "instructions/config/PidGains.h"
 #include "instructions/config/ServoOffset.h"
 #include "instructions/config/VoltageLimit.h"
 #include "program/model/KindRegistry.h"
@@ -17,4 +18,5 @@ void RegisterLimitsAndServoUpdaters(KindRegistry& kinds)
     kinds.registerUpdater(UpdaterId::UpdateProgServoLR, &UpdateProgServoLR);
     kinds.registerUpdater(UpdaterId::UpdateProgServoFF, &UpdateProgServoFF);
     kinds.registerUpdater(UpdaterId::UpdateProgServoOF, &UpdateProgServoOF);
+    kinds.registerUpdater(UpdaterId::UpdateProgServoPID, &UpdateProgServoPID);
 }

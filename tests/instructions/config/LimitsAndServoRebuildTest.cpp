@@ -30,6 +30,8 @@ TEST_F(ConfigRebuildTest, LimitAndServoRowsRebuildTheirCode)
         {"feedforward", "#Set Velocity & Acceleration Feedforward Gains (10,,) (100,,).", 402,
          "%FV 10,,\r\nFA 100,,\r\n"},
         {"feedforward commented out", "#/Set Velocity & Acceleration Feedforward Gains (10) (100).", 402, ""},
+        {"pid gains", "#Set PID Gains, Axis - XZ (10,,30) (1,,3) (100,,300) Configuration.", 403,
+         "%KP 10,,30\r\nKI 1,,3\r\nKD 100,,300\r\n"},
         {"offset", "#Set Bias Voltage in Motor Command Output( 1.5,,3).", 405, "%OF 1.5,,3\r\n"},
         {"offset commented out", "#/Set Bias Voltage in Motor Command Output( 1.5,).", 405, ""},
         {"integrator", "#Set Voltage Limit For Integrator Output Axis X, Axis Y: (9.998,9.998) Configuration.", 101,
@@ -49,7 +51,7 @@ TEST_F(ConfigRebuildTest, LimitAndServoRowsRebuildTheirCode)
     }
 }
 
-TEST_F(ConfigRebuildTest, VoltageLimitsOfTheProgramTakeItsSection)
+TEST_F(ConfigRebuildTest, LimitsAndGainsOfTheProgramTakeItsSection)
 {
     const struct {
         QString row;
@@ -57,6 +59,9 @@ TEST_F(ConfigRebuildTest, VoltageLimitsOfTheProgramTakeItsSection)
     } cases[] = {
         {"#Set Voltage Limit For Integrator Output Axis X: (-2.5).", "%IL -2.5\r\n"},
         {"#Set Voltage Limit on Motor Command Output Axis X: (5) volt.", "%TL 5\r\n"},
+        {"#Set PID Gains, Axis - X (10) (1) (100).", "%KP 10\r\nKI 1\r\nKD 100\r\n"},
+        // A commented-out statement takes its section all the same.
+        {"#/Set PID Gains, Axis - X (10) (1) (100).", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row.toStdString());

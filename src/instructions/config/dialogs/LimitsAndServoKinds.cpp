@@ -9,6 +9,7 @@
 #include "instructions/config/dialogs/frmProgServoFF.h"
 #include "instructions/config/dialogs/frmProgServoLR.h"
 #include "instructions/config/dialogs/frmProgServoOF.h"
+#include "instructions/config/dialogs/frmProgServoPID.h"
 #include "program/model/KindRegistry.h"
 
 void RegisterLimitsAndServo(KindRegistry& kinds)
@@ -21,6 +22,7 @@ void RegisterLimitsAndServo(KindRegistry& kinds)
     kinds.registerLoader(LoaderId::LoadProgServoLR, loader<&LoadProgServoLR>());
     kinds.registerLoader(LoaderId::LoadProgServoOF, loader<&LoadProgServoOF>());
     kinds.registerLoader(LoaderId::LoadProgServoFF, loader<&LoadProgServoFF>());
+    kinds.registerLoader(LoaderId::LoadProgServoPID, loader<&LoadProgServoPID>());
     RegisterWindow(QStringLiteral("frmProgLmtIL"), fromPalette<frmProgLmtIL>());
     RegisterWindow(QStringLiteral("frmProgLmtTL"), fromPalette<frmProgLmtTL>());
     RegisterWindow(QStringLiteral("frmProgLmtOE"), fromPalette<frmProgLmtOE>());
@@ -28,4 +30,5 @@ void RegisterLimitsAndServo(KindRegistry& kinds)
     RegisterWindow(QStringLiteral("frmProgServoLR"), fromPalette<frmProgServoLR>());
     RegisterWindow(QStringLiteral("frmProgServoFF"), fromPalette<frmProgServoFF>());
     RegisterWindow(QStringLiteral("frmProgServoOF"), fromPalette<frmProgServoOF>());
+    RegisterWindow(QStringLiteral("frmProgServoPID"), fromPalette<frmProgServoPID>());
 }
