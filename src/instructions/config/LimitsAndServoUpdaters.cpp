@@ -2,6 +2,7 @@
 
 #include "instructions/config/DualLoop.h"
 #include "instructions/config/Feedforward.h"
+#include "instructions/config/FollowingError.h"
 #include "instructions/config/LoopRate.h"
 #include "instructions/config/MotorOffOnError.h"
 #include "instructions/config/PidGains.h"
@@ -11,6 +12,7 @@
 
 void RegisterLimitsAndServoUpdaters(KindRegistry& kinds)
 {
+    kinds.registerUpdater(UpdaterId::UpdateProgLmtER, &UpdateProgLmtER);
     kinds.registerUpdater(UpdaterId::UpdateProgLmtIL, &UpdateProgLmtIL);
     kinds.registerUpdater(UpdaterId::UpdateProgLmtTL, &UpdateProgLmtTL);
     kinds.registerUpdater(UpdaterId::UpdateProgLmtOE, &UpdateProgLmtOE);

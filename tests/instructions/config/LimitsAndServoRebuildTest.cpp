@@ -17,6 +17,7 @@ TEST_F(ConfigRebuildTest, LimitAndServoRowsRebuildTheirCode)
 {
     setAxes(4, 1000, 1000);
     const QList<RebuildCase> cases = {
+        {"following error", "#Set Error Limit Axis X, Axis Y: (500,) Configuration.", 100, "%ER 500,\r\n"},
         {"motor off: the flags as stored", "#Shut Motor Off upon Error Axis X, Axis Z: (1,0,1).", 102,
          "%OE 1,0,1\r\n"},
         {"motor off: flags and run disagree", "#Shut Motor Off upon Error Axis X: ( 0,1 ).", 102, "%OE 0,1\r\n"},
@@ -59,6 +60,8 @@ TEST_F(ConfigRebuildTest, LimitsAndGainsOfTheProgramTakeItsSection)
     } cases[] = {
         {"#Set Voltage Limit For Integrator Output Axis X: (-2.5).", "%IL -2.5\r\n"},
         {"#Set Voltage Limit on Motor Command Output Axis X: (5) volt.", "%TL 5\r\n"},
+        {"#Set Error Limit Axis X, Axis Y, Axis Z: (,250).", "%ER ,250\r\n"},
+        {"#/Set Error Limit Axis X: (500,).", ""},
         {"#Set PID Gains, Axis - X (10) (1) (100).", "%KP 10\r\nKI 1\r\nKD 100\r\n"},
         // A commented-out statement takes its section all the same.
         {"#/Set PID Gains, Axis - X (10) (1) (100).", ""},

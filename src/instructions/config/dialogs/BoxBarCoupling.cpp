@@ -16,7 +16,7 @@ BoxBarCoupling::BoxBarCoupling(ValueBox* box, QScrollBar* bar, CouplingRule rule
 {
     box_->setCheck([this](const QString& text) { boxChanged(text); });
     connect(bar_, &QScrollBar::valueChanged, this, [this] {
-        if (!*inert_)
+        if (!inert_ || !*inert_)
             showBar();
     });
 }
@@ -38,7 +38,7 @@ void BoxBarCoupling::showBar()
 
 void BoxBarCoupling::boxChanged(const QString& text)
 {
-    if (barWriting_ || *inert_ || text.endsWith(QLatin1Char('.')))
+    if (barWriting_ || (inert_ && *inert_) || text.endsWith(QLatin1Char('.')))
         return;
     const double value = Basic::LeadingNumber(text);
     if (value < rule_.low || value > rule_.high) {

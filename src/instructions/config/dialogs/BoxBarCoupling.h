@@ -5,8 +5,8 @@
 // inside it moves the bar to its whole count. A text that ends in "." is
 // left alone while the point is typed. The bar writes its value divided by
 // the factor into the box without running the box's check again, so the
-// two never drift apart. Both stay inert while `inert` is set, which a
-// loader uses to put the stored text back unchanged.
+// two never drift apart. Both stay inert while `inert` (where given) is
+// set, which a loader uses to put the stored text back unchanged.
 #include "core/text/Rounding.h"
 
 #include <QObject>

@@ -2,6 +2,7 @@
 
 #include "instructions/common/KindRegistration.h"
 #include "instructions/config/LimitsAndServoUpdaters.h"
+#include "instructions/config/dialogs/frmProgLmtER.h"
 #include "instructions/config/dialogs/frmProgLmtIL.h"
 #include "instructions/config/dialogs/frmProgLmtOE.h"
 #include "instructions/config/dialogs/frmProgLmtTL.h"
@@ -23,6 +24,8 @@ void RegisterLimitsAndServo(KindRegistry& kinds)
     kinds.registerLoader(LoaderId::LoadProgServoOF, loader<&LoadProgServoOF>());
     kinds.registerLoader(LoaderId::LoadProgServoFF, loader<&LoadProgServoFF>());
     kinds.registerLoader(LoaderId::LoadProgServoPID, loader<&LoadProgServoPID>());
+    kinds.registerLoader(LoaderId::LoadProgLmtER, loader<&LoadProgLmtER>());
+    RegisterWindow(QStringLiteral("frmProgLmtER"), fromPalette<frmProgLmtER>());
     RegisterWindow(QStringLiteral("frmProgLmtIL"), fromPalette<frmProgLmtIL>());
     RegisterWindow(QStringLiteral("frmProgLmtTL"), fromPalette<frmProgLmtTL>());
     RegisterWindow(QStringLiteral("frmProgLmtOE"), fromPalette<frmProgLmtOE>());

@@ -24,6 +24,7 @@ TEST_F(ConfigDialogTest, EachLimitAndServoEntryOpensItsDialog)
         {5, " Loop Rate", "frmProgServoLR", 1860, "frmOther"},
         {5, " Offset", "frmProgServoOF", 2130, "frmOther"},
         {5, " PID Gains", "frmProgServoPID", 2070, "frmOther"},
+        {6, " Following Error", "frmProgLmtER", 2140, "frmProg"},
         {6, " Integrator", "frmProgLmtIL", 2150, "frmProg"},
         {6, " Motor Disable Upon Error", "frmProgLmtOE", 2090, "frmProg"},
         {6, " Torque", "frmProgLmtTL", 2120, "frmProg"},
