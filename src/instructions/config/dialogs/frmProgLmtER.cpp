@@ -29,7 +29,7 @@ frmProgLmtER::frmProgLmtER(ProgramModel& model)
         const int top = 300 + axis * 420;
         auto* tick = new QCheckBox(QString(ConfigSection::AxisLetter(axis)), frame);
         tick->setObjectName(QStringLiteral("axisOpt(%1)").arg(axis));
-        PlaceTwips(tick, 120, top, 495, 255);
+        PlaceTwips(tick, 120, top, 615, 255);
         tick->setEnabled(axis <= maxAxis);
         connect(tick, &QCheckBox::toggled, this, [this, axis] { axisOpt_Click(axis); });
         auto* bar = new QScrollBar(Qt::Horizontal, frame);
@@ -38,7 +38,7 @@ frmProgLmtER::frmProgLmtER(ProgramModel& model)
         bar->setSingleStep(100);
         bar->setPageStep(1000);
         bar->setValue(axis == 0 ? 100 : 1);
-        PlaceTwips(bar, 660, top, 2100, 255);
+        PlaceTwips(bar, 780, top, 1980, 255);
         QLabel* unit = addLabel(QStringLiteral("Label1(%1)").arg(axis), QString(), 3975, top, 690, 255, frame);
         ValueBox* box = addValueBox(QStringLiteral("txtER(%1)").arg(axis), unit, {2820, top - 30, 1095, 315}, frame);
         box->clear();
