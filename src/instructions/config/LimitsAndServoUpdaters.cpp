@@ -6,6 +6,7 @@
 #include "instructions/config/LoopRate.h"
 #include "instructions/config/MotorOffOnError.h"
 #include "instructions/config/PidGains.h"
+#include "instructions/config/PositionLimit.h"
 #include "instructions/config/ServoOffset.h"
 #include "instructions/config/VoltageLimit.h"
 #include "program/model/KindRegistry.h"
@@ -15,6 +16,7 @@ void RegisterLimitsAndServoUpdaters(KindRegistry& kinds)
     kinds.registerUpdater(UpdaterId::UpdateProgLmtER, &UpdateProgLmtER);
     kinds.registerUpdater(UpdaterId::UpdateProgLmtIL, &UpdateProgLmtIL);
     kinds.registerUpdater(UpdaterId::UpdateProgLmtTL, &UpdateProgLmtTL);
+    kinds.registerUpdater(UpdaterId::UpdateProgLmtPL, &UpdateProgLmtPL);
     kinds.registerUpdater(UpdaterId::UpdateProgLmtOE, &UpdateProgLmtOE);
     kinds.registerUpdater(UpdaterId::UpdateProgServoDV, &UpdateProgServoDV);
     kinds.registerUpdater(UpdaterId::UpdateProgServoLR, &UpdateProgServoLR);

@@ -5,6 +5,7 @@
 #include "instructions/config/dialogs/frmProgLmtER.h"
 #include "instructions/config/dialogs/frmProgLmtIL.h"
 #include "instructions/config/dialogs/frmProgLmtOE.h"
+#include "instructions/config/dialogs/frmProgLmtPL.h"
 #include "instructions/config/dialogs/frmProgLmtTL.h"
 #include "instructions/config/dialogs/frmProgServoDV.h"
 #include "instructions/config/dialogs/frmProgServoFF.h"
@@ -26,6 +27,8 @@ void RegisterLimitsAndServo(KindRegistry& kinds)
     kinds.registerLoader(LoaderId::LoadProgServoPID, loader<&LoadProgServoPID>());
     kinds.registerLoader(LoaderId::LoadProgLmtER, loader<&LoadProgLmtER>());
     RegisterWindow(QStringLiteral("frmProgLmtER"), fromPalette<frmProgLmtER>());
+    kinds.registerLoader(LoaderId::LoadProgLmtPL, loader<&LoadProgLmtPL>());
+    RegisterWindow(QStringLiteral("frmProgLmtPL"), fromPalette<frmProgLmtPL>());
     RegisterWindow(QStringLiteral("frmProgLmtIL"), fromPalette<frmProgLmtIL>());
     RegisterWindow(QStringLiteral("frmProgLmtTL"), fromPalette<frmProgLmtTL>());
     RegisterWindow(QStringLiteral("frmProgLmtOE"), fromPalette<frmProgLmtOE>());

@@ -27,6 +27,7 @@ TEST_F(ConfigDialogTest, EachLimitAndServoEntryOpensItsDialog)
         {6, " Following Error", "frmProgLmtER", 2140, "frmProg"},
         {6, " Integrator", "frmProgLmtIL", 2150, "frmProg"},
         {6, " Motor Disable Upon Error", "frmProgLmtOE", 2090, "frmProg"},
+        {6, " Position", "frmProgLmtPL", 2060, "frmProg"},
         {6, " Torque", "frmProgLmtTL", 2120, "frmProg"},
     };
     UseSourceHelpFile();
