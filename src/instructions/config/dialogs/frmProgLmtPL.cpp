@@ -2,6 +2,7 @@
 
 #include "core/state/AppState.h"
 #include "core/text/NumberText.h"
+#include "core/text/Rounding.h"
 #include "instructions/common/ValueBox.h"
 #include "instructions/config/ConfigSection.h"
 #include "instructions/config/PositionLimit.h"
@@ -60,6 +61,7 @@ frmProgLmtPL::frmProgLmtPL(ProgramModel& model)
             QLabel* unit = addLabel(QStringLiteral("%1(%2)").arg(QLatin1String(unitNames[side])).arg(axis),
                                     units_.at(axis), 2970, top, 435, 255, frame);
             boxes_[std::size_t(side)][k] = box;
+            bars_[std::size_t(side)][k] = bar;
             const bool on = axis <= maxAxis;
             for (QWidget* widget : {static_cast<QWidget*>(label), static_cast<QWidget*>(bar),
                                     static_cast<QWidget*>(box), static_cast<QWidget*>(unit)})
@@ -73,7 +75,9 @@ frmProgLmtPL::frmProgLmtPL(ProgramModel& model)
             rule.high = most;
             rule.rangeMessage = rangeMessage(Side(side), axis);
             rule.barText = [](double units) { return QString::number(qint64(units)); };
-            new BoxBarCoupling(box, bar, rule, [this](const QString& text) { message(text); }, &ModifyMode);
+            couplings_[std::size_t(side)][k] =
+                new BoxBarCoupling(box, bar, rule, [this](const QString& text) { message(text); }, &ModifyMode);
+            connect(box, &QLineEdit::returnPressed, this, [this, side, axis] { txt_Enter(Side(side), axis); });
         }
     }
     addDoneButton(QStringLiteral("btnDone"), QStringLiteral("DO&NE"), 120, 2880, 2175, 375);
@@ -91,6 +95,23 @@ QString frmProgLmtPL::rangeMessage(Side side, int axis) const
     return (side == Forward ? QStringLiteral("Forward") : QStringLiteral("Backward")) +
            QStringLiteral(" software position limit out of range [") + bounds + QStringLiteral("] ") +
            units_.value(axis) + QStringLiteral(" !!!");
+}
+
+void frmProgLmtPL::txt_Enter(Side side, int axis)
+{
+    const std::size_t k = std::size_t(axis);
+    const QString text = boxes_[std::size_t(side)][k]->text();
+    // While an existing statement is edited the bars do not follow the boxes.
+    if (ModifyMode || text == QLatin1String("0"))
+        return;
+    if (!PositionLimit::Count(text, AxisSetup().SetupScale[k])) {
+        message(rangeMessage(side, axis));
+        couplings_[std::size_t(side)][k]->showBar();
+        return;
+    }
+    const double whole = Basic::RoundHalfEven(*TypedNumber::Read(text));
+    if (whole >= BarMinimum && whole <= BarMaximum)
+        bars_[std::size_t(side)][k]->setValue(int(whole));
 }
 
 void frmProgLmtPL::load(const QString& Temp)

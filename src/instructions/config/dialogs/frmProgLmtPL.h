@@ -6,6 +6,8 @@
 // instructions/config/PositionLimit.h.
 #include "instructions/config/dialogs/ConfigDialog.h"
 
+class BoxBarCoupling;
+class QScrollBar;
 class ValueBox;
 
 class frmProgLmtPL : public ConfigDialog, public DialogInstance<frmProgLmtPL> {
@@ -19,11 +21,16 @@ public:
 private:
     enum Side { Forward = 0, Backward = 1 };
     QString rangeMessage(Side side, int axis) const;
+    // Enter in a box holding a value: the bar takes it, or the range message
+    // puts the bar's value back.
+    void txt_Enter(Side side, int axis);
 
     // Set for the whole edit of an existing statement.
     bool ModifyMode = false;
     QStringList units_;
     std::array<std::array<ValueBox*, 4>, 2> boxes_{};
+    std::array<std::array<QScrollBar*, 4>, 2> bars_{};
+    std::array<std::array<BoxBarCoupling*, 4>, 2> couplings_{};
 };
 
 void LoadProgLmtPL(ProgramModel& model, const QString& Temp);

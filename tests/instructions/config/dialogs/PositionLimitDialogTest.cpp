@@ -3,6 +3,7 @@
 #include "LimitsAndServoFixture.h"
 
 #include <QScrollBar>
+#include <QTest>
 
 TEST_F(ConfigDialogTest, PositionLimitOfOneAxisInMillimetres)
 {
@@ -67,4 +68,38 @@ TEST_F(ConfigDialogTest, AReopenedPositionLimitKeepsItsTextsUnchecked)
     EXPECT_EQ(rows().value(1),
               "#Set Software Position Limit Axis X (in) , Axis Y (in) : (12345,6) (0,0.5) Configuration.");
     EXPECT_EQ(recordAt(1).CmdText, "%FL 12345000,6000\r\nBL 0,500\r\n");
+}
+
+TEST_F(ConfigDialogTest, PositionLimitEnterAppliesOrRefusesTheValue)
+{
+    openProgram(1);
+    AxisSetup().SetupScale[0] = 1000;
+    AxisSetup().AxisUnitCode[0] = 2;
+    choosePalette(LimitsGroup, " Position");
+    QWidget* d = loaded("frmProgLmtPL");
+    ASSERT_NE(d, nullptr);
+    const struct {
+        const char* box;
+        const char* bar;
+        const char* message;
+    } sides[] = {
+        {"txtBL(0)", "scrlBL(0)", "Backward software position limit out of range [-2147516 ~ 2147451] mm !!!"},
+        {"txtFL(0)", "scrlFL(0)", "Forward software position limit out of range [-2147516 ~ 2147451] mm !!!"},
+    };
+    for (const auto& s : sides) {
+        SCOPED_TRACE(s.box);
+        auto* box = control<QLineEdit>(d, s.box);
+        auto* bar = control<QScrollBar>(d, s.bar);
+        type(d, s.box, "-5");
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(bar->value(), -5);
+        EXPECT_EQ(box->text(), "-5");
+        messages.clear();
+        type(d, s.box, "x");
+        EXPECT_EQ(box->text(), "-5x");
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(messages.texts(), QStringList{s.message});
+        EXPECT_EQ(box->text(), "-5");
+        messages.clear();
+    }
 }
