@@ -5,6 +5,7 @@
 #include "instructions/flow/dialogs/FlowKinds.h"
 #include "instructions/config/dialogs/ConfigurationIoKinds.h"
 #include "instructions/config/dialogs/ConfigurationKinds.h"
+#include "instructions/config/dialogs/LimitsAndServoKinds.h"
 #include "instructions/flow/dialogs/FlowConditionKinds.h"
 #include "instructions/motion/dialogs/AxisMoveKinds.h"
 #include "instructions/motion/dialogs/MotionStatementKinds.h"
@@ -43,5 +44,6 @@ void RegisterApplication()
     RegisterTwoLetterSource(Kinds());
     RegisterConfiguration(Kinds());
     RegisterConfigurationIo(Kinds());
+    RegisterLimitsAndServo(Kinds());
     RegisterFlowConditions(Kinds());
 }

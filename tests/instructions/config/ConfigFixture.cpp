@@ -1,6 +1,7 @@
 #include "ConfigFixture.h"
 
 #include "instructions/config/ConfigurationUpdaters.h"
+#include "instructions/config/LimitsAndServoUpdaters.h"
 
 ConfigRebuildTest::ConfigRebuildTest()
     : state(std::make_unique<ProgramState>())
@@ -8,6 +9,7 @@ ConfigRebuildTest::ConfigRebuildTest()
 {
     ResetRunState();
     RegisterConfigurationUpdaters(kinds);
+    RegisterLimitsAndServoUpdaters(kinds);
     setAxes(1, 1000, 1000);
 }
 

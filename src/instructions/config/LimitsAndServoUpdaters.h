@@ -1,0 +1,5 @@
+#pragma once
+// The updaters of the limit and servo statements, by their ids.
+class KindRegistry;
+
+void RegisterLimitsAndServoUpdaters(KindRegistry& kinds);
