@@ -3,6 +3,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/text/NumberValue.h"
 #include "teach/JoystickReplies.h"
+#include "teach/TeachMessage.h"
 #include "teach/TeachNumbers.h"
 
 QStringList JoystickProgramLines(bool xy)
@@ -55,7 +56,7 @@ bool StartJoystickProgram(TeachLink& link, int revX, int revY)
     if (!link.readWaiting().contains('?'))
         return true;
     MsgBox("Controller is not responding !!! Please re-enable joystick again.", MsgButtons::Ok, MsgIcon::None,
-           "Teach Motion Message");
+           TeachMessageTitle);
     link.discardInput();
     return false;
 }

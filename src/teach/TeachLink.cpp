@@ -9,6 +9,7 @@
 #include "core/state/AppState.h"
 #include "core/text/Latin1.h"
 #include "core/text/NumberValue.h"
+#include "teach/TeachMessage.h"
 
 #include <QCoreApplication>
 
@@ -151,5 +152,5 @@ void StopUnanswered(TeachLink& link)
 {
     link.send("ST");
     MsgBox("Controller is not responding, motion is stopped !!!", MsgButtons::Ok, MsgIcon::Information,
-           "Teach Motion Message");
+           TeachMessageTitle);
 }

@@ -6,6 +6,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/shell/Frame.h"
 #include "program/model/ProgramState.h"
+#include "teach/TeachMessage.h"
 #include "teach/TeachState.h"
 
 #include <QApplication>
@@ -74,6 +75,6 @@ bool TeachDialogFrame::tableFullRefused()
 {
     if (!Teach().tableFull())
         return false;
-    MsgBox(TableFullText(), MsgButtons::Ok, MsgIcon::Information, "Teach Motion Message");
+    MsgBox(TableFullText(), MsgButtons::Ok, MsgIcon::Information, TeachMessageTitle);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "core/text/Rounding.h"
 #include "program/model/ProgramState.h"
 #include "setup/AxisSetup.h"
+#include "teach/TeachMessage.h"
 #include "teach/TeachNumbers.h"
 #include "teach/TeachState.h"
 #include "teach/windows/TeachGridView.h"
@@ -36,11 +37,6 @@ namespace {
 const char* const RowNames[3] = {"Speed", "Acceleration", "Deceleration"};
 const char* const RowKeys[3] = {"VS", "VA", "VD"};
 
-void inform(const QString& text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, "Teach Motion Message");
-}
-
 } // namespace
 
 QWidget* frmTeachByJoyStick::Show()
@@ -58,7 +54,7 @@ QWidget* frmTeachByJoyStick::Show()
 frmTeachByJoyStick::frmTeachByJoyStick()
     : FrameChild("frmTeachByJoyStick", "Teach By Using Joy Stick")
     , link_([this] { return stopFlag_; })
-    , grid_(TeachGridLayout::Joystick, App().MaxAxisIndex, "Teach Motion Message")
+    , grid_(TeachGridLayout::Joystick, App().MaxAxisIndex, TeachMessageTitle)
 {
     buildWindow();
     poll_ = new ControllerPoll(this, "myTimer", std::chrono::milliseconds(1000),
@@ -167,7 +163,7 @@ bool frmTeachByJoyStick::offerSave()
     if (teach.TeachDataSaved != 0 || teach.TeachStepCount <= 0)
         return true;
     if (MsgBox("Recorded data are not saved !!! Save data ?", MsgButtons::YesNo, MsgIcon::None,
-               "Teach Motion Message")
+               TeachMessageTitle)
         != MsgResult::Yes)
         return true;
     return save();
@@ -252,7 +248,7 @@ void frmTeachByJoyStick::fetchPoints()
     if (fetch.tableFull) {
         selectOption(1);
         Option1_Click(1);
-        inform(TableFullText());
+        TeachInform(TableFullText());
     }
 }
 
@@ -277,7 +273,7 @@ void frmTeachByJoyStick::btnData_Click(int Index)
     switch (Index) {
     case 1: {
         if (teach.TeachStepCount <= 0) {
-            inform("No data recorded !!!");
+            TeachInform("No data recorded !!!");
             return;
         }
         const StepKind kind = KindOfStep(teach.TeachSteps[teach.TeachStepCount - 1], App().MaxAxisIndex);
@@ -330,7 +326,7 @@ void frmTeachByJoyStick::btnOutput_Click()
 
 void frmTeachByJoyStick::recReset_Click()
 {
-    if (MsgBox("RESET will delete all recorded data !!!", MsgButtons::YesNo, MsgIcon::None, "Teach Motion Message")
+    if (MsgBox("RESET will delete all recorded data !!!", MsgButtons::YesNo, MsgIcon::None, TeachMessageTitle)
         != MsgResult::Yes)
         return;
     link_.send("I=0");
@@ -371,7 +367,7 @@ void frmTeachByJoyStick::txtTeach_KeyPress(int Index, int key)
         if (whole && value >= 0 && value <= moveTeach_[Index]->maximum()) {
             moveTeach_[Index]->setValue(value);
         } else {
-            inform(QString("%1 out of range [0-%2] !!!").arg(RowNames[Index]).arg(moveTeach_[Index]->maximum()));
+            TeachInform(QString("%1 out of range [0-%2] !!!").arg(RowNames[Index]).arg(moveTeach_[Index]->maximum()));
             txtTeach_[Index]->setText(QString::number(moveTeach_[Index]->value()));
         }
     }

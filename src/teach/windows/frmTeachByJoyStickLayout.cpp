@@ -7,6 +7,7 @@
 #include "core/platform/Twips.h"
 #include "core/shell/MenuCommand.h"
 #include "core/state/AppState.h"
+#include "teach/TeachMessage.h"
 #include "teach/windows/TeachGridView.h"
 
 #include <QAction>
@@ -91,7 +92,7 @@ void frmTeachByJoyStick::buildMenus()
             });
     connect(AddMenuCommand(this, fileMenu_, "btnExit1", "E&xit"), &QAction::triggered, this, [this] {
         App().FormHandover = -1;
-        if (MsgBox("Are you sure to exit Kestrane VXL ?", MsgButtons::YesNo, MsgIcon::None, "Teach Motion Message")
+        if (MsgBox("Are you sure to exit Kestrane VXL ?", MsgButtons::YesNo, MsgIcon::None, TeachMessageTitle)
             != MsgResult::Yes) {
             // The frame's own close would otherwise skip its exit question.
             App().FormHandover = 0;

@@ -11,8 +11,10 @@
 #include "teach/JoystickReplay.h"
 #include "teach/TeachCode.h"
 #include "teach/TeachDataFile.h"
+#include "teach/TeachMessage.h"
 #include "teach/TeachState.h"
 #include "teach/windows/TeachFileChooser.h"
+#include "teach/windows/TeachModuleSave.h"
 #include "teach/windows/TeachGridView.h"
 
 #include <QAction>
@@ -27,17 +29,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-
-namespace {
-
-const QString Title = "Teach Motion Message";
-
-void inform(const QString& text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, Title);
-}
-
-} // namespace
 
 void frmTeachByJoyStick::setGridCommands(bool open)
 {
@@ -95,7 +86,7 @@ void frmTeachByJoyStick::btnInsert_Click()
         return;
     const MsgResult answer = MsgBox("Do you want to enable the joystick to insert teach data before data #"
                                         + QString::number(grid_.firstRow() - 1) + " ?",
-                                    MsgButtons::YesNoCancel, MsgIcon::None, Title);
+                                    MsgButtons::YesNoCancel, MsgIcon::None, TeachMessageTitle);
     if (answer == MsgResult::No) {
         gridModify_->run([this](TeachGrid& grid) { grid.insertTeachStep(0, 0, false, rowTexts()); });
         return;
@@ -110,7 +101,7 @@ void frmTeachByJoyStick::btnInsert_Click()
     link_.send("XQ #JOYS");
     const MsgResult jogged =
         MsgBox("Joystick is enabled now. Please jog to desired position and hit <OK> to insert teach data !!!",
-               MsgButtons::OkCancel, MsgIcon::None, Title);
+               MsgButtons::OkCancel, MsgIcon::None, TeachMessageTitle);
     link_.write("ST\r\nHX\r\n");
     if (jogged != MsgResult::Ok)
         return;
@@ -122,7 +113,7 @@ void frmTeachByJoyStick::btnInsert_Click()
     const QString y = App().MaxAxisIndex > 0 ? link_.query("RPY") : QString("0");
     const auto hasNumber = [](const QString& reply) { return reply.contains(QRegularExpression("[0-9]")); };
     if (!hasNumber(x) || !hasNumber(y)) {
-        inform("Cannot read the joystick position !!!");
+        TeachInform("Cannot read the joystick position !!!");
         return;
     }
     const double posX = Basic::Val(x) / setup.SetupScale[0];
@@ -140,7 +131,7 @@ bool frmTeachByJoyStick::save()
         return false;
     ProgFiles().DialogPath = name;
     if (!SaveTeachData(name, teach.TeachLimits, teach.TeachSteps.data(), teach.TeachStepCount)) {
-        inform(CannotWriteText(name));
+        TeachInform(CannotWriteText(name));
         return false;
     }
     teach.TeachDataSaved = -1;
@@ -164,7 +155,7 @@ void frmTeachByJoyStick::btnLoad_Click()
     ProgFiles().DialogPath = name;
     const TeachDataRead read = ReadTeachData(name);
     if (!read.ok) {
-        inform(UnreadableTeachDataText());
+        TeachInform(UnreadableTeachDataText());
         return;
     }
     TeachState& teach = Teach();
@@ -178,21 +169,12 @@ void frmTeachByJoyStick::btnLoad_Click()
 
 void frmTeachByJoyStick::btnSavProg_Click()
 {
-    progCode_->clear();
-    const std::optional<QString> code =
-        JoystickTeachCode(CodeInputOf(Teach(), AxisSetup().SetupScale, App().MaxAxisIndex));
-    if (!code) {
-        inform(NoMotionSegmentText());
-        return;
-    }
-    progCode_->setPlainText(QString(*code).replace("\r\n", "\n"));
-    Teach().TeachFileMode = 3;
-    const QString name = TeachFiles().saveFileName(this, TeachFileKind::Module);
+    const QString name = ShowModuleAndChooseFile(
+        this, progCode_, JoystickTeachCode(CodeInputOf(Teach(), AxisSetup().SetupScale, App().MaxAxisIndex)));
     if (name.isEmpty())
         return;
-    ProgFiles().DialogPath = name;
     if (!WriteModuleFile(name, progCode_->toPlainText().replace("\n", "\r\n")))
-        inform(CannotWriteText(name));
+        TeachInform(CannotWriteText(name));
 }
 
 void frmTeachByJoyStick::cmdReplay_Click(int Index)
@@ -213,7 +195,7 @@ void frmTeachByJoyStick::cmdReplay_Click(int Index)
     if (Index == 1) {
         const double typed = Basic::Val(txtCycle_->text());
         if (!(typed > 0)) {
-            inform("Please specify number of cycles !!!");
+            TeachInform("Please specify number of cycles !!!");
             Option1_[0]->setEnabled(true);
             return;
         }
@@ -225,7 +207,7 @@ void frmTeachByJoyStick::cmdReplay_Click(int Index)
     stopFlag_ = false;
     for (int left = cycles; left > 0; --left) {
         if (teach.TeachStepCount < 1) {
-            inform(NoMotionSegmentText());
+            TeachInform(NoMotionSegmentText());
             break;
         }
         int first = 0;

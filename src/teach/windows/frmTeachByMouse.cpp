@@ -16,6 +16,7 @@
 #include "core/text/Rounding.h"
 #include "program/model/ProgramState.h"
 #include "setup/AxisSetup.h"
+#include "teach/TeachMessage.h"
 #include "teach/TeachState.h"
 #include "teach/windows/ScopeCanvas.h"
 
@@ -36,18 +37,12 @@
 
 namespace {
 
-const char* const Title = "Teach Motion Message";
 const char* const AxisNames[4] = {"X", "Y", "Z", "W"};
 
 QWidget* frameWindow()
 {
     Frame* frame = TheFrame();
     return frame ? frame->FrameWindow() : nullptr;
-}
-
-void inform(const QString& text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, Title);
 }
 
 bool isEnter(int key)
@@ -333,7 +328,7 @@ bool frmTeachByMouse::applyXY(int axis)
     const QString maxText = txtScale_[axis]->text();
     const QString minText = txtScale_[axis + 4]->text();
     if (maxText.isEmpty() || minText.isEmpty()) {
-        inform(QString("Please specify position limits for %1 axis.").arg(AxisNames[axis]));
+        TeachInform(QString("Please specify position limits for %1 axis.").arg(AxisNames[axis]));
         limitsMissing_ = -1;
         return false;
     }
@@ -381,7 +376,7 @@ void frmTeachByMouse::applyZW(int axis)
     const QString maxText = txtScale_[axis]->text();
     const QString minText = txtScale_[axis + 4]->text();
     if (maxText.isEmpty() || minText.isEmpty()) {
-        inform(QString("Please specify position limits for %1 axis.").arg(AxisNames[axis]));
+        TeachInform(QString("Please specify position limits for %1 axis.").arg(AxisNames[axis]));
         limitsMissing_ = -1;
         return;
     }
@@ -423,7 +418,7 @@ void frmTeachByMouse::applyScale_Click()
                           : QString("Current %1 position, %2, is outside specified position limits !!! Are you sure "
                                     "to continue ?")
                                 .arg(AxisNames[axis], Basic::Format(position, "##0.0#"));
-            if (MsgBox(text, MsgButtons::YesNo, MsgIcon::None, Title) != MsgResult::Yes)
+            if (MsgBox(text, MsgButtons::YesNo, MsgIcon::None, TeachMessageTitle) != MsgResult::Yes)
                 return;
         }
     }
@@ -486,7 +481,7 @@ void frmTeachByMouse::btnScreen_Click(int Index)
 
 void frmTeachByMouse::recReset_Click()
 {
-    if (MsgBox("RESET will delete all recorded data !!!", MsgButtons::YesNo, MsgIcon::None, Title) != MsgResult::Yes)
+    if (MsgBox("RESET will delete all recorded data !!!", MsgButtons::YesNo, MsgIcon::None, TeachMessageTitle) != MsgResult::Yes)
         return;
     TeachState& teach = Teach();
     teach.TeachStepCount = 0;
@@ -516,11 +511,11 @@ void frmTeachByMouse::zwChanged(int axis, bool enter)
     const QString letter = AxisNames[axis];
     if (value < bar->minimum()) {
         bar->setValue(bar->minimum());
-        inform(enter ? "Enter value less than minimum " + QString::number(bar->minimum())
+        TeachInform(enter ? "Enter value less than minimum " + QString::number(bar->minimum())
                      : "Position " + letter + " is less than minimum " + QString::number(bar->minimum()));
     } else if (value > bar->maximum()) {
         bar->setValue(bar->maximum());
-        inform(enter ? "Enter value greater than maximum " + QString::number(bar->maximum())
+        TeachInform(enter ? "Enter value greater than maximum " + QString::number(bar->maximum())
                      : "Position " + letter + " is greater than maximum " + QString::number(bar->maximum()));
     } else if (!enter) {
         bar->setValue(int(Basic::RoundHalfEven(value)));

@@ -11,8 +11,10 @@
 #include "setup/AxisSetup.h"
 #include "teach/TeachCode.h"
 #include "teach/TeachDataFile.h"
+#include "teach/TeachMessage.h"
 #include "teach/TeachState.h"
 #include "teach/windows/TeachFileChooser.h"
+#include "teach/windows/TeachModuleSave.h"
 #include "teach/windows/editTeach.h"
 
 #include <QLabel>
@@ -21,15 +23,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-
-namespace {
-
-void inform(const QString& text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, "Teach Motion Message");
-}
-
-} // namespace
 
 std::array<QString, 8> frmTeachByMouse::limitTexts() const
 {
@@ -69,20 +62,10 @@ void frmTeachByMouse::btnModule_Click()
 {
     if (inCall())
         return;
-    progCode_->clear();
-    const AxisSetupTable& setup = AxisSetup();
-    const std::optional<QString> code = MouseTeachCode(CodeInputOf(Teach(), setup.SetupScale, App().MaxAxisIndex));
-    if (!code) {
-        inform(NoMotionSegmentText());
-        return;
-    }
-    // The box holds lines; the file gets them back with CR LF.
-    progCode_->setPlainText(QString(*code).replace("\r\n", "\n"));
-    Teach().TeachFileMode = 3;
-    const QString name = TeachFiles().saveFileName(this, TeachFileKind::Module);
+    const QString name = ShowModuleAndChooseFile(
+        this, progCode_, MouseTeachCode(CodeInputOf(Teach(), AxisSetup().SetupScale, App().MaxAxisIndex)));
     if (name.isEmpty())
         return;
-    ProgFiles().DialogPath = name;
     btnOK_Click1(name);
 }
 
@@ -101,7 +84,7 @@ void frmTeachByMouse::saveData(const QString& fname)
 {
     const TeachState& teach = Teach();
     if (!SaveTeachData(fname, teach.TeachLimits, teach.TeachSteps.data(), teach.TeachStepCount)) {
-        inform(CannotWriteText(fname));
+        TeachInform(CannotWriteText(fname));
         return;
     }
     captionFor(fname);
@@ -111,7 +94,7 @@ void frmTeachByMouse::loadData(const QString& fname)
 {
     const TeachDataRead read = ReadTeachData(fname);
     if (!read.ok) {
-        inform(UnreadableTeachDataText());
+        TeachInform(UnreadableTeachDataText());
         return;
     }
     TeachState& teach = Teach();
@@ -132,7 +115,7 @@ void frmTeachByMouse::loadData(const QString& fname)
 void frmTeachByMouse::writeModule(const QString& fname)
 {
     if (!WriteModuleFile(fname, progCode_->toPlainText().replace("\n", "\r\n")))
-        inform(CannotWriteText(fname));
+        TeachInform(CannotWriteText(fname));
 }
 
 void frmTeachByMouse::btnPos_Click()

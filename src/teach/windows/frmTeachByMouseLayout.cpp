@@ -14,6 +14,7 @@
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
 #include "instructions/common/ValueBox.h"
+#include "teach/TeachMessage.h"
 #include "teach/windows/ScopeCanvas.h"
 
 #include <QGridLayout>
@@ -107,7 +108,7 @@ void frmTeachByMouse::buildMenus()
     connect(AddMenuCommand(this, file, "mnuExit", "E&xit"), &QAction::triggered, this,
             [] {
                 if (MsgBox("Are you sure to exit Kestrane VXL ?", MsgButtons::YesNo, MsgIcon::None,
-                           "Teach Motion Message")
+                           TeachMessageTitle)
                     != MsgResult::Yes)
                     return;
                 HelpQuit();

@@ -12,6 +12,7 @@
 #include "core/text/NumberValue.h"
 #include "core/text/Rounding.h"
 #include "setup/AxisSetup.h"
+#include "teach/TeachMessage.h"
 #include "teach/TeachNumbers.h"
 #include "teach/TeachState.h"
 #include "teach/windows/ScopeCanvas.h"
@@ -30,21 +31,15 @@
 
 namespace {
 
-const char* const Title = "Teach Motion Message";
 const char* const Speeds[3] = {"VS", "VA", "VD"};
 const char* const AxisSpeeds[3] = {"SP", "AC", "DC"};
 const char* const RowNames[3] = {"Speed", "Acceleration", "Deceleration"};
-
-void inform(const QString& text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, Title);
-}
 
 bool refuseWhenFull()
 {
     if (!Teach().tableFull())
         return false;
-    inform(TableFullText());
+    TeachInform(TableFullText());
     return true;
 }
 
@@ -126,7 +121,7 @@ void frmTeachByMouse::txtTeach_KeyDown(int Index, int KeyCode)
         if (whole && value >= moveTeach_[Index]->minimum() && value <= moveTeach_[Index]->maximum()) {
             moveTeach_[Index]->setValue(value);
         } else {
-            inform(QString("%1 out of range [0-%2] !!!").arg(RowNames[Index]).arg(moveTeach_[Index]->maximum()));
+            TeachInform(QString("%1 out of range [0-%2] !!!").arg(RowNames[Index]).arg(moveTeach_[Index]->maximum()));
             txtTeach_[Index]->setText(QString::number(moveTeach_[Index]->value()));
         }
     }
@@ -158,7 +153,7 @@ bool frmTeachByMouse::speedCheck()
         missing = "Please specify deceleration before move !!!";
     if (missing.isEmpty())
         return true;
-    inform(missing);
+    TeachInform(missing);
     btnMotPara_Click();
     return false;
 }
@@ -167,7 +162,7 @@ bool frmTeachByMouse::pathFull(int newPoints, int newArcs)
 {
     if (Teach().ScopePathCount + newPoints <= ScopePathSize && arcCount_ + newArcs <= ScopePathSize)
         return false;
-    inform("Scope screen is full, please RESET the scope screen !!!");
+    TeachInform("Scope screen is full, please RESET the scope screen !!!");
     return true;
 }
 
@@ -292,7 +287,7 @@ void frmTeachByMouse::btnData_Click(int Index)
     }
     case 1:
         if (teach.TeachStepCount <= 0) {
-            inform("No data recorded !!!");
+            TeachInform("No data recorded !!!");
             return;
         }
         --teach.TeachStepCount;
@@ -500,7 +495,7 @@ void frmTeachByMouse::moveBack()
 void frmTeachByMouse::arcBack()
 {
     if (arcBack_ == ArcBack::None) {
-        inform("No arc move to step back !!!");
+        TeachInform("No arc move to step back !!!");
         return;
     }
     const bool back = arcBack_ == ArcBack::AfterArc;

@@ -10,6 +10,7 @@
 #include "core/text/Rounding.h"
 #include "setup/AxisSetup.h"
 #include "teach/TeachCode.h"
+#include "teach/TeachMessage.h"
 #include "teach/TeachState.h"
 #include "teach/windows/ScopeCanvas.h"
 
@@ -21,15 +22,6 @@
 
 #include <algorithm>
 
-namespace {
-
-void inform(const QString& text)
-{
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, "Teach Motion Message");
-}
-
-} // namespace
-
 void frmTeachByMouse::cmdReplay_Click(int Index)
 {
     if (inCall())
@@ -40,7 +32,7 @@ void frmTeachByMouse::cmdReplay_Click(int Index)
     }
     const double cycles = Basic::Val(txtCycle_->text());
     if (!(cycles > 0)) {
-        inform("Please specify number of cycles !!!");
+        TeachInform("Please specify number of cycles !!!");
         return;
     }
     for (int left = int(Basic::RoundHalfEven(cycles)); left > 0;) {
@@ -60,7 +52,7 @@ void frmTeachByMouse::replayTeach(int Index)
     }
     TeachState& teach = Teach();
     if (teach.TeachStepCount < 1) {
-        inform(NoMotionSegmentText());
+        TeachInform(NoMotionSegmentText());
         return;
     }
     int first = 0;

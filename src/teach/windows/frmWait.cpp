@@ -6,6 +6,7 @@
 #include "core/state/AppState.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Rounding.h"
+#include "teach/TeachMessage.h"
 #include "teach/TeachState.h"
 
 #include <QComboBox>
@@ -113,7 +114,7 @@ void frmWait::cmdBtn_Click(int Index)
         if (rounded < 1 || rounded > 32767) {
             // A time of 0 would leave a step that is no wait.
             MsgBox("Wait time out of range [1-32767] ms !!!", MsgButtons::Ok, MsgIcon::Information,
-                   "Teach Motion Message");
+                   TeachMessageTitle);
             return;
         }
         time = int(rounded);

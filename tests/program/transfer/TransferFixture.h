@@ -7,6 +7,9 @@
 #include "core/state/AppState.h"
 #include "program/files/ProgramFilesState.h"
 #include "program/files/SourceGeneration.h"
+#include "program/model/KindRegistry.h"
+#include "program/model/ProgramList.h"
+#include "program/model/ProgramModel.h"
 #include "program/model/ProgramState.h"
 #include "program/transfer/ProgramTransfer.h"
 #include "support/ScriptedMessages.h"
@@ -121,6 +124,34 @@ protected:
     }
 
     std::string source() const { return GenerateSource(*state).toStdString(); }
+
+    // The rows rebuilt with the kinds `prepare` registers, then downloaded
+    // online over an old program, its question answered Yes. Returns how
+    // many statements the rebuild made.
+    int downloadRebuilt(const QStringList& rows, const std::function<void(KindRegistry&)>& prepare)
+    {
+        app.Offline = 0;
+        ProgramList list;
+        KindRegistry kinds;
+        prepare(kinds);
+        ProgramModel model(*state, list, kinds);
+        list.setRows(rows);
+        model.seleEdit();
+        window.rows = list.rows();
+        window.textView = window.rows.join(QLatin1String("\r\n"));
+        sim().setProgram("#OLD\r\nEN\r\n");
+        messages.answer(MsgResult::Yes);
+        transfer.btnDownload_Click();
+        return state->StatementCount;
+    }
+
+    // The source made from the records is what the controller now holds.
+    void expectDownloaded(const std::string& code)
+    {
+        EXPECT_EQ(source(), code);
+        EXPECT_EQ(sim().program(), code);
+        EXPECT_TRUE(files.ProgDownloaded);
+    }
 
     // The command stream of the thread check up to and including thread `last`.
     static std::string threadCheck(int last)

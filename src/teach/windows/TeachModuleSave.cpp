@@ -1,0 +1,25 @@
+#include "teach/windows/TeachModuleSave.h"
+
+#include "program/files/ProgramFilesState.h"
+#include "teach/TeachCode.h"
+#include "teach/TeachMessage.h"
+#include "teach/TeachState.h"
+#include "teach/windows/TeachFileChooser.h"
+
+#include <QPlainTextEdit>
+
+QString ShowModuleAndChooseFile(QWidget* owner, QPlainTextEdit* box, const std::optional<QString>& code)
+{
+    box->clear();
+    if (!code) {
+        TeachInform(NoMotionSegmentText());
+        return {};
+    }
+    // The box holds lines; the file gets them back with CR LF.
+    box->setPlainText(QString(*code).replace("\r\n", "\n"));
+    Teach().TeachFileMode = 3;
+    const QString name = TeachFiles().saveFileName(owner, TeachFileKind::Module);
+    if (!name.isEmpty())
+        ProgFiles().DialogPath = name;
+    return name;
+}
