@@ -183,32 +183,6 @@ void frmProgCfgOP::txtCondition_DblClick()
     OpenWindow(QStringLiteral("frmProgMath"));
 }
 
-void frmProgCfgOP::setCondition(const QString& condition)
-{
-    if (!closing_)
-        txtCondition_->setText(condition);
-}
-
-void frmProgCfgOP::setCallerEnabled(bool enabled)
-{
-    if (!closing_)
-        setEnabled(enabled);
-}
-
-void frmProgCfgOP::bringCallerToFront()
-{
-    if (!closing_)
-        ShowInstructionDialog(this);
-}
-
-void frmProgCfgOP::builderClosed()
-{
-    if (closing_)
-        return;
-    setEnabled(true);
-    bringCallerToFront();
-}
-
 DoneOutcome FinishSendData(ProgramModel& model)
 {
     const OutputState& out = Output();

@@ -4,7 +4,7 @@
 // or data sent to the output port through the send-data dialog, whose DONE
 // completes the statement even after this dialog has closed. The wording
 // lives in instructions/config/OutputStatement.h.
-#include "instructions/common/ConditionCaller.h"
+#include "instructions/common/ConditionBoxCaller.h"
 #include "instructions/config/OutputStatement.h"
 #include "instructions/config/dialogs/ConfigDialog.h"
 
@@ -15,7 +15,7 @@ class QFrame;
 class QLineEdit;
 class QPushButton;
 
-class frmProgCfgOP : public ConfigDialog, public DialogInstance<frmProgCfgOP>, public ConditionCaller {
+class frmProgCfgOP : public ConfigDialog, public DialogInstance<frmProgCfgOP>, public ConditionBoxCaller {
     Q_OBJECT
 public:
     explicit frmProgCfgOP(ProgramModel& model);
@@ -25,10 +25,6 @@ public:
     void load(const QString& Temp);
     qint16 outputChoice() const { return OutputChoice; }
 
-    void setCondition(const QString& condition) override;
-    void setCallerEnabled(bool enabled) override;
-    void bringCallerToFront() override;
-    void builderClosed() override;
 
 protected:
     void Form_Unload() override;
@@ -41,6 +37,10 @@ private:
     OutputPointList* inList_ = nullptr;
     OutputPointList* bitList_ = nullptr;
     std::array<QRadioButton*, 2> bitOpt_{};
+    QWidget* callerDialog() override { return this; }
+    QLineEdit* conditionBox() const override { return txtCondition_; }
+    bool callerClosing() const override { return closing_; }
+
     QLineEdit* txtCondition_ = nullptr;
     QLabel* txtName_ = nullptr;
     qint16 OutputChoice = -1;

@@ -192,30 +192,9 @@ void frmProgFlowJPBasic::setJump(const Jump& jump)
     }
 }
 
-void frmProgFlowJPBasic::setCondition(const QString& condition)
+bool frmProgFlowJPBasic::conditionAccepted(const QString& condition) const
 {
-    if (!closing_ && ConditionAllowed(condition))
-        txtCondition_->setText(condition);
-}
-
-void frmProgFlowJPBasic::setCallerEnabled(bool enabled)
-{
-    if (!closing_)
-        setEnabled(enabled);
-}
-
-void frmProgFlowJPBasic::bringCallerToFront()
-{
-    if (!closing_)
-        ShowInstructionDialog(this);
-}
-
-void frmProgFlowJPBasic::builderClosed()
-{
-    if (closing_)
-        return;
-    setEnabled(true);
-    bringCallerToFront();
+    return ConditionAllowed(condition);
 }
 
 bool frmProgFlowJPBasic::eventFilter(QObject* watched, QEvent* event)

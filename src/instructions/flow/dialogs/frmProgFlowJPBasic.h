@@ -4,7 +4,7 @@
 // layout). The condition may be composed in the equation builder, which talks
 // to this dialog through ConditionCaller only. The wording lives in
 // instructions/flow/LabelJump.h.
-#include "instructions/common/ConditionCaller.h"
+#include "instructions/common/ConditionBoxCaller.h"
 #include "instructions/common/InstructionDialog.h"
 #include "instructions/flow/LabelJump.h"
 
@@ -17,7 +17,7 @@ class QLabel;
 class QLineEdit;
 
 class frmProgFlowJPBasic : public InstructionDialog,
-                           public ConditionCaller,
+                           public ConditionBoxCaller,
                            public DialogInstance<frmProgFlowJPBasic> {
     Q_OBJECT
 public:
@@ -34,10 +34,6 @@ public:
     void setJump(const LabelJump::Jump& jump);
 
     // The equation builder's side.
-    void setCondition(const QString& condition) override;
-    void setCallerEnabled(bool enabled) override;
-    void bringCallerToFront() override;
-    void builderClosed() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +51,11 @@ private:
     std::array<NameBox*, 2> txtName_{};
     QGroupBox* expressionFrame_ = nullptr;
     QLabel* conditionCaption_ = nullptr;
+    QWidget* callerDialog() override { return this; }
+    QLineEdit* conditionBox() const override { return txtCondition_; }
+    bool callerClosing() const override { return closing_; }
+    bool conditionAccepted(const QString& condition) const override;
+
     QLineEdit* txtCondition_ = nullptr;
     QPushButton* Func_ = nullptr;
     QGroupBox* inputFrame_ = nullptr;
