@@ -1,18 +1,20 @@
 #pragma once
 // A value box coupled to a horizontal scroll bar by a fixed factor (bar
 // units per value unit). A typed value outside the setting's range brings
-// the dialog's range message and the bar's value back into the box; one
-// inside it moves the bar to its whole count. A text that ends in "." is
-// left alone while the point is typed. The bar writes its value divided by
-// the factor into the box without running the box's check again, so the
-// two never drift apart. Both stay inert while `inert` (where given) is
-// set, which a loader uses to put the stored text back unchanged.
+// the dialog's range message and the bar's value back into the box (or, by
+// the rule, takes back the character just typed); one inside it moves the
+// bar to its whole count. A text that ends in "." is left alone while the
+// point is typed. The bar writes its value divided by the factor into the
+// box without running the box's check again, so the two never drift apart.
+// Both stay inert while `inert` (where given) is set, which a loader uses
+// to put the stored text back unchanged.
 #include "core/text/Rounding.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QScrollBar;
 class ValueBox;
@@ -25,6 +27,18 @@ struct CouplingRule {
     QString rangeMessage;
     // The text the bar writes into the box.
     std::function<QString(double)> barText;
+    // The value a typed text gives; nothing when it is no number, which is
+    // refused as a value out of range is. Without it the text's leading
+    // number counts (0 when there is none).
+    std::function<std::optional<double>(const QString&)> read;
+    // Whether a typed value may stand; without it, `low` to `high`.
+    std::function<bool(double)> fits;
+    // A refused text loses its last character (trimmed) instead of taking
+    // the bar's value back.
+    bool dropLastCharacter = false;
+    // Whether the bar's value may go into the box; a refused one brings the
+    // range message and the box loses its last character.
+    std::function<bool(int)> barFits;
 };
 
 class BoxBarCoupling : public QObject {
@@ -42,6 +56,8 @@ public:
 
 private:
     void boxChanged(const QString& text);
+    void barChanged();
+    void dropLastCharacter();
 
     ValueBox* box_;
     QScrollBar* bar_;

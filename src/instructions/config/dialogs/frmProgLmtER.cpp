@@ -57,8 +57,11 @@ frmProgLmtER::frmProgLmtER(ProgramModel& model)
                 box->setText(Basic::DoubleText(1000 / scale));
                 CouplingRule rule;
                 rule.factor = scale;
-                rule.low = 1 / scale;
-                rule.high = FollowingError::MostCounts / scale;
+                // The range holds the counts, as the controller takes them.
+                rule.fits = [scale](double units) {
+                    const double counts = units * scale;
+                    return counts >= 1 && counts <= FollowingError::MostCounts;
+                };
                 rule.rounding = Basic::WholeRule::Down;
                 rule.rangeMessage = QStringLiteral("Error limit out of range [%1 ~ %2] %3 !!!")
                                         .arg(Basic::DoubleText(1 / scale), Basic::DoubleText(FollowingError::MostCounts / scale),

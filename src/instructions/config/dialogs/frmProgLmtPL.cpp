@@ -12,8 +12,12 @@
 #include "setup/AxisSetup.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -21,6 +25,12 @@ namespace {
 constexpr double StepFactor = 65537;
 constexpr int BarMinimum = -32768;
 constexpr int BarMaximum = 32767;
+
+bool FitsInCounts(double count, bool forward)
+{
+    constexpr double Most = std::numeric_limits<qint32>::max();
+    return forward ? count <= Most : std::abs(count) <= Most;
+}
 
 }  // namespace
 
@@ -69,12 +79,26 @@ frmProgLmtPL::frmProgLmtPL(ProgramModel& model)
             const double scale = AxisSetup().SetupScale[k];
             if (!on || scale == 0)
                 continue;
+            box->setKeyDown([this](QKeyEvent* event) {
+                MainMinusLast = event->key() == Qt::Key_Minus && !(event->modifiers() & Qt::KeypadModifier);
+            });
             CouplingRule rule;
-            const double most = double(std::numeric_limits<qint32>::max()) / scale;
-            rule.low = side == Forward ? std::numeric_limits<double>::lowest() : -most;
-            rule.high = most;
             rule.rangeMessage = rangeMessage(Side(side), axis);
             rule.barText = [](double units) { return QString::number(qint64(units)); };
+            // A lone "-" from the main keyboard counts as 0 while it is typed.
+            rule.read = [this](const QString& text) -> std::optional<double> {
+                if (text.isEmpty() || MainMinusLast)
+                    return 0;
+                return TypedNumber::Read(text);
+            };
+            // Forward limits have no lower bound in counts, backward ones are
+            // bounded both ways.
+            const bool forward = side == Forward;
+            rule.fits = [forward, scale](double units) { return FitsInCounts(units * scale, forward); };
+            rule.barFits = [forward, scale](int units) {
+                return FitsInCounts(double(float(double(units) * scale)), forward);
+            };
+            rule.dropLastCharacter = true;
             couplings_[std::size_t(side)][k] =
                 new BoxBarCoupling(box, bar, rule, [this](const QString& text) { message(text); }, &ModifyMode);
             connect(box, &QLineEdit::returnPressed, this, [this, side, axis] { txt_Enter(Side(side), axis); });

@@ -1,8 +1,10 @@
 #pragma once
 // The "Position Limit" dialog: the forward and backward software limits of
 // each axis in user units, each box coupled to a scroll bar of whole units.
-// While an existing statement is edited the boxes take any text and the
-// bars stay; DONE refuses what gives no count. The wording lives in
+// A typed character that leaves no number, or a count beyond 32 bits, is
+// taken back with the range message; while an existing statement is edited
+// the boxes take any text and the bars stay, and DONE refuses what gives no
+// count. The wording lives in
 // instructions/config/PositionLimit.h.
 #include "instructions/config/dialogs/ConfigDialog.h"
 
@@ -27,6 +29,8 @@ private:
 
     // Set for the whole edit of an existing statement.
     bool ModifyMode = false;
+    // The last key that went down in a box was the main keyboard's minus.
+    bool MainMinusLast = false;
     QStringList units_;
     std::array<std::array<ValueBox*, 4>, 2> boxes_{};
     std::array<std::array<QScrollBar*, 4>, 2> bars_{};

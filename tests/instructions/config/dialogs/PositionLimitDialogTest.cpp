@@ -1,17 +1,27 @@
-// The software position-limit dialog: its row and counts, the boxes left
-// alone while an existing statement is edited, and what DONE refuses.
+// The software position-limit dialog: its row and counts, what typing and
+// the bars take back, the boxes left alone while an existing statement is
+// edited, and what DONE refuses.
 #include "LimitsAndServoFixture.h"
 
 #include <QScrollBar>
 #include <QTest>
 
-TEST_F(ConfigDialogTest, PositionLimitOfOneAxisInMillimetres)
+class PositionLimitDialog : public ConfigDialogTest {
+protected:
+    // A new statement's dialog on one axis of the given scale and unit code.
+    QWidget* openOneAxis(double scale, int unitCode)
+    {
+        openProgram(1);
+        AxisSetup().SetupScale[0] = scale;
+        AxisSetup().AxisUnitCode[0] = qint16(unitCode);
+        choosePalette(LimitsGroup, " Position");
+        return loaded("frmProgLmtPL");
+    }
+};
+
+TEST_F(PositionLimitDialog, PositionLimitOfOneAxisInMillimetres)
 {
-    openProgram(1);
-    AxisSetup().SetupScale[0] = 100;
-    AxisSetup().AxisUnitCode[0] = 2;
-    choosePalette(LimitsGroup, " Position");
-    QWidget* d = loaded("frmProgLmtPL");
+    QWidget* d = openOneAxis(100, 2);
     ASSERT_NE(d, nullptr);
     click(d, "btnLoc(1)");
     type(d, "txtFL(0)", "50");
@@ -24,13 +34,9 @@ TEST_F(ConfigDialogTest, PositionLimitOfOneAxisInMillimetres)
     EXPECT_EQ(recordAt(1).CmdText, "%FL 5000,\r\nBL 0,\r\n");
 }
 
-TEST_F(ConfigDialogTest, PositionLimitDoneRefusesWhatGivesNoCount)
+TEST_F(PositionLimitDialog, PositionLimitDoneRefusesWhatGivesNoCount)
 {
-    openProgram(1);
-    AxisSetup().SetupScale[0] = 1000;
-    AxisSetup().AxisUnitCode[0] = 0;
-    choosePalette(LimitsGroup, " Position");
-    QWidget* d = loaded("frmProgLmtPL");
+    QWidget* d = openOneAxis(1000, 0);
     ASSERT_NE(d, nullptr);
     control<QLineEdit>(d, "txtBL(0)")->clear();
     messages.clear();
@@ -41,7 +47,7 @@ TEST_F(ConfigDialogTest, PositionLimitDoneRefusesWhatGivesNoCount)
     EXPECT_NE(loaded("frmProgLmtPL"), nullptr);
 }
 
-TEST_F(ConfigDialogTest, AReopenedPositionLimitKeepsItsTextsUnchecked)
+TEST_F(PositionLimitDialog, AReopenedPositionLimitKeepsItsTextsUnchecked)
 {
     openProgram(2);
     AxisSetup().SetupScale[0] = 1000;
@@ -70,13 +76,9 @@ TEST_F(ConfigDialogTest, AReopenedPositionLimitKeepsItsTextsUnchecked)
     EXPECT_EQ(recordAt(1).CmdText, "%FL 12345000,6000\r\nBL 0,500\r\n");
 }
 
-TEST_F(ConfigDialogTest, PositionLimitEnterAppliesOrRefusesTheValue)
+TEST_F(PositionLimitDialog, PositionLimitEnterAppliesOrRefusesTheValue)
 {
-    openProgram(1);
-    AxisSetup().SetupScale[0] = 1000;
-    AxisSetup().AxisUnitCode[0] = 2;
-    choosePalette(LimitsGroup, " Position");
-    QWidget* d = loaded("frmProgLmtPL");
+    QWidget* d = openOneAxis(1000, 2);
     ASSERT_NE(d, nullptr);
     const struct {
         const char* box;
@@ -94,12 +96,74 @@ TEST_F(ConfigDialogTest, PositionLimitEnterAppliesOrRefusesTheValue)
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_EQ(bar->value(), -5);
         EXPECT_EQ(box->text(), "-5");
+        // A lone minus stands while typed; Enter refuses it and puts the
+        // bar's value back.
+        box->clear();
+        EXPECT_EQ(box->text(), "0");
+        type(d, s.box, "-");
+        EXPECT_EQ(box->text(), "-");
         messages.clear();
-        type(d, s.box, "x");
-        EXPECT_EQ(box->text(), "-5x");
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_EQ(messages.texts(), QStringList{s.message});
-        EXPECT_EQ(box->text(), "-5");
+        EXPECT_EQ(box->text(), "0");
         messages.clear();
     }
+}
+
+TEST_F(PositionLimitDialog, PositionLimitTypingTakesBackWhatGivesNoCount)
+{
+    const QString forward = "Forward software position limit out of range [-2147516 ~ 2147451] mm !!!";
+    const QString backward = "Backward software position limit out of range [-2147516 ~ 2147451] mm !!!";
+    const struct {
+        const char* box;
+        const char* bar;
+        const char* start;
+        const char* keys;
+        bool keypadMinus;
+        const char* text;
+        int barValue;
+        QString message;
+    } cases[] = {
+        {"txtFL(0)", "scrlFL(0)", "0", "-", false, "-", 0, {}},
+        {"txtBL(0)", "scrlBL(0)", "0", "", true, "", 0, backward},
+        {"txtBL(0)", "scrlBL(0)", "12", "a", false, "12", 12, backward},
+        {"txtFL(0)", "scrlFL(0)", "0", "12.6", false, "13", 13, {}},
+        {"txtFL(0)", "scrlFL(0)", "12", ".4", false, "12.4", 12, {}},
+        {"txtFL(0)", "scrlFL(0)", "0", "2147484", false, "214748", 21474, forward},
+        {"txtFL(0)", "scrlFL(0)", "0", "-2147484", false, "-2147484", -21474, {}},
+        {"txtBL(0)", "scrlBL(0)", "0", "-2147484", false, "-214748", -21474, backward},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.keys);
+        QWidget* d = openOneAxis(1000, 2);
+        ASSERT_NE(d, nullptr);
+        auto* box = control<QLineEdit>(d, c.box);
+        box->setText(c.start);
+        messages.clear();
+        type(d, c.box, c.keys);
+        if (c.keypadMinus)
+            QTest::keyClick(box, Qt::Key_Minus, Qt::KeypadModifier);
+        EXPECT_EQ(box->text(), c.text);
+        EXPECT_EQ(control<QScrollBar>(d, c.bar)->value(), c.barValue);
+        EXPECT_EQ(messages.texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        click(d, "btnCancel");
+        settle();
+    }
+}
+
+TEST_F(PositionLimitDialog, PositionLimitBarRefusesACountBeyond32Bits)
+{
+    QWidget* d = openOneAxis(70000, 2);
+    ASSERT_NE(d, nullptr);
+    auto* bar = control<QScrollBar>(d, "scrlFL(0)");
+    bar->setValue(30000);
+    EXPECT_EQ(text(d, "txtFL(0)"), "30000");
+    EXPECT_TRUE(messages.texts().isEmpty());
+    bar->setValue(0);
+    bar->setValue(32767);
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Forward software position limit out of range [-30678.81 ~ 30677.87] mm !!!"});
+    // The box lost its last character and so holds nothing: the bar follows it back to 0.
+    EXPECT_EQ(text(d, "txtFL(0)"), "0");
+    EXPECT_EQ(bar->value(), 0);
 }
