@@ -82,6 +82,17 @@ TEST_F(ConfigDialogTest, LatchOfEveryAxisAndOfOneInTheProgram)
     window->model().seleEdit();
     EXPECT_EQ(recordAt(4).CmdText, "%AL Y\r\n");
     EXPECT_EQ(recordAt(4).Layer, 0);
+
+    // Commented out, the program row stays in the main program through Save and Open.
+    const QStringList commented = {Row::ConfigHeader, "#Set Arm Latch - XYZW Configuration.", QString(),
+                                   Row::MainHeader, "#/Set Arm Latch - Y.", Row::MainEnd};
+    setRows(commented);
+    saveAndOpen();
+    EXPECT_EQ(rows(), commented);
+    EXPECT_EQ(recordAt(1).CmdText, "%AL XYZW\r\n");
+    EXPECT_EQ(recordAt(1).Layer, -1);
+    EXPECT_EQ(recordAt(4).CmdText, "");
+    EXPECT_EQ(recordAt(4).Layer, 0);
 }
 
 TEST_F(ConfigDialogTest, NoAxisCheckedAsksBeforeClosing)

@@ -1,6 +1,6 @@
 // The palette's " User Setup Settings": the rows and code from the set-up
 // table, their place in the configuration section, and the code kept through
-// a rebuild.
+// a rebuild and through Save and Open.
 #include "ConfigDialogFixture.h"
 
 #include "core/state/AppState.h"
@@ -86,6 +86,12 @@ TEST_F(UserSetupTest, YesCopiesTheSetupIntoTheConfiguration)
     EXPECT_EQ(recordAt(3).CmdText, Code);
 
     window->model().seleEdit();
+    EXPECT_EQ(recordAt(1).CmdText, Code);
+
+    const QStringList before = rows();
+    saveAndOpen();
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(recordAt(1).InstType, 11);
     EXPECT_EQ(recordAt(1).CmdText, Code);
 }
 
