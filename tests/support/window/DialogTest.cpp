@@ -95,6 +95,21 @@ QString DialogTest::text(QWidget* dialog, const QString& name)
     return QStringLiteral("<no control %1>").arg(name);
 }
 
+QString DialogTest::comboText(QWidget* dialog, const QString& name)
+{
+    auto* combo = control<QComboBox>(dialog, name);
+    return combo ? combo->currentText() : QStringLiteral("<no combo>");
+}
+
+QStringList DialogTest::items(QWidget* dialog, const QString& name)
+{
+    QStringList list;
+    if (auto* combo = control<QComboBox>(dialog, name))
+        for (int i = 0; i < combo->count(); ++i)
+            list << combo->itemText(i);
+    return list;
+}
+
 QString DialogTest::shownCode() const
 {
     QString code = window->progEdit1()->toPlainText();

@@ -34,6 +34,9 @@ protected:
     static void click(QWidget* dialog, const QString& button);
     static void choose(QWidget* dialog, const QString& combo, const QString& text);
     static QString text(QWidget* dialog, const QString& name);
+    // A combo box's text and its items.
+    static QString comboText(QWidget* dialog, const QString& name);
+    static QStringList items(QWidget* dialog, const QString& name);
     // A variable pasted into a value box is cut after its name ("@x;bg"
     // leaves "@X"); typed key by key the same keys give "@XBG".
     static void checkVariableNameCut(QWidget* dialog, const QString& box);

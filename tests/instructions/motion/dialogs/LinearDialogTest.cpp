@@ -6,7 +6,7 @@
 #include "core/MDIForm1.h"
 #include "core/state/AppState.h"
 #include "instructions/motion/dialogs/frmProgMotLI.h"
-#include "program/files/ProgramFiles.h"
+#include "support/window/ProgramRoundTrip.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -27,28 +26,6 @@ const QString FirstRow = QStringLiteral(
 const QString SecondRow = QStringLiteral(
     "   ~ Linear, Vector Position, Axis X 30 in, Axis Y 40 in, speed 5 in/s, accel 100 in/s^2, decel 100 in/s^2, "
     "smoothness 0.");
-
-// The program window's side of the file commands, for saving and opening in a test.
-class FileWindow : public ProgramWindowPort {
-public:
-    void setCaption(const QString&) override {}
-    QString appNameText() const override { return QStringLiteral("App"); }
-    QString descriptionText() const override { return QStringLiteral("Desc"); }
-    void setHeaderTexts(const QString&, const QString&) override {}
-    QString progEditText() const override { return QString(); }
-    bool programListShown() const override { return true; }
-    void showSource(const QString&) override {}
-    void clearTexts() override {}
-    void resetStatementBox() override {}
-    void resetCopiedImportCounters() override {}
-    void closeWindow() override {}
-};
-
-class NoChooser : public ProgramFileChooser {
-public:
-    QString saveFileName() override { return QString(); }
-    QString openFileName() override { return QString(); }
-};
 
 class LinearDialog : public VectorDialogTest {
 protected:
@@ -125,16 +102,8 @@ TEST_F(LinearDialog, TypicalPathFromThePaletteToASavedProgram)
     EXPECT_TRUE(shownCode().contains("VP 30000,40000")) << shownCode().toStdString();
 
     // Save, then open the saved files again: the same list and records.
-    QTemporaryDir folder;
-    FileWindow fileWindow;
-    NoChooser chooser;
-    ProgramFiles files(window->model(), fileWindow, chooser);
-    QString name = folder.filePath("prog");
-    ASSERT_TRUE(files.btnOK_Click1(name));
     const QString savedCode = record.CmdText;
-    window->list().clear();
-    ASSERT_TRUE(files.Openfile(folder.filePath("prog.SRC")));
-    window->model().seleEdit();
+    ASSERT_TRUE(SaveAndOpenAgain(window->model()));
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(recordAt(row).CmdText, savedCode);
 }
