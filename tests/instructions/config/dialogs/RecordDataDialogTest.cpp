@@ -197,6 +197,18 @@ TEST_F(RecordDataDialog, UndoTakesTheLastRecordBackOutOfBothLists)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
+TEST_F(RecordDataDialog, UndoLeavesARowChangedSinceItWasPlaced)
+{
+    QWidget* d = openDialog(withArrays());
+    ASSERT_NE(d, nullptr);
+    addTwo(d);
+    const QString changed = QStringLiteral("   ~2 store Torque of axis X to array ERR and 8 ms samples between records.");
+    window->list().replace(7, changed);
+    click(d, "btnRemove");
+    EXPECT_EQ(listed(d), (QStringList{Title, First}));
+    EXPECT_EQ(rows(), withArrays({Row::MainHeader, Title, First, changed, Row::MainEnd}));
+}
+
 TEST_F(RecordDataDialog, RowsLeftByCancelOrTheCloseBoxAreRebuiltAndSaved)
 {
     openProgram(3);
