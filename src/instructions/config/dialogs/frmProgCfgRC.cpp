@@ -102,8 +102,8 @@ frmProgCfgRC::frmProgCfgRC(ProgramModel& model)
     // Below the visible window: the record number of a reopened row, and HELP.
     numlintext_ = new QLineEdit(this);
     numlintext_->setObjectName(QStringLiteral("numlintext"));
-    PlaceTwips(numlintext_, 120, 3600, 735, 315);
-    addHelpButton(6000, 3600, 1215, 375);
+    PlaceTwips(numlintext_, 120, 3960, 735, 315);
+    addHelpButton(6000, 3960, 1215, 375);
     txtName_ = new QLineEdit(this);
     txtName_->setObjectName(QStringLiteral("txtName"));
     txtName_->hide();
