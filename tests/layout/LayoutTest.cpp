@@ -63,6 +63,8 @@ const QList<LayoutException> Exceptions = {
     {"frmProgCfgDP", "myList", "", "the define-position listing lies below the client area, reached by its access key"},
     {"frmProgCfgDP", "btnRemove", "", "REMOVE lies beside the listing, below the client area, reached by its access key"},
     {"frmProgCfgDv", "Frame2", "", "the drive-enable polarity lies below the client area: the user does not see it"},
+    {"frmProgCfgRC", "numlintext", "", "the record number of a reopened row lies below the client area, unseen"},
+    {"frmProgCfgRC", "btnHelp", "", "HELP lies below the client area, reached by its access key"},
     {"frmProgCfgENC", "btnHelp", "", "HELP lies below the client area, reached by its access key"},
     {"frmProgCfgOP", "frame(0)", "btnOpt(0)", "the choice's large button covers its frame until it is chosen"},
     {"frmProgCfgOP", "frame(1)", "btnOpt(1)", "the choice's large button covers its frame until it is chosen"},

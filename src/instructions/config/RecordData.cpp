@@ -2,6 +2,7 @@
 
 #include "core/text/NumberValue.h"
 #include "core/text/Strings.h"
+#include "instructions/config/VariableArray.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/UpdaterSupport.h"
 
@@ -65,7 +66,110 @@ bool IsDataRow(const QString& row)
     return Basic::Trim(row).startsWith(u'~');
 }
 
+// The rate index of a rate text read back: by its number, 2 to 256 ms.
+std::optional<int> RateIndex(const QString& rate)
+{
+    const std::optional<int> number = RecordingNumber(Basic::Val(rate));
+    return number ? std::optional<int>(*number - 1) : std::nullopt;
+}
+
+// The letter after "axis ".
+std::optional<QString> AxisLetter(const QString& row)
+{
+    const qsizetype at = row.indexOf(W("axis "));
+    if (at < 0 || at + 5 >= row.size())
+        return std::nullopt;
+    return row.mid(at + 5, 1);
+}
+
 }  // namespace
+
+QStringList DataTypeTexts()
+{
+    QStringList texts;
+    for (const DataType& known : DataTypes)
+        texts << QString::fromLatin1(known.text);
+    return texts;
+}
+
+QStringList RateTexts()
+{
+    QStringList texts;
+    for (int rate = 2; rate <= 256; rate *= 2)
+        texts << QString::number(rate) + W(" ms");
+    return texts;
+}
+
+QString DataRow(const Entry& entry)
+{
+    return W("   ~") + entry.number + W(" store ") + entry.type + W(" of axis ") + entry.axis + W(" to array ")
+        + entry.array + W(" and ") + entry.rate + W(" samples between records.");
+}
+
+ReadBack ReadDataRow(const QString& row)
+{
+    ReadBack read;
+    if (const std::optional<QString> number = Between(row, W("~"), W("stor")))
+        read.number = QString::number(qint64(Basic::Val(*number)));
+    if (const std::optional<int> recording = RowRecordingNumber(row))
+        read.rateIndex = *recording - 1;
+    read.type = Between(row, W(" store "), W(" of axis "));
+    read.axis = AxisLetter(row);
+    read.array = Between(row, W("array "), W(" and"));
+    return read;
+}
+
+ReadBack ReadOlderRow(const QString& row)
+{
+    ReadBack read;
+    if (const std::optional<QString> rate = Between(row, W("("), W(")")))
+        read.rateIndex = RateIndex(*rate);
+    read.type = Between(row, W("store "), W(" of axis "));
+    read.axis = AxisLetter(row);
+    if (std::optional<QString> array = Between(row, W("array "), W("}"))) {
+        if (array->endsWith(u'.'))
+            array->chop(1);
+        read.array = Basic::Trim(*array);
+    }
+    return read;
+}
+
+QStringList DeclaredArrayNames(const QStringList& rows)
+{
+    QStringList declared;
+    QStringList released;
+    for (const QString& row : rows) {
+        const std::optional<VariableArray::Part> part = VariableArray::ArrayPartOf(row);
+        if (!part)
+            continue;
+        if (part->operation == VariableArray::DeallocateAll)
+            return {};
+        for (const QString& name : part->names) {
+            const QString bare = VariableArray::arrName(name).value_or(name);
+            QStringList& into = part->operation == VariableArray::Declare ? declared : released;
+            if (!into.contains(bare))
+                into << bare;
+        }
+    }
+    for (const QString& name : released)
+        declared.removeAll(name);
+    return declared;
+}
+
+bool SourceDimensions(const QString& source, const QString& name)
+{
+    for (const QString& line : source.split(u'\n')) {
+        for (const QString& piece : line.split(u';')) {
+            const QString command = Basic::Trim(QString(piece).remove(u'\r'));
+            if (!command.startsWith(W("DM")))
+                continue;
+            for (const QString& declaration : command.mid(2).split(u','))
+                if (Basic::Trim(VariableArray::arrName(declaration).value_or(QString())) == name)
+                    return true;
+        }
+    }
+    return false;
+}
 
 std::optional<QString> DataTypeCode(const QString& type)
 {

@@ -24,6 +24,10 @@ struct DispatchTest {
     // The routine ends ("#End of ...", also commented out) hold "store" in
     // "Restores" and "restore" without being record-data rows.
     bool skipsEndRows = false;
+    // A data-recording row (one that tests 55 or 56 take) opens only the
+    // data-recording dialog: the "Stop" of "Stop Code" and the "~" of a data
+    // row are not this test's.
+    bool skipsRecordDataRows = false;
 };
 
 const std::vector<DispatchTest>& DispatchTests();

@@ -10,17 +10,33 @@ using W = QLatin1String;
 
 namespace {
 
+bool isEndRow(const QString& T)
+{
+    return T.startsWith(W("#End of")) || T.startsWith(W("#/End of"));
+}
+
+bool storeWithinNine(const QString& T)
+{
+    const qsizetype store = T.indexOf(W("store"));
+    return store >= 0 && store < 9;
+}
+
+// A row the data-recording loaders take: a data row, or an older one-row
+// statement ("store" without "samples").
+bool isRecordDataRow(const QString& T)
+{
+    return !isEndRow(T) && (storeWithinNine(T) || (T.contains(W("store")) && !T.contains(W("samples"))));
+}
+
 bool holds(const DispatchTest& test, const QString& T, bool loaderCalled, qint16 modifyMode)
 {
-    if (test.skipsEndRows && (T.startsWith(W("#End of")) || T.startsWith(W("#/End of"))))
+    if (test.skipsEndRows && isEndRow(T))
         return false;
     switch (test.rule) {
     case DispatchRule::Words:
         return test.words.holdsFor(T);
-    case DispatchRule::StoreWithinNine: {
-        const qsizetype store = T.indexOf(W("store"));
-        return store >= 0 && store < 9;
-    }
+    case DispatchRule::StoreWithinNine:
+        return storeWithinNine(T);
     case DispatchRule::JumpExpression:
         return test.words.holdsFor(T)
             && (T.contains(W("#Jump to Label")) || T.contains(W("#Jump to label"))
@@ -85,6 +101,8 @@ DispatchResult ProgramModel::SelectLoad(const QString& Temp)
         const bool sourceRow = title.contains(W("#VXL Source Code."));
         for (const DispatchTest& test : DispatchTests()) {
             if (sourceRow && test.rule != DispatchRule::UpwardSearch)
+                continue;
+            if (!sourceRow && test.skipsRecordDataRows && isRecordDataRow(T))
                 continue;
             if (!holds(test, T, loaderCalled, s.ModifyMode))
                 continue;

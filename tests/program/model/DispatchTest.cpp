@@ -54,8 +54,8 @@ TEST_F(EditDispatchTest, RowsOpenTheLoadersOfEveryTestThatHoldsInTableOrder)
         {"#Wait 100 ms.", {L::LoadProgFlowWT}},
         {"#Stop motion of axes X And Y.", {L::LoadProgMotAB, L::LoadProgMotST}},
         {"  store Position of axis X to array ARR.", {L::NewLoadProgCfgRC, L::LoadProgCfgRC}},
-        {"   ~1 store Stop Code of axis X to array A and 2 ms samples between records.",
-         {L::LoadProgMotST, L::NewLoadProgCfgRC}},
+        {"   ~1 store Stop Code of axis X to array A and 2 ms samples between records.", {L::NewLoadProgCfgRC}},
+        {"#Record Data (4 ms). {1. store Stop Code of axis X to array A.}", {L::LoadProgCfgRC}},
         {"   ~ Linear, Axis X 10, Y 20, Radius 5, TNOffset 1.", {L::LoadProgMotLI}},
         {"   ~ Axis X 10 @D", {L::LoadProgMotLI}},
         {"#Jump to label #LOOP.", {L::LoadProgFlowJP}},
@@ -93,6 +93,24 @@ TEST_F(EditDispatchTest, RoutineEndsThatRestoreAreNoRecordDataRows)
         EXPECT_EQ(dispatch(QString::fromLatin1(row)), std::vector<LoaderId>{}) << row;
         EXPECT_EQ(messages.texts(), QStringList{CannotBeModified}) << row;
     }
+}
+
+TEST_F(EditDispatchTest, ADataRowShownInViewCodeLeavesNoModifyModeBehind)
+{
+    list.setRows({MH, QStringLiteral("#Record Data."),
+                  QStringLiteral("   ~1 store Stop Code of axis X to array A and 2 ms samples between records."), EOM});
+    state->SelectedRow = 2;
+    state->ViewCodeMode = -1;
+    doneClearsModify = true;
+    EXPECT_EQ(dispatch(list.text(2)), std::vector<LoaderId>{L::NewLoadProgCfgRC});
+    EXPECT_EQ(state->ModifyMode, 0);
+}
+
+TEST_F(EditDispatchTest, ATypedSourceLineHoldingStoreStaysASourceLine)
+{
+    list.setRows({MH, QStringLiteral("#VXL Source Code."), QStringLiteral("   ~MG \"store\""), EOM});
+    state->SelectedRow = 2;
+    EXPECT_EQ(dispatch(list.text(2)), std::vector<LoaderId>{L::LoadProg2Let});
 }
 
 TEST_F(EditDispatchTest, LoadersOfNeighbouringRowsGetTheSelectedRow)

@@ -1,8 +1,6 @@
 #include "support/window/DialogTest.h"
 
 #include "core/state/AppState.h"
-#include "program/files/ProgramFiles.h"
-#include "program/files/ProgramWindowPort.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -10,34 +8,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-// The program window's side of the file commands, for saving and opening in a test.
-class FileWindow : public ProgramWindowPort {
-public:
-    void setCaption(const QString&) override {}
-    QString appNameText() const override { return QStringLiteral("App"); }
-    QString descriptionText() const override { return QStringLiteral("Desc"); }
-    void setHeaderTexts(const QString&, const QString&) override {}
-    QString progEditText() const override { return QString(); }
-    bool programListShown() const override { return true; }
-    void showSource(const QString&) override {}
-    void clearTexts() override {}
-    void resetStatementBox() override {}
-    void resetCopiedImportCounters() override {}
-    void closeWindow() override {}
-};
-
-class NoChooser : public ProgramFileChooser {
-public:
-    QString saveFileName() override { return QString(); }
-    QString openFileName() override { return QString(); }
-};
-
-}  // namespace
 
 void DialogTest::openProgram(int axes)
 {
@@ -56,19 +28,6 @@ void DialogTest::setRows(const QStringList& rows)
 QStringList DialogTest::rows() const
 {
     return window->list().rows();
-}
-
-void DialogTest::saveAndOpen()
-{
-    QTemporaryDir folder;
-    FileWindow fileWindow;
-    NoChooser chooser;
-    ProgramFiles files(window->model(), fileWindow, chooser);
-    QString name = folder.filePath(QStringLiteral("prog"));
-    ASSERT_TRUE(files.btnOK_Click1(name));
-    window->list().clear();
-    ASSERT_TRUE(files.Openfile(folder.filePath(QStringLiteral("prog.SRC"))));
-    window->model().seleEdit();
 }
 
 void DialogTest::reopen(int row)
@@ -135,6 +94,21 @@ QString DialogTest::text(QWidget* dialog, const QString& name)
     if (auto* button = control<QAbstractButton>(dialog, name))
         return button->text();
     return QStringLiteral("<no control %1>").arg(name);
+}
+
+QString DialogTest::comboText(QWidget* dialog, const QString& name)
+{
+    auto* combo = control<QComboBox>(dialog, name);
+    return combo ? combo->currentText() : QStringLiteral("<no combo>");
+}
+
+QStringList DialogTest::items(QWidget* dialog, const QString& name)
+{
+    QStringList list;
+    if (auto* combo = control<QComboBox>(dialog, name))
+        for (int i = 0; i < combo->count(); ++i)
+            list << combo->itemText(i);
+    return list;
 }
 
 QString DialogTest::shownCode() const

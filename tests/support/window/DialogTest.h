@@ -1,8 +1,8 @@
 #pragma once
 // The program window of a fresh offline run, the message boxes answered by
 // script, and helpers to drive the instruction dialogs by their control
-// names: the rows of the program list, a reopen or View Code of a row, a
-// save and open, the code the window shows and the record of a row.
+// names: the rows of the program list, a reopen or View Code of a row, the
+// code the window shows and the record of a row.
 #include "program/editor/frmProg.h"
 #include "support/FindWidget.h"
 #include "support/window/WindowFixture.h"
@@ -34,13 +34,12 @@ protected:
     static void click(QWidget* dialog, const QString& button);
     static void choose(QWidget* dialog, const QString& combo, const QString& text);
     static QString text(QWidget* dialog, const QString& name);
+    // A combo box's text and its items.
+    static QString comboText(QWidget* dialog, const QString& name);
+    static QStringList items(QWidget* dialog, const QString& name);
     // A variable pasted into a value box is cut after its name ("@x;bg"
     // leaves "@X"); typed key by key the same keys give "@XBG".
     static void checkVariableNameCut(QWidget* dialog, const QString& box);
-
-    // Saves the program into a fresh folder, empties the list and opens the
-    // saved files again, then rebuilds: what a user gets back from a file.
-    void saveAndOpen();
 
     // The code the program window's "Program Code:" box shows.
     QString shownCode() const;

@@ -11,6 +11,7 @@
 #include "instructions/config/dialogs/frmProgCfgCOMM.h"
 #include "instructions/config/dialogs/frmProgCfgEIO.h"
 #include "instructions/config/dialogs/frmProgCfgOP.h"
+#include "instructions/config/dialogs/frmProgCfgRC.h"
 #include "instructions/config/dialogs/frmProgIOOP.h"
 #include "instructions/config/dialogs/frmProgIOSW.h"
 #include "program/model/KindRegistry.h"
@@ -27,12 +28,15 @@ void RegisterConfigurationIo(KindRegistry& kinds)
     kinds.registerLoader(LoaderId::LoadProgIOOP, loader<&LoadProgIOOP>());
     kinds.registerLoader(LoaderId::LoadProgCfgCC, loader<&LoadProgCfgCC>());
     kinds.registerLoader(LoaderId::LoadProgCfgCI, loader<&LoadProgCfgCI>());
+    kinds.registerLoader(LoaderId::NewLoadProgCfgRC, loader<&NewLoadProgCfgRC>());
+    kinds.registerLoader(LoaderId::LoadProgCfgRC, loader<&LoadProgCfgRC>());
     RegisterWindow(QStringLiteral("frmProgCfgAF"), fromPalette<frmProgCfgAF>());
     RegisterWindow(QStringLiteral("frmProgCfgAL"), fromPalette<frmProgCfgAL>());
     RegisterWindow(QStringLiteral("frmProgCfgEIO"), fromPalette<frmProgCfgEIO>());
     RegisterWindow(QStringLiteral("frmProgIOSW"), fromPalette<frmProgIOSW>());
     RegisterWindow(QStringLiteral("frmProgCfgOP"), fromPalette<frmProgCfgOP>());
     RegisterWindow(QStringLiteral("frmProgCfgCOMM"), fromPalette<frmProgCfgCOMM>());
+    RegisterWindow(QStringLiteral("frmProgCfgRC"), fromPalette<frmProgCfgRC>());
     // The program window's action of that name, run by the palette's
     // " User Setup Settings" after its offline refusal and its question.
     RegisterWindowAction(QStringLiteral("frmProg"), QStringLiteral("Usersetupset"), [] {

@@ -25,11 +25,11 @@ protected:
         type(dialog, box, typed);
     }
     static QWidget* loaded(const QString& formName) { return FindWidget<QWidget>(formName); }
-    // The texts of the listing myList of a row-by-row dialog.
-    static QStringList listing(QWidget* dialog)
+    // The texts of a dialog's listing, myList of a row-by-row dialog unless named.
+    static QStringList listing(QWidget* dialog, const QString& name = QStringLiteral("myList"))
     {
         QStringList texts;
-        if (auto* list = control<QListWidget>(dialog, "myList"))
+        if (auto* list = control<QListWidget>(dialog, name))
             for (int i = 0; i < list->count(); ++i)
                 texts << list->item(i)->text();
         return texts;

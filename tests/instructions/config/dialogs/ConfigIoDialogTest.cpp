@@ -5,6 +5,7 @@
 
 #include "instructions/common/ExtendedIo.h"
 #include "support/LayoutCheck.h"
+#include "support/window/ProgramRoundTrip.h"
 
 #include <QCheckBox>
 
@@ -87,7 +88,7 @@ TEST_F(ConfigDialogTest, LatchOfEveryAxisAndOfOneInTheProgram)
     const QStringList commented = {Row::ConfigHeader, "#Set Arm Latch - XYZW Configuration.", QString(),
                                    Row::MainHeader, "#/Set Arm Latch - Y.", Row::MainEnd};
     setRows(commented);
-    saveAndOpen();
+    ASSERT_TRUE(SaveAndOpenAgain(window->model()));
     EXPECT_EQ(rows(), commented);
     EXPECT_EQ(recordAt(1).CmdText, "%AL XYZW\r\n");
     EXPECT_EQ(recordAt(1).Layer, -1);

@@ -46,6 +46,7 @@ TEST_F(PaletteEntryTest, EachConfigurationEntryOpensItsDialog)
         {" Communication", "frmProgCfgCOMM", 1900},    {" Define Position", "frmProgCfgDP", 2760},
         {" Drive", "frmProgCfgDv", 2740},              {" Encoder", "frmProgCfgENC", 1960},
         {" Motor", "frmProgCfgMT", 1990},              {" Position Format", "frmProgCfgPF", 1880},
+        {" Record Data", "frmProgCfgRC", 1950},
         {" Variable and Array", "frmProgCfgVF", 1910}, {" Write to EEPROM", "frmProgCfgROM", 1920},
     });
 }

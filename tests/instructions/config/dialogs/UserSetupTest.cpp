@@ -4,6 +4,7 @@
 #include "ConfigDialogFixture.h"
 
 #include "core/state/AppState.h"
+#include "support/window/ProgramRoundTrip.h"
 #include "support/window/UnseenConnectView.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST_F(UserSetupTest, YesCopiesTheSetupIntoTheConfiguration)
     EXPECT_EQ(recordAt(1).CmdText, Code);
 
     const QStringList before = rows();
-    saveAndOpen();
+    ASSERT_TRUE(SaveAndOpenAgain(window->model()));
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(recordAt(1).InstType, 11);
     EXPECT_EQ(recordAt(1).CmdText, Code);

@@ -34,19 +34,6 @@ protected:
         auto* option = control<QRadioButton>(dialog, name);
         return option && option->isChecked();
     }
-    static QString comboText(QWidget* dialog, const QString& name)
-    {
-        auto* combo = control<QComboBox>(dialog, name);
-        return combo ? combo->currentText() : QStringLiteral("<no combo>");
-    }
-    static QStringList items(QWidget* dialog, const QString& name)
-    {
-        QStringList list;
-        if (auto* combo = control<QComboBox>(dialog, name))
-            for (int i = 0; i < combo->count(); ++i)
-                list << combo->itemText(i);
-        return list;
-    }
     // The record DONE counted last.
     static const ProgStatement& lastRecord()
     {

@@ -6,6 +6,7 @@
 #include "core/MDIForm1.h"
 #include "core/state/AppState.h"
 #include "instructions/motion/dialogs/frmProgMotLI.h"
+#include "support/window/ProgramRoundTrip.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,7 +103,7 @@ TEST_F(LinearDialog, TypicalPathFromThePaletteToASavedProgram)
 
     // Save, then open the saved files again: the same list and records.
     const QString savedCode = record.CmdText;
-    saveAndOpen();
+    ASSERT_TRUE(SaveAndOpenAgain(window->model()));
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(recordAt(row).CmdText, savedCode);
 }
