@@ -1,5 +1,6 @@
 #include "instructions/config/dialogs/frmProgCfgRC.h"
 
+#include "core/shell/ControlNames.h"
 #include "core/shell/EditorHost.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
@@ -88,12 +89,10 @@ frmProgCfgRC::frmProgCfgRC(ProgramModel& model)
     PlaceTwips(datalist_, 120, 1110, 5700, 2175);
     listLabel->setBuddy(datalist_);
 
-    btnAdd_ = new QPushButton(QStringLiteral(" &ADD"), this);
-    btnAdd_->setObjectName(QStringLiteral("btnAdd"));
+    btnAdd_ = NamedButton(QStringLiteral(" &ADD"), QStringLiteral("btnAdd"), this);
     PlaceTwips(btnAdd_, 6000, 390, 1215, 375);
     connect(btnAdd_, &QPushButton::clicked, this, &frmProgCfgRC::btnAdd_Click);
-    btnRemove_ = new QPushButton(QStringLiteral(" &UNDO"), this);
-    btnRemove_->setObjectName(QStringLiteral("btnRemove"));
+    btnRemove_ = NamedButton(QStringLiteral(" &UNDO"), QStringLiteral("btnRemove"), this);
     PlaceTwips(btnRemove_, 6000, 870, 1215, 375);
     connect(btnRemove_, &QPushButton::clicked, this, &frmProgCfgRC::btnRemove_Click);
     btnDone_ = addDoneButton(QStringLiteral("btnDone"), QStringLiteral("DO&NE"), 6000, 1350, 1215, 375);
