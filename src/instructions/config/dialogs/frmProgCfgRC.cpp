@@ -53,17 +53,17 @@ frmProgCfgRC::frmProgCfgRC(ProgramModel& model)
     // Every opening starts a statement of its own.
     state().LastMultiLineForm.clear();
 
-    QLabel* typeLabel = addLabel(QStringLiteral("Label1(0)"), QStringLiteral("Data &Type:"), 120, 120, 1935, 255);
-    dataType_ = AddList(this, QStringLiteral("dataType"), RecordData::DataTypeTexts(), {120, 390, 1935, 315});
+    QLabel* typeLabel = addLabel(QStringLiteral("Label1(0)"), QStringLiteral("Data &Type:"), 120, 120, 2415, 255);
+    dataType_ = AddList(this, QStringLiteral("dataType"), RecordData::DataTypeTexts(), {120, 390, 2415, 315});
     typeLabel->setBuddy(dataType_);
 
-    QLabel* axisLabel = addLabel(QStringLiteral("Label1(2)"), QStringLiteral("A&xis:"), 2175, 120, 735, 255);
-    axisList_ = AddList(this, QStringLiteral("axisList"), {"X", "Y", "Z", "W"}, {2175, 390, 735, 315});
+    QLabel* axisLabel = addLabel(QStringLiteral("Label1(2)"), QStringLiteral("A&xis:"), 2625, 120, 555, 255);
+    axisList_ = AddList(this, QStringLiteral("axisList"), {"X", "Y", "Z", "W"}, {2625, 390, 555, 315});
     while (axisList_->count() > App().MaxAxisIndex + 1)
         axisList_->removeItem(axisList_->count() - 1);
     axisLabel->setBuddy(axisList_);
 
-    QLabel* arrayLabel = addLabel(QStringLiteral("Label1(3)"), QStringLiteral("&Array:"), 3030, 120, 1455, 255);
+    QLabel* arrayLabel = addLabel(QStringLiteral("Label1(3)"), QStringLiteral("&Array:"), 3270, 120, 1275, 255);
     CombArray_ = new QComboBox(this);
     CombArray_->setObjectName(QStringLiteral("CombArray"));
     CombArray_->setEditable(true);
@@ -71,15 +71,15 @@ frmProgCfgRC::frmProgCfgRC(ProgramModel& model)
     // The name typed is the name checked: no completion to a listed one.
     CombArray_->setCompleter(nullptr);
     CombArray_->lineEdit()->setObjectName(QStringLiteral("CombArray"));
-    PlaceTwips(CombArray_, 3030, 390, 1455, 315);
+    PlaceTwips(CombArray_, 3270, 390, 1275, 315);
     arrayLabel->setBuddy(CombArray_);
     // Declared arrays only, by name; filling the box is no change the user made.
     CombArray_->addItems(RecordData::DeclaredArrayNames(model.list().rows()));
     CombArray_->setCurrentIndex(CombArray_->count() > 0 ? 0 : -1);
     connect(CombArray_->lineEdit(), &QLineEdit::textEdited, this, &frmProgCfgRC::CombArray_Change);
 
-    rateLabel_ = addLabel(QStringLiteral("Label1(1)"), QStringLiteral("Sampling &Rate:"), 4605, 120, 1215, 255);
-    sRate_ = AddList(this, QStringLiteral("sRate"), RecordData::RateTexts(), {4605, 390, 1215, 315});
+    rateLabel_ = addLabel(QStringLiteral("Label1(1)"), QStringLiteral("Sampling &Rate:"), 4635, 120, 1185, 255);
+    sRate_ = AddList(this, QStringLiteral("sRate"), RecordData::RateTexts(), {4635, 390, 1185, 315});
     rateLabel_->setBuddy(sRate_);
 
     QLabel* listLabel =
