@@ -145,7 +145,8 @@ TEST_F(AutomaticTuningTest, StopHaltsTheSearchAndWritesBackTheGainsShownAtStart)
         click("btnStart");
     });
     click("btnStart");
-    EXPECT_NE(sim().received().find("HX\r\nKPW=6.0\r\nKIW=0.5\r\nKDW=100.25\r\nST\r\n"), std::string::npos);
+    // The closing "ST" is written without waiting for an answer.
+    EXPECT_TRUE(sim().waitForReceived("HX\r\nKPW=6.0\r\nKIW=0.5\r\nKDW=100.25\r\nST\r\n", 3s));
     EXPECT_EQ(status(), " Test stopped.");
     EXPECT_EQ(AxisSetup().AxisKP[3], before.AxisKP[3]);
     EXPECT_EQ(AxisSetup().AxisKD[3], before.AxisKD[3]);

@@ -96,6 +96,8 @@ TEST_F(ManualTuningTest, StartSendsTheGainsAndBothProgramsThenUploadsAndHalts)
     click("btnStart");
     EXPECT_EQ(box("txtStatus")->text(), " Manual tuning complete.");
     EXPECT_TRUE(messages.shown().isEmpty());
+    // The closing commands are written without waiting for an answer.
+    EXPECT_TRUE(sim().waitForReceived("QU RTPZ[]\r\nST\r\nHX\r\n", 3s));
     const std::string sent = sim().received();
     const std::string start = "STEPS=120\r\nKPZ=7.5\r\nKIZ=0.5\r\nKDZ=100.25\r\nFVZ=10\r\nFAZ=0\r\n"
                               "DL\r\n#REC\r\nDA *[0]\r\nDM RTPZ[3]\r\nRA RTPZ[]\r\nRD _TPZ\r\nRC 5\r\nEN\r\n"
@@ -145,6 +147,7 @@ TEST_F(ManualTuningTest, StopEndsTheRunWithoutAnUpload)
     });
     click("btnStart");
     EXPECT_EQ(box("txtStatus")->text(), " Manual tuning stopped.");
+    EXPECT_TRUE(sim().waitForReceived("ST\r\nHX\r\n", 3s));
     settleLine();
     const std::string sent = sim().received();
     EXPECT_EQ(sent.find("QU"), std::string::npos);
