@@ -141,3 +141,11 @@ QString CannotWriteText(const QString& path)
 {
     return "Cannot write file " + path + " !!!";
 }
+
+void TakeTeachData(const TeachDataRead& read)
+{
+    TeachState& teach = Teach();
+    teach.TeachLimits = read.limits;
+    std::copy(read.steps.begin(), read.steps.end(), teach.TeachSteps.begin());
+    teach.TeachStepCount = int16_t(read.steps.size());
+}

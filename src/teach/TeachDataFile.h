@@ -29,6 +29,8 @@ struct TeachDataRead {
 // than the table holds. An empty number item reads as 0.
 TeachDataRead TeachDataOf(const QByteArray& bytes);
 TeachDataRead ReadTeachData(const QString& path);
+// The limits and steps of a whole file in place of the table's.
+void TakeTeachData(const TeachDataRead& read);
 
 // The mouse window's limits text from its eight boxes txtScale(0..7) (MAX X,
 // Y, Z, W, then MIN X, Y, Z, W): "," MAX X "," MIN X "," MAX Y ... MIN W.

@@ -22,6 +22,26 @@ bool IsMotion(StepKind kind)
     return kind == StepKind::Arc || kind == StepKind::Linear || kind == StepKind::OneAxis;
 }
 
+void TeachState::setMotion(int which, int value)
+{
+    if (which == 0)
+        TeachSpeed = value;
+    else if (which == 1)
+        TeachAccel = value;
+    else
+        TeachDecel = int16_t(value);
+}
+
+TeachState::StepRange TeachState::replaySteps(bool oneStep)
+{
+    if (!oneStep)
+        return {0, TeachStepCount - 1};
+    if (ReplayIndex >= TeachStepCount)
+        ReplayIndex = 0;
+    const int step = ReplayIndex++;
+    return {step, step};
+}
+
 TeachState& Teach()
 {
     return RunStateOf<TeachState>();

@@ -72,6 +72,16 @@ struct TeachState {
 
     bool tableFull() const { return TeachStepCount >= TeachTableSize; }
     TeachStep& nextStep() { return TeachSteps[TeachStepCount]; }
+
+    // The taught speed (0), acceleration (1) or deceleration (2) of the next move.
+    void setMotion(int which, int value);
+    // The steps a replay runs: all of them, or only the one at ReplayIndex,
+    // which then moves on (back to the first step past the last).
+    struct StepRange {
+        int first = 0;
+        int last = 0;
+    };
+    StepRange replaySteps(bool oneStep);
 };
 
 TeachState& Teach();

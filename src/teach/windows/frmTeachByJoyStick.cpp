@@ -346,13 +346,7 @@ void frmTeachByJoyStick::moveTeach_Change(int Index)
         link_.pause(0);
         return;
     }
-    TeachState& teach = Teach();
-    if (Index == 0)
-        teach.TeachSpeed = value;
-    else if (Index == 1)
-        teach.TeachAccel = value;
-    else
-        teach.TeachDecel = int16_t(value);
+    Teach().setMotion(Index, value);
     link_.write(JoystickRowCommand(Index, value, rowScales()));
 }
 

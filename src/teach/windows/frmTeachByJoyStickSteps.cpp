@@ -158,10 +158,8 @@ void frmTeachByJoyStick::btnLoad_Click()
         TeachInform(UnreadableTeachDataText());
         return;
     }
+    TakeTeachData(read);
     TeachState& teach = Teach();
-    teach.TeachLimits = read.limits;
-    std::copy(read.steps.begin(), read.steps.end(), teach.TeachSteps.begin());
-    teach.TeachStepCount = int16_t(read.steps.size());
     teach.TeachDataSaved = -1;
     showRecorded(teach.TeachStepCount);
     btnData_Click(3);
@@ -210,17 +208,11 @@ void frmTeachByJoyStick::cmdReplay_Click(int Index)
             TeachInform(NoMotionSegmentText());
             break;
         }
-        int first = 0;
-        int last = teach.TeachStepCount - 1;
-        if (Index == 0) {
-            if (teach.ReplayIndex >= teach.TeachStepCount)
-                teach.ReplayIndex = 0;
-            first = last = teach.ReplayIndex;
-            ++teach.ReplayIndex;
+        const TeachState::StepRange steps = teach.replaySteps(Index == 0);
+        if (Index == 0)
             replayPT_->setText("Replay step index: " + QString::number(teach.ReplayIndex));
-        }
         const ReplayEnd end =
-            ReplayJoystickSteps(link_, *this, running_, axes, teach.TeachSteps.data(), first, last);
+            ReplayJoystickSteps(link_, *this, running_, axes, teach.TeachSteps.data(), steps.first, steps.last);
         // A refused step and a poll left without reply end the run as E-STOP would.
         if (end != ReplayEnd::Done)
             stopFlag_ = true;

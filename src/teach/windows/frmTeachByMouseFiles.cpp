@@ -97,10 +97,7 @@ void frmTeachByMouse::loadData(const QString& fname)
         TeachInform(UnreadableTeachDataText());
         return;
     }
-    TeachState& teach = Teach();
-    teach.TeachLimits = read.limits;
-    std::copy(read.steps.begin(), read.steps.end(), teach.TeachSteps.begin());
-    teach.TeachStepCount = int16_t(read.steps.size());
+    TakeTeachData(read);
     showStepCount();
     for (int axis = 0; axis <= std::clamp(App().MaxAxisIndex, 0, 3); ++axis) {
         txtScale_[axis]->setText(CommaField(1 + 2 * axis, read.limits));

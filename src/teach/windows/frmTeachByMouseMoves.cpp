@@ -97,13 +97,7 @@ void frmTeachByMouse::moveTeach_Change(int Index)
     txtTeach_[Index]->setText(QString::number(value));
     if (playback_)
         return;
-    TeachState& teach = Teach();
-    if (Index == 0)
-        teach.TeachSpeed = value;
-    else if (Index == 1)
-        teach.TeachAccel = value;
-    else
-        teach.TeachDecel = int16_t(value);
+    Teach().setMotion(Index, value);
     if (App().MaxAxisIndex > 0)
         link_.send(Speeds[Index] + teach::TowardZero(double(value) * double(teachVectorScale_)));
     else

@@ -55,20 +55,14 @@ void frmTeachByMouse::replayTeach(int Index)
         TeachInform(NoMotionSegmentText());
         return;
     }
-    int first = 0;
-    int last = teach.TeachStepCount - 1;
-    if (Index == 0) {
-        if (teach.ReplayIndex >= teach.TeachStepCount)
-            teach.ReplayIndex = 0;
-        first = last = teach.ReplayIndex;
-        ++teach.ReplayIndex;
+    const TeachState::StepRange steps = teach.replaySteps(Index == 0);
+    if (Index == 0)
         replayPT_->setText(QString::number(teach.ReplayIndex));
-    }
     drawColor_ = ScopeCanvas::Ink();
     beginCall(eStop_);
     const AxisSetupTable& setup = AxisSetup();
     const ReplayAxes axes{setup.SetupScale, App().MaxAxisIndex};
-    const ReplayEnd end = ReplayMouseSteps(link_, *this, running_, axes, teach.TeachSteps.data(), first, last);
+    const ReplayEnd end = ReplayMouseSteps(link_, *this, running_, axes, teach.TeachSteps.data(), steps.first, steps.last);
     if (end == ReplayEnd::Stopped) {
         readPosition();
         penPoint_ = drawingPoint(running_[0], running_[1]);
