@@ -50,15 +50,6 @@ QPlainTextEdit* addTextBox(const QString& objectName, QWidget* parent, int left,
     return box;
 }
 
-QGroupBox* addFrame(const QString& objectName, const QString& caption, QWidget* parent, int left, int top, int width,
-                    int height)
-{
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(objectName);
-    PlaceTwips(frame, left, top, width, height);
-    return frame;
-}
-
 }  // namespace
 
 frmProg2Let::frmProg2Let(ProgramModel& model)
@@ -70,14 +61,14 @@ frmProg2Let::frmProg2Let(ProgramModel& model)
     if (s.LastMultiLineForm == FormName)
         s.LastMultiLineForm.clear();
 
-    QGroupBox* Frame2 = addFrame(QStringLiteral("Frame2"), QStringLiteral("Function"), this, 120, 60, 3255, 3735);
+    QGroupBox* Frame2 = addFrame(QStringLiteral("Frame2"), QStringLiteral("Function"), {120, 60, 3255, 3735});
     Cmdlis_ = new QListWidget(Frame2);
     Cmdlis_->setObjectName(QStringLiteral("Cmdlis"));
     Cmdlis_->setSelectionMode(QAbstractItemView::SingleSelection);
     PlaceTwips(Cmdlis_, 120, 270, 3015, 3345);
 
     QGroupBox* Frame4 =
-        addFrame(QStringLiteral("Frame4"), QStringLiteral("2 - Letter Code"), this, 3480, 60, 4005, 735);
+        addFrame(QStringLiteral("Frame4"), QStringLiteral("2 - Letter Code"), {3480, 60, 4005, 735});
     txtEQ_ = new QLineEdit(Frame4);
     txtEQ_->setObjectName(QStringLiteral("txtEQ"));
     txtEQ_->setValidator(new SourceLineValidator(txtEQ_));
@@ -104,9 +95,9 @@ frmProg2Let::frmProg2Let(ProgramModel& model)
     OptHelp_[0]->setChecked(true);
     connect(helpGroup, &QButtonGroup::idClicked, this, [this](int id) { OptHelp_Click(id); });
 
-    Frame1_ = addFrame(QStringLiteral("Frame1"), QStringLiteral("Description"), this, 3480, 1860, 4005, 1935);
+    Frame1_ = addFrame(QStringLiteral("Frame1"), QStringLiteral("Description"), {3480, 1860, 4005, 1935});
     TexExam_ = addTextBox(QStringLiteral("TexExam"), Frame1_, 120, 270, 3765, 1545);
-    QGroupBox* Frame3 = addFrame(QStringLiteral("Frame3"), QStringLiteral("Arguments"), this, 120, 3900, 7365, 1575);
+    QGroupBox* Frame3 = addFrame(QStringLiteral("Frame3"), QStringLiteral("Arguments"), {120, 3900, 7365, 1575});
     TextArgmet_ = addTextBox(QStringLiteral("TextArgmet"), Frame3, 120, 270, 7125, 1185);
 
     // The dialog's own rows, kept out of sight.

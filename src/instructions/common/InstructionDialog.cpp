@@ -100,11 +100,26 @@ QPushButton* InstructionDialog::addCancelButton(const QString& objectName, const
 
 QPushButton* InstructionDialog::addHelpButton(int left, int top, int width, int height)
 {
+    QPushButton* button = addInertHelpButton(left, top, width, height);
+    connect(button, &QPushButton::clicked, this, &InstructionDialog::btnHelp_Click);
+    return button;
+}
+
+QPushButton* InstructionDialog::addInertHelpButton(int left, int top, int width, int height)
+{
     auto* button = new QPushButton(QStringLiteral("&HELP"), this);
     button->setObjectName(QStringLiteral("btnHelp"));
     PlaceTwips(button, left, top, width, height);
-    connect(button, &QPushButton::clicked, this, &InstructionDialog::btnHelp_Click);
     return button;
+}
+
+QGroupBox* InstructionDialog::addFrame(const QString& objectName, const QString& caption, QRect twips,
+                                       QWidget* parent)
+{
+    auto* frame = new QGroupBox(caption, parent ? parent : this);
+    frame->setObjectName(objectName);
+    PlaceTwips(frame, twips.x(), twips.y(), twips.width(), twips.height());
+    return frame;
 }
 
 QLabel* InstructionDialog::addLabel(const QString& objectName, const QString& caption, int left, int top, int width,
@@ -130,9 +145,7 @@ std::array<QRadioButton*, 2> InstructionDialog::addOptionPair(const QString& fra
                                                              const std::array<QString, 2>& captions, QRect firstTwips,
                                                              QPoint stepTwips, QWidget* parent)
 {
-    auto* frame = new QGroupBox(frameCaption, parent ? parent : this);
-    frame->setObjectName(frameName);
-    PlaceTwips(frame, frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height());
+    QGroupBox* frame = addFrame(frameName, frameCaption, frameTwips, parent);
     std::array<QRadioButton*, 2> options{};
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(captions[std::size_t(i)], frame);

@@ -27,6 +27,7 @@
 
 class ProgramModel;
 struct ProgramState;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -85,6 +86,10 @@ protected:
     QPushButton* addCancelButton(const QString& objectName, const QString& caption, int left, int top, int width,
                                  int height);
     QPushButton* addHelpButton(int left, int top, int width, int height);
+    // A HELP button without an action, for the dialogs whose HELP does nothing.
+    QPushButton* addInertHelpButton(int left, int top, int width, int height);
+    // A frame of controls at its place in twips.
+    QGroupBox* addFrame(const QString& objectName, const QString& caption, QRect twips, QWidget* parent = nullptr);
     // A plain label or button of the dialog's own at its place.
     QLabel* addLabel(const QString& objectName, const QString& caption, int left, int top, int width, int height,
                      QWidget* parent = nullptr);

@@ -11,9 +11,7 @@ AxisChoiceDialog::AxisChoiceDialog(const QString& formName, const QString& capti
                                    const QString& messageTitle, ProgramModel& model, Texts texts)
     : ConfigDialog(formName, caption, twips, messageTitle, model), texts_(std::move(texts))
 {
-    auto* axes = new QGroupBox(texts_.axisFrame, this);
-    axes->setObjectName(QStringLiteral("Frame3"));
-    PlaceTwips(axes, 120, 60, 3015, 1095);
+    auto* axes = addFrame(QStringLiteral("Frame3"), texts_.axisFrame, {120, 60, 3015, 1095});
     for (int axis = 0; axis < 4; ++axis) {
         auto* box = new QCheckBox(QStringLiteral("Axis ") + ConfigSection::AxisLetter(axis), axes);
         box->setObjectName(QStringLiteral("axisChk(%1)").arg(axis));

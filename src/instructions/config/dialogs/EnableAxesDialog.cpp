@@ -9,9 +9,7 @@
 EnableAxesDialog::EnableAxesDialog(const QString& formName, const QString& caption, ProgramModel& model)
     : ConfigDialog(formName, caption, {4692, 1896}, caption + QStringLiteral(" - Message"), model)
 {
-    auto* frame = new QGroupBox(QStringLiteral(" Enable "), this);
-    frame->setObjectName(QStringLiteral("Frame5"));
-    PlaceTwips(frame, 120, 60, 4335, 735);
+    auto* frame = addFrame(QStringLiteral("Frame5"), QStringLiteral(" Enable "), {120, 60, 4335, 735});
     for (int axis = 0; axis < 4; ++axis) {
         auto* box = new QCheckBox(QStringLiteral("Axis ") + ConfigSection::AxisLetter(axis), frame);
         box->setObjectName(QStringLiteral("axisChk(%1)").arg(axis));

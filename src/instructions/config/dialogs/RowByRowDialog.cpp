@@ -24,9 +24,7 @@ RowByRowDialog::RowByRowDialog(const QString& formName, const QString& caption, 
 std::array<QRadioButton*, 4> RowByRowDialog::addAxisOptions(QRect frameTwips, int step, int width,
                                                             std::function<void(int)> chosen)
 {
-    auto* axes = new QGroupBox(QStringLiteral(" Axis "), this);
-    axes->setObjectName(QStringLiteral("Frame3"));
-    PlaceTwips(axes, frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height());
+    auto* axes = addFrame(QStringLiteral("Frame3"), QStringLiteral(" Axis "), {frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height()});
     std::array<QRadioButton*, 4> options{};
     for (int axis = 0; axis < 4; ++axis) {
         auto* option = new QRadioButton(QString(ConfigSection::AxisLetter(axis)), axes);

@@ -26,9 +26,7 @@ frmProgCfgADC::frmProgCfgADC(ProgramModel& model)
     : ConfigDialog(QStringLiteral("frmProgCfgADC"), QStringLiteral("Acceleration and Deceleration Configuration"),
                    {4584, 4176}, QString(), model)
 {
-    auto* frame = new QGroupBox(QStringLiteral("Acceleration and Deceleration "), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(frame, 120, 60, 4335, 2775);
+    auto* frame = addFrame(QStringLiteral("Frame1"), QStringLiteral("Acceleration and Deceleration "), {120, 60, 4335, 2775});
     addLabel(QStringLiteral("Label1"), QStringLiteral("Acceleration"), 600, 300, 1215, 255, frame);
     addLabel(QStringLiteral("Label2"), QStringLiteral("Deceleration"), 1920, 300, 1215, 255, frame);
     const int maxAxis = App().MaxAxisIndex;

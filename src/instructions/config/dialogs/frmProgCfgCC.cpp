@@ -8,9 +8,7 @@ frmProgCfgCC::frmProgCfgCC(ProgramModel& model)
                    QStringLiteral("Configure Communication Port 2 - Message"), model)
 {
     addSectionOption(QStringLiteral("Frame1"), {120, 60, 1335, 1095}, {120, 300, 1095, 255}, {0, 390}, false);
-    auto* baud = new QGroupBox(QStringLiteral(" &Baud Rate "), this);
-    baud->setObjectName(QStringLiteral("Frame2"));
-    PlaceTwips(baud, 1560, 60, 2535, 1095);
+    auto* baud = addFrame(QStringLiteral("Frame2"), QStringLiteral(" &Baud Rate "), {1560, 60, 2535, 1095});
     for (int i = 0; i < 6; ++i) {
         auto* option = new QRadioButton(QLatin1String(Port2::BaudRates[std::size_t(i)]), baud);
         option->setObjectName(QStringLiteral("baudOpt(%1)").arg(i));

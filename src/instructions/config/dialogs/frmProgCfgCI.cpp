@@ -11,9 +11,7 @@ frmProgCfgCI::frmProgCfgCI(ProgramModel& model)
     const char* const captions[] = {"Do not interrupt", "Interrupt on < ENTER >", "Interrupt on any character",
                                     "Clear any characters in buffer"};
     for (int port = 0; port < 2; ++port) {
-        auto* frame = new QGroupBox(QStringLiteral(" Port %1 ").arg(port + 1), this);
-        frame->setObjectName(QStringLiteral("Frame%1").arg(port + 2));
-        PlaceTwips(frame, 120 + port * 3060, 60, 2955, 1575);
+        auto* frame = addFrame(QStringLiteral("Frame%1").arg(port + 2), QStringLiteral(" Port %1 ").arg(port + 1), {120 + port * 3060, 60, 2955, 1575});
         for (int i = 0; i < 4; ++i) {
             auto* option = new QRadioButton(QLatin1String(captions[i]), frame);
             option->setObjectName(QStringLiteral("port%1(%2)").arg(port + 1).arg(i));
@@ -31,9 +29,7 @@ frmProgCfgCI::frmProgCfgCI(ProgramModel& model)
     addDoneButton(QStringLiteral("btnDone"), QStringLiteral("DO&NE"), 6240, 120, 1335, 375);
     addCancelButton(QStringLiteral("btnCancel"), QStringLiteral("&CANCEL"), 6240, 600, 1335, 375);
     // This dialog's HELP has no action.
-    auto* help = new QPushButton(QStringLiteral("&HELP"), this);
-    help->setObjectName(QStringLiteral("btnHelp"));
-    PlaceTwips(help, 6240, 1080, 1335, 375);
+    addInertHelpButton(6240, 1080, 1335, 375);
 }
 
 void frmProgCfgCI::load(const QString& Temp)

@@ -7,9 +7,7 @@ frmProgCfgCN::frmProgCfgCN(ProgramModel& model)
     : ConfigDialog(QStringLiteral("frmProgCfgCN"), QStringLiteral("Stepper Pulse Duration"), {3876, 1704},
                    QStringLiteral("Stepper Pulse Duration - Message"), model)
 {
-    auto* frame = new QGroupBox(QStringLiteral(" Pulse Duration "), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(frame, 120, 60, 2055, 1455);
+    auto* frame = addFrame(QStringLiteral("Frame1"), QStringLiteral(" Pulse Duration "), {120, 60, 2055, 1455});
     const char* const durations[] = {"960 ns", "1920 ns", "15360 ns"};
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(QLatin1String(durations[i]), frame);

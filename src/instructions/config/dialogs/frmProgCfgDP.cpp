@@ -19,9 +19,7 @@ frmProgCfgDP::frmProgCfgDP(ProgramModel& model)
 {
     axisOpt_ = addAxisOptions({120, 60, 3615, 615}, 840, 615, [this](int axis) { axisOpt_Click(axis); });
 
-    auto* positions = new QGroupBox(QStringLiteral(" Define Position "), this);
-    positions->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(positions, 120, 780, 3615, 1215);
+    auto* positions = addFrame(QStringLiteral("Frame1"), QStringLiteral(" Define Position "), {120, 780, 3615, 1215});
     const std::array<QString, 2> checks = {QStringLiteral("Main Encoder"), QStringLiteral("Aux Encoder")};
     for (int i = 0; i < 2; ++i) {
         const int top = 300 + i * 420;

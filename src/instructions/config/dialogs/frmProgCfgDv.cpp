@@ -13,9 +13,7 @@ frmProgCfgDv::frmProgCfgDv(ProgramModel& model)
     : ConfigDialog(QStringLiteral("frmProgCfgDv"), QStringLiteral("Drive"), {5088, 2640},
                    QStringLiteral("Drive - Message"), model)
 {
-    auto* axes = new QGroupBox(QStringLiteral(" Axis "), this);
-    axes->setObjectName(QStringLiteral("Frame3"));
-    PlaceTwips(axes, 120, 60, 1575, 1215);
+    auto* axes = addFrame(QStringLiteral("Frame3"), QStringLiteral(" Axis "), {120, 60, 1575, 1215});
     for (int axis = 0; axis < 4; ++axis) {
         auto* box = new QCheckBox(QStringLiteral(" ") + ConfigSection::AxisLetter(axis), axes);
         box->setObjectName(QStringLiteral("axisChk(%1)").arg(axis));

@@ -11,9 +11,7 @@ frmProgCfgEIO::frmProgCfgEIO(ProgramModel& model)
     : ConfigDialog(QStringLiteral("frmProgCfgEIO"), QStringLiteral("Extended I/O Configuration"), {7092, 4380},
                    QStringLiteral("Extended I/O Configuration - Message"), model)
 {
-    auto* frame = new QGroupBox(QStringLiteral("Extended I/O Configuration"), this);
-    frame->setObjectName(QStringLiteral("FrameIO"));
-    PlaceTwips(frame, 120, 60, 6735, 2895);
+    auto* frame = addFrame(QStringLiteral("FrameIO"), QStringLiteral("Extended I/O Configuration"), {120, 60, 6735, 2895});
     const char* const labels[] = {"25 - 32 Points", "33 - 40 Points", "41 - 48 Points"};
     const char* const options[] = {"OptBLock3", "optBLock4", "optBLock5"};
     for (int bank = 0; bank < 3; ++bank) {

@@ -29,9 +29,7 @@ frmProgCfgENC::frmProgCfgENC(ProgramModel& model)
                               [this](int axis) { axis_ = ConfigSection::AxisLetter(axis); });
     const auto addTypes = [this](const QString& frameName, const QString& caption, int left, const QString& name,
                                  std::array<QRadioButton*, 4>& options, int factor, int& value) {
-        auto* frame = new QGroupBox(caption, this);
-        frame->setObjectName(frameName);
-        PlaceTwips(frame, left, 780, 2895, 1575);
+        auto* frame = addFrame(frameName, caption, {left, 780, 2895, 1575});
         for (int type = 0; type < 4; ++type) {
             auto* option = new QRadioButton(QLatin1String(TypeNames[type]), frame);
             option->setObjectName(IndexedName(name, type));
@@ -56,9 +54,7 @@ frmProgCfgENC::frmProgCfgENC(ProgramModel& model)
     // Outside the visible window: HELP (by its access key), the
     // define-position boxes and the listing.
     addHelpButton(6240, 3840, 1335, 375);
-    auto* positions = new QGroupBox(QStringLiteral(" Define Position "), this);
-    positions->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(positions, 120, 3840, 5895, 1095);
+    auto* positions = addFrame(QStringLiteral("Frame1"), QStringLiteral(" Define Position "), {120, 3840, 5895, 1095});
     const std::array<QString, 2> captions = {QStringLiteral("Main Encoder"), QStringLiteral("Aux. Encoder")};
     for (int i = 0; i < 2; ++i) {
         QLabel* label = addLabel(QStringLiteral("Label%1").arg(i + 1), captions[std::size_t(i)], 120 + i * 2880, 300,

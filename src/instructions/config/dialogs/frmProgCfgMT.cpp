@@ -14,16 +14,12 @@ frmProgCfgMT::frmProgCfgMT(ProgramModel& model)
     : ConfigDialog(QStringLiteral("frmProgCfgMT"), QStringLiteral("Motor"), {7008, 6024},
                    QStringLiteral("Motor - Message"), model)
 {
-    auto* outer = new QGroupBox(QStringLiteral(" Configure Motor "), this);
-    outer->setObjectName(QStringLiteral("Frame3"));
-    PlaceTwips(outer, 120, 60, 5175, 5415);
+    auto* outer = addFrame(QStringLiteral("Frame3"), QStringLiteral(" Configure Motor "), {120, 60, 5175, 5415});
     const char* const optionNames[] = {"xMotor", "yMotor", "zMotor", "wMotor"};
     const char* const captions[] = {"Servo Motor", "Servo Motor", "Stepper Motor", "Stepper Motor"};
     const int maxAxis = App().MaxAxisIndex;
     for (int axis = 0; axis < 4; ++axis) {
-        auto* frame = new QGroupBox(QStringLiteral(" Axis ") + ConfigSection::AxisLetter(axis), outer);
-        frame->setObjectName(QStringLiteral("framAxis(%1)").arg(axis));
-        PlaceTwips(frame, 120 + (axis % 2) * 2520, 300 + (axis / 2) * 2520, 2415, 2415);
+        auto* frame = addFrame(QStringLiteral("framAxis(%1)").arg(axis), QStringLiteral(" Axis ") + ConfigSection::AxisLetter(axis), {120 + (axis % 2) * 2520, 300 + (axis / 2) * 2520, 2415, 2415}, outer);
         int top = 300;
         for (int option = 0; option < 4; ++option) {
             auto* button = new QRadioButton(QLatin1String(captions[option]), frame);

@@ -26,9 +26,7 @@ frmProgCfgOP::frmProgCfgOP(ProgramModel& model)
     : ConfigDialog(QStringLiteral("frmProgCfgOP"), QStringLiteral("Output"), {Width, SendHeight},
                    QStringLiteral("Output - Message"), model)
 {
-    auto* set = new QGroupBox(QStringLiteral(" Set  "), this);
-    set->setObjectName(QStringLiteral("frame(0)"));
-    PlaceTwips(set, 120, 120, 5355, 1335);
+    auto* set = addFrame(QStringLiteral("frame(0)"), QStringLiteral(" Set  "), {120, 120, 5355, 1335});
     addLabel(QStringLiteral("Label1"), QStringLiteral("Output Port"), 240, 360, 1215, 255, set);
     inList_ = new OutputPointList(set);
     inList_->setObjectName(QStringLiteral("inList"));
@@ -37,9 +35,7 @@ frmProgCfgOP::frmProgCfgOP(ProgramModel& model)
                             {QStringLiteral("ON"), QStringLiteral("OFF")}, {120, 180, 1335, 315}, {0, 390}, set);
     bitOpt_[0]->setChecked(true);
 
-    auto* define = new QGroupBox(QStringLiteral(" Output Bit "), this);
-    define->setObjectName(QStringLiteral("frame(1)"));
-    PlaceTwips(define, 120, 1560, 5355, 1935);
+    auto* define = addFrame(QStringLiteral("frame(1)"), QStringLiteral(" Output Bit "), {120, 1560, 5355, 1935});
     addLabel(QStringLiteral("Label2"), QStringLiteral("If condition"), 240, 360, 1095, 255, define);
     txtCondition_ = new QLineEdit(define);
     txtCondition_->setObjectName(QStringLiteral("txtCondition"));

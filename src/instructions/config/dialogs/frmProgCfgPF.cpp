@@ -12,9 +12,7 @@ frmProgCfgPF::frmProgCfgPF(ProgramModel& model)
     : ConfigDialog(QStringLiteral("frmProgCfgPF"), QStringLiteral("Position Format"), {5088, 2436},
                    QStringLiteral("Position Format - Message"), model)
 {
-    auto* frame = new QGroupBox(QStringLiteral(" Define Format "), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(frame, 120, 60, 3495, 1875);
+    auto* frame = addFrame(QStringLiteral("Frame1"), QStringLiteral(" Define Format "), {120, 60, 3495, 1875});
     format_ = addDigitFormat(
         frame,
         {{120, 300, 2535, 255}, {2760, 270, 615, 315}, {120, 780, 2535, 255}, {2760, 750, 615, 315},

@@ -9,9 +9,7 @@ frmProgCfgROM::frmProgCfgROM(ProgramModel& model)
     : ConfigDialog(QStringLiteral("frmProgCfgROM"), QStringLiteral("Write to EEPROM"), {5628, 2640},
                    QStringLiteral("Write to EEPROM - Message"), model)
 {
-    auto* type = new QGroupBox(QStringLiteral(" Type "), this);
-    type->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(type, 120, 60, 3255, 1455);
+    auto* type = addFrame(QStringLiteral("Frame1"), QStringLiteral(" Type "), {120, 60, 3255, 1455});
     const char* const captions[] = {"Write Controller Parameters ", "Write Program", "Write Variables"};
     const int tops[] = {300, 660, 660};
     for (int i = 0; i < 3; ++i) {

@@ -27,9 +27,7 @@ frmProgCfgSDOP::frmProgCfgSDOP(ProgramModel& model)
     : InstructionDialog(QStringLiteral("frmProgCfgSDOP"), QStringLiteral("frmProgCfgSDOP"), {7524, 6168}, QString(),
                         model)
 {
-    auto* port = new QGroupBox(QStringLiteral(" Output Port "), this);
-    port->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(port, 120, 60, 7275, 5295);
+    auto* port = addFrame(QStringLiteral("Frame1"), QStringLiteral(" Output Port "), {120, 60, 7275, 5295});
     const auto addBit = [this](int index, int bit, QWidget* parent, int left, int top) {
         auto* box = new QCheckBox(QStringLiteral("Bit %1").arg(bit), parent);
         box->setObjectName(QStringLiteral("oPort(%1)").arg(index));
@@ -43,9 +41,7 @@ frmProgCfgSDOP::frmProgCfgSDOP(ProgramModel& model)
     txtData_ = addValueBox(QStringLiteral("txtData"), dataCaption, {1080, 720, 1455, 315}, port);
     txtData_->installEventFilter(this);
 
-    auto* extended = new QGroupBox(QStringLiteral("Extended I/O"), port);
-    extended->setObjectName(QStringLiteral("Frame2"));
-    PlaceTwips(extended, 120, 1200, 7035, 3135);
+    auto* extended = addFrame(QStringLiteral("Frame2"), QStringLiteral("Extended I/O"), {120, 1200, 7035, 3135}, port);
     const ExtendedIoState& io = ExtendedIo();
     const qint16 directions[] = {io.ExtIOBankDir1, io.ExtIOBankDir2, io.ExtIOBankDir3};
     for (int bank = 0; bank < 3; ++bank) {

@@ -47,9 +47,7 @@ frmProgCfgVF::frmProgCfgVF(ProgramModel& model)
 {
     buildFrame(variables_, false, {120, 60, 6135, 1575});
     buildFrame(arrays_, true, {120, 1680, 6135, 1575});
-    auto* formatFrame = new QGroupBox(QStringLiteral(" Variable/Array Format "), this);
-    formatFrame->setObjectName(QStringLiteral("Frame3"));
-    PlaceTwips(formatFrame, 120, 3300, 3975, 1335);
+    auto* formatFrame = addFrame(QStringLiteral("Frame3"), QStringLiteral(" Variable/Array Format "), {120, 3300, 3975, 1335});
     format_ = addDigitFormat(
         formatFrame,
         {{120, 300, 2655, 255}, {2880, 270, 615, 315}, {120, 660, 2655, 255}, {2880, 630, 615, 315},
@@ -73,9 +71,7 @@ frmProgCfgVF::frmProgCfgVF(ProgramModel& model)
 
 void frmProgCfgVF::buildFrame(Frame& frame, bool arrays, QRect twips)
 {
-    auto* box = new QGroupBox(arrays ? QStringLiteral(" Array ") : QStringLiteral(" Variable "), this);
-    box->setObjectName(arrays ? QStringLiteral("Frame2") : QStringLiteral("Frame1"));
-    PlaceTwips(box, twips.x(), twips.y(), twips.width(), twips.height());
+    auto* box = addFrame(arrays ? QStringLiteral("Frame2") : QStringLiteral("Frame1"), arrays ? QStringLiteral(" Array ") : QStringLiteral(" Variable "), {twips.x(), twips.y(), twips.width(), twips.height()});
     frame.nameLabel = addLabel(arrays ? QStringLiteral("aNameLbl") : QStringLiteral("namLbl"),
                                arrays ? QStringLiteral("Name1[# of elements], Name2[#], ...")
                                       : QStringLiteral("Name1, Name2, ..., NameN"),

@@ -9,9 +9,7 @@ frmProgIOOP::frmProgIOOP(ProgramModel& model)
     : ConfigDialog(QStringLiteral("frmProgIOOP"), QStringLiteral("Output"), {5568, 1860},
                    QStringLiteral("Output - Message"), model)
 {
-    auto* set = new QGroupBox(QStringLiteral(" Set "), this);
-    set->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(set, 120, 60, 3615, 1095);
+    auto* set = addFrame(QStringLiteral("Frame1"), QStringLiteral(" Set "), {120, 60, 3615, 1095});
     addLabel(QStringLiteral("Label1"), QStringLiteral("Output Port "), 60, 360, 1095, 255, set);
     inList_ = new QComboBox(set);
     inList_->setObjectName(QStringLiteral("inList"));
@@ -28,9 +26,7 @@ frmProgIOOP::frmProgIOOP(ProgramModel& model)
     addDoneButton(QStringLiteral("btnDone"), QStringLiteral("DO&NE"), 3960, 120, 1455, 375);
     addCancelButton(QStringLiteral("btnCancel"), QStringLiteral("&CANCEL"), 3960, 600, 1455, 375);
     // This dialog's HELP has no action.
-    auto* help = new QPushButton(QStringLiteral("&HELP"), this);
-    help->setObjectName(QStringLiteral("btnHelp"));
-    PlaceTwips(help, 3960, 1080, 1455, 375);
+    addInertHelpButton(3960, 1080, 1455, 375);
 }
 
 void frmProgIOOP::load(const QString& Temp)

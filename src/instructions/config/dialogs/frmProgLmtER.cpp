@@ -20,9 +20,7 @@ frmProgLmtER::frmProgLmtER(ProgramModel& model)
                    QStringLiteral("Error Tolerance - Message"), model)
 {
     addSectionOption(QStringLiteral("Frame2"), {120, 60, 4785, 615}, {240, 270, 1335, 255}, {1560, 0}, false);
-    auto* frame = new QGroupBox(QStringLiteral(" Position Tolerance "), this);
-    frame->setObjectName(QStringLiteral("Frame5"));
-    PlaceTwips(frame, 120, 735, 4785, 2040);
+    auto* frame = addFrame(QStringLiteral("Frame5"), QStringLiteral(" Position Tolerance "), {120, 735, 4785, 2040});
     const int maxAxis = App().MaxAxisIndex;
     for (int axis = 0; axis < 4; ++axis) {
         const std::size_t k = std::size_t(axis);

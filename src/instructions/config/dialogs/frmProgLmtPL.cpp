@@ -50,9 +50,7 @@ frmProgLmtPL::frmProgLmtPL(ProgramModel& model)
     const char* const boxes[] = {"txtFL", "txtBL"};
     const char* const unitNames[] = {"Label1", "Label2"};
     for (int side = 0; side < 2; ++side) {
-        auto* frame = new QGroupBox(QLatin1String(captions[side]), this);
-        frame->setObjectName(QLatin1String(frameNames[side]));
-        PlaceTwips(frame, 120 + side * 3585, 735, 3480, 2040);
+        auto* frame = addFrame(QLatin1String(frameNames[side]), QLatin1String(captions[side]), {120 + side * 3585, 735, 3480, 2040});
         for (int axis = 0; axis < 4; ++axis) {
             const std::size_t k = std::size_t(axis);
             const int top = 300 + axis * 420;

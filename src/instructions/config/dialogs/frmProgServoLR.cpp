@@ -17,9 +17,7 @@ frmProgServoLR::frmProgServoLR(ProgramModel& model)
 {
     // The servo dialogs leave ActiveFormName to the window that comes next.
     setUnloadKeeps(KeepActiveFormName);
-    auto* frame = new QGroupBox(QStringLiteral(" Define "), this);
-    frame->setObjectName(QStringLiteral("Frame5"));
-    PlaceTwips(frame, 120, 60, 5595, 735);
+    auto* frame = addFrame(QStringLiteral("Frame5"), QStringLiteral(" Define "), {120, 60, 5595, 735});
     QLabel* caption =
         addLabel(QStringLiteral("Label1"), QStringLiteral("Sampling Period of Control Loop"), 120, 330, 2595, 255, frame);
     scrlTM_ = new QScrollBar(Qt::Horizontal, frame);

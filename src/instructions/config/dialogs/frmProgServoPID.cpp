@@ -55,9 +55,7 @@ frmProgServoPID::frmProgServoPID(ProgramModel& model)
     addSectionOption(QStringLiteral("Frame2"), {120, 60, 7155, 615}, {240, 270, 1335, 255}, {1560, 0}, false);
     const bool newStatement = state().ModifyMode != -1;
     for (int axis = 0; axis < 4; ++axis) {
-        auto* frame = new QGroupBox(QStringLiteral(" Axis ") + ConfigSection::AxisLetter(axis), this);
-        frame->setObjectName(QStringLiteral("Frame(%1)").arg(axis));
-        PlaceTwips(frame, 120 + (axis % 2) * 3615, 735 + (axis / 2) * 1695, 3540, 1620);
+        auto* frame = addFrame(QStringLiteral("Frame(%1)").arg(axis), QStringLiteral(" Axis ") + ConfigSection::AxisLetter(axis), {120 + (axis % 2) * 3615, 735 + (axis / 2) * 1695, 3540, 1620});
         frames_[std::size_t(axis)] = frame;
         for (int gain = 0; gain < 3; ++gain) {
             const GainRow& row = Rows[gain];

@@ -27,9 +27,7 @@ bool rowsUpToContain(const ProgramList& list, int last, QLatin1String needle)
 std::vector<QRadioButton*> RoutineEndDialog::addEndOptions(const QString& frameCaption, const QStringList& captions,
                                                            int width)
 {
-    auto* frame = new QGroupBox(frameCaption, this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(frame, 120, 60, width, 300 + 330 * int(captions.size()));
+    auto* frame = addFrame(QStringLiteral("Frame1"), frameCaption, {120, 60, width, 300 + 330 * int(captions.size())});
     for (int i = 0; i < captions.size(); ++i) {
         auto* option = new QRadioButton(captions.at(i), frame);
         option->setObjectName(QStringLiteral("endOpt(%1)").arg(i));

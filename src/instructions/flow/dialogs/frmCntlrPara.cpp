@@ -52,9 +52,7 @@ frmCntlrPara::frmCntlrPara(ProgramModel& model, frmProgMath* builder)
 {
     // The picker hands over to the builder: the edit modes stay the builder's.
     setUnloadKeeps(KeepEditModes | KeepActiveFormName);
-    auto* frame = new QGroupBox(QStringLiteral(" &Return Parameter "), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(frame, 120, 60, 8775 - 120, 5340);
+    auto* frame = addFrame(QStringLiteral("Frame1"), QStringLiteral(" &Return Parameter "), {120, 60, 8775 - 120, 5340});
     const std::vector<OperandTable::Group>& groups = OperandTable::Groups();
     for (int k = 0; k < 5; ++k) {
         const QRect at = ListPlaces[k];

@@ -17,9 +17,7 @@ frmProgFlowII::frmProgFlowII(ProgramModel& model)
     : InstructionDialog(QStringLiteral("frmProgFlowII"), QStringLiteral("Interrupt"), {6288, 3324},
                         QStringLiteral("Interrupt - Message"), model)
 {
-    auto* frame = new QGroupBox(QStringLiteral(" Define Interrupt "), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(frame, 120, 60, 4455, 1575);
+    auto* frame = addFrame(QStringLiteral("Frame1"), QStringLiteral(" Define Interrupt "), {120, 60, 4455, 1575});
     QLabel* listCaption =
         addLabel(QStringLiteral("Label1"), QStringLiteral("Interrupt by input port:"), 120, 330, 2175, 255, frame);
     inList_ = new QComboBox(frame);

@@ -26,9 +26,7 @@ frmProgFlowJPBasic::frmProgFlowJPBasic(ProgramModel& model)
     : InstructionDialog(QStringLiteral("frmProgFlowJPBasic"), QStringLiteral("Jump"), {8100, 4788}, MessageTitle,
                         model)
 {
-    auto* target = new QGroupBox(QStringLiteral("Jump  To"), this);
-    target->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(target, 120, 60, 7815, 1095);
+    auto* target = addFrame(QStringLiteral("Frame1"), QStringLiteral("Jump  To"), {120, 60, 7815, 1095});
     const std::array<QString, 2> targets = {QStringLiteral("Jump to Label"), QStringLiteral("Jump to Subroutine")};
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(targets[std::size_t(i)], target);

@@ -12,9 +12,7 @@ frmProgFlowLabel::frmProgFlowLabel(ProgramModel& model)
     : InstructionDialog(QStringLiteral("frmProgFlowLabel"), QStringLiteral("Label"), {3732, 1944},
                         Flow::LabelNameRule().title, model)
 {
-    auto* frame = new QGroupBox(QStringLiteral(" Define Label "), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(frame, 120, 60, 3375, 735);
+    auto* frame = addFrame(QStringLiteral("Frame1"), QStringLiteral(" Define Label "), {120, 60, 3375, 735});
     QLabel* caption = addLabel(QStringLiteral("Label1"), QStringLiteral("Label Name"), 120, 300, 1215, 255, frame);
     txtName_ = new NameBox(QStringLiteral("txtName"), Flow::LabelNameRule(), frame);
     PlaceTwips(txtName_, 1440, 270, 1815, 315);

@@ -22,9 +22,7 @@ frmProgFlowRP::frmProgFlowRP(ProgramModel& model)
     : InstructionDialog(QStringLiteral("frmProgFlowRP"), QStringLiteral("Repeat"), {4872, 2232},
                         QStringLiteral("Repeat - Message"), model)
 {
-    auto* frame = new QGroupBox(QStringLiteral(" Condition "), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(frame, 120, 60, 4575, 1095);
+    auto* frame = addFrame(QStringLiteral("Frame1"), QStringLiteral(" Condition "), {120, 60, 4575, 1095});
     const std::array<QString, 2> captions = {QStringLiteral("Number of Loops"), QStringLiteral("When Input")};
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(captions[std::size_t(i)], frame);

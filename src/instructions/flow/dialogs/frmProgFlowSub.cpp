@@ -18,9 +18,7 @@ frmProgFlowSub::frmProgFlowSub(ProgramModel& model)
     : InstructionDialog(QStringLiteral("frmProgFlowSub"), QStringLiteral("Subroutine"), {5088, 3636},
                         Flow::SubroutineNameRule().title, model)
 {
-    auto* frame = new QGroupBox(QStringLiteral(" Define Subroutine "), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(frame, 120, 60, 4815, 2475);
+    auto* frame = addFrame(QStringLiteral("Frame1"), QStringLiteral(" Define Subroutine "), {120, 60, 4815, 2475});
     const std::array<QString, 6> captions = {
         QStringLiteral("Subroutine name"),
         QStringLiteral("Interrupt subroutine: #ININT"),

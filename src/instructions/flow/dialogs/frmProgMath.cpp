@@ -94,9 +94,7 @@ frmProgMath::frmProgMath(ProgramModel& model)
     txtEQ_->setRule(&InputFilter::FreeText);
     eqCaption->setBuddy(txtEQ_);
 
-    auto* keypad = new QGroupBox(QStringLiteral(" &Function Keypad "), this);
-    keypad->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(keypad, 120, 720, 3135, 2535);
+    auto* keypad = addFrame(QStringLiteral("Frame1"), QStringLiteral(" &Function Keypad "), {120, 720, 3135, 2535});
     for (int row = 0; row < 6; ++row)
         for (int column = 0; column < 4; ++column) {
             const Key& key = Keypad[row][column];

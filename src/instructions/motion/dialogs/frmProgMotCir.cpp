@@ -70,9 +70,7 @@ frmProgMotCir::frmProgMotCir(ProgramModel& model)
     ProgramState& s = state();
     const int max = qBound(1, App().MaxAxisIndex, 3);
 
-    auto* moveFrame = new QGroupBox(QStringLiteral(" Define &Move "), this);
-    moveFrame->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(moveFrame, 120, 60, 8835, 3495);
+    auto* moveFrame = addFrame(QStringLiteral("Frame1"), QStringLiteral(" Define &Move "), {120, 60, 8835, 3495});
 
     Label1_[7] = addLabel(QStringLiteral("Label1(7)"), QStringLiteral("First Axis"), 120, 300, 1095, 255, moveFrame);
     comboListX_ = new QComboBox(moveFrame);

@@ -73,9 +73,7 @@ frmProgMotLI::frmProgMotLI(ProgramModel& model)
     ProgramState& s = state();
     const int max = maxAxis();
 
-    auto* moveFrame = new QGroupBox(QStringLiteral(" Define &Move "), this);
-    moveFrame->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(moveFrame, 120, 120, 3735, 2415);
+    auto* moveFrame = addFrame(QStringLiteral("Frame1"), QStringLiteral(" Define &Move "), {120, 120, 3735, 2415});
     Label_ = addLabel(QStringLiteral("Label"), QStringLiteral("Dis&placement"), 2400, 240, 1335, 255, moveFrame);
     for (int k = 0; k < 4; ++k) {
         const int top = 540 + k * 450;

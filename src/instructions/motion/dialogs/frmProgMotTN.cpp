@@ -63,9 +63,7 @@ const FieldTable<Move>& AxisFields()
 frmProgMotTN::frmProgMotTN(ProgramModel& model)
     : InstructionDialog(FormName, QStringLiteral("Tangent Motion"), {6132, 5244}, MessageTitle, model)
 {
-    auto* moveFrame = new QGroupBox(QStringLiteral(" Define Tangent &Move "), this);
-    moveFrame->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(moveFrame, 120, 60, 5895, 2535);
+    auto* moveFrame = addFrame(QStringLiteral("Frame1"), QStringLiteral(" Define Tangent &Move "), {120, 60, 5895, 2535});
     addLabel(QStringLiteral("Label1(7)"), QStringLiteral("Coordinated Axes  XY"), 120, 300, 2295, 255, moveFrame);
     addLabel(QStringLiteral("Label1(6)"), QStringLiteral("Tangent Axis  Z"), 3000, 300, 2295, 255, moveFrame);
 
@@ -87,9 +85,7 @@ frmProgMotTN::frmProgMotTN(ProgramModel& model)
         connect(option, &QRadioButton::clicked, this, &frmProgMotTN::dirOpt_Click);
     dirOpt_[0]->setChecked(true);
 
-    auto* axisFrame = new QGroupBox(QStringLiteral(" Define Tangent Axis "), this);
-    axisFrame->setObjectName(QStringLiteral("Frame3"));
-    PlaceTwips(axisFrame, 120, 2640, 5895, 1455);
+    auto* axisFrame = addFrame(QStringLiteral("Frame3"), QStringLiteral(" Define Tangent Axis "), {120, 2640, 5895, 1455});
     axisBoxes_ = addFields(AxisFields(), axisFrame);
     axisBoxes_[0]->setRule([this](const QString& text) {
         const QString clean = InputFilter::WithoutControlCharacters(text);
