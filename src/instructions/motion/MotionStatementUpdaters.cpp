@@ -14,15 +14,7 @@
 
 void StoreOneRow(ProgramModel& model, qint16 LinNum, qint16 kind, const std::function<QString(const QString&)>& code)
 {
-    ProgramState& s = model.state();
-    ProgStatement record;
-    record.InstType = kind;
-    record.NumLines = 1;
-    record.Layer = s.CurLayer;
-    record.StmtText = model.list().text(LinNum);
-    record.CmdText = code(record.StmtText);
-    s.CurLinNum = LinNum;
-    StoreStatement(s, record, LinNum, LinNum);
+    StoreOneRow(model, LinNum, kind, model.state().CurLayer, code(model.list().text(LinNum)));
 }
 
 void UpdateProgMotBg(ProgramModel& model, qint16 LinNum)

@@ -1,5 +1,6 @@
 #include "program/model/UpdaterSupport.h"
 
+#include "program/model/ProgramModel.h"
 #include "program/model/RowGrammar.h"
 
 StatementRows ReadStatementRows(const ProgramList& list, int titleRow)
@@ -40,4 +41,17 @@ bool StoreStatement(ProgramState& state, const ProgStatement& record, int first,
         return false;
     MapRows(state, first, last, cell);
     return true;
+}
+
+void StoreOneRow(ProgramModel& model, qint16 LinNum, qint16 kind, qint16 layer, const QString& code)
+{
+    ProgramState& s = model.state();
+    ProgStatement record;
+    record.InstType = kind;
+    record.NumLines = 1;
+    record.Layer = layer;
+    record.StmtText = model.list().text(LinNum);
+    record.CmdText = code;
+    s.CurLinNum = LinNum;
+    StoreStatement(s, record, LinNum, LinNum);
 }

@@ -34,6 +34,12 @@ void MapRows(ProgramState& state, int first, int last, qint16 value);
 // StoreRecord, then the rows mapped to the stored cell.
 bool StoreStatement(ProgramState& state, const ProgStatement& record, int first, int last);
 
+class ProgramModel;
+
+// The record of the one-row statement at row LinNum: the row as its text,
+// one line, `layer` and `code`; the walk goes on after the row.
+void StoreOneRow(ProgramModel& model, qint16 LinNum, qint16 kind, qint16 layer, const QString& code);
+
 // A title row that the editor has commented out gives its statement no code.
 inline bool isCommentedOut(const QString& titleRow)
 {
