@@ -53,7 +53,7 @@ TEST_F(ConfigDialogTest, FollowingErrorBoxFollowsTheBarByTheScale)
     EXPECT_EQ(recordAt(1).CmdText, "%ER 1000,\r\n");
 }
 
-TEST_F(ConfigDialogTest, FollowingErrorRangeInUserUnits)
+TEST_F(ConfigDialogTest, FollowingErrorRefusesCountsOutsideItsRange)
 {
     openProgram(1);
     AxisSetup().CntlrScale[0] = 1000;

@@ -23,16 +23,19 @@ protected:
         WindowTest::choosePalette(2, " Output");
         return loaded("frmProgCfgOP");
     }
+    // The send-data choice of the Output dialog, and the dialog it opens.
+    QWidget* chooseSendData(QWidget* output)
+    {
+        click(output, "btnOpt(2)");
+        return loaded("frmProgCfgSDOP");
+    }
     // Drops the point box down, as its list is filled only then.
     static QStringList dropDown(QWidget* dialog, const QString& box)
     {
         auto* combo = control<QComboBox>(dialog, box);
         combo->showPopup();
         combo->hidePopup();
-        QStringList points;
-        for (int i = 0; i < combo->count(); ++i)
-            points << combo->itemText(i);
-        return points;
+        return items(dialog, box);
     }
     static void pressEnter(QWidget* dialog, const QString& box)
     {
@@ -134,8 +137,7 @@ TEST_F(OutputDialogTest, TypedDataSetsTheBitsOnEnter)
     openProgram(2);
     QWidget* d = openOutput();
     ASSERT_NE(d, nullptr);
-    click(d, "btnOpt(2)");
-    QWidget* data = loaded("frmProgCfgSDOP");
+    QWidget* data = chooseSendData(d);
     ASSERT_NE(data, nullptr);
     retype(data, "txtData", "12.7");
     pressEnter(data, "txtData");
@@ -165,8 +167,7 @@ TEST_F(OutputDialogTest, SentDataWithExtendedIoKeepsTheExtendedField)
     setRows({Row::ConfigHeader, ExtendedBanks, QString(), Row::MainHeader, Row::MainEnd});
     QWidget* d = openOutput();
     ASSERT_NE(d, nullptr);
-    click(d, "btnOpt(2)");
-    QWidget* data = loaded("frmProgCfgSDOP");
+    QWidget* data = chooseSendData(d);
     ASSERT_NE(data, nullptr);
     retype(data, "txtData", "5");
     click(data, "btnDone");
@@ -190,8 +191,7 @@ TEST_F(OutputDialogTest, SendDataCompletesAfterTheOutputDialogClosed)
     setRows({Row::ConfigHeader, ExtendedBanks, QString(), Row::MainHeader, Row::MainEnd});
     QWidget* d = openOutput();
     ASSERT_NE(d, nullptr);
-    click(d, "btnOpt(2)");
-    QWidget* data = loaded("frmProgCfgSDOP");
+    QWidget* data = chooseSendData(d);
     ASSERT_NE(data, nullptr);
     click(d, "btnCancel");
     settle();
@@ -253,8 +253,7 @@ TEST_F(OutputDialogTest, TheSendDataHelpIsTheOutputTopicAndTheOlderDialogHasNone
 
     QWidget* d = openOutput();
     ASSERT_NE(d, nullptr);
-    click(d, "btnOpt(2)");
-    QWidget* data = loaded("frmProgCfgSDOP");
+    QWidget* data = chooseSendData(d);
     ASSERT_NE(data, nullptr);
     click(data, "btnHelp");
     ASSERT_NE(OpenHelpViewer(), nullptr);
