@@ -12,18 +12,11 @@ TEST_F(FilesTest, AxisMovesOpenAgainWithTheirRowsAndCode)
     ASSERT_EQ(state->StatementCount, 4);
     const std::vector<ProgStatement> built = records();
     EXPECT_EQ(built[0].CmdText, "%\\SP 2000,2000\r\nAC 10000,10000\r\nHM\r\nBGXY;AMXY\r\n\\JG ,,-400\r\nFIZ\r\nBGZ\r\n");
-    chooser.saveNames << path(QStringLiteral("axes"));
-    ASSERT_TRUE(commands.btnSaveAs_Click());
-
-    commands.btnNew_Click();
-    ASSERT_TRUE(commands.Openfile(path(QStringLiteral("axes.SRC"))));
+    saveAndOpen(QStringLiteral("axes"));
 
     QStringList expected = AxisMoveSampleRows();
     // The list marks a single-axis move of by-speed moves on its last row.
     expected[11] += QStringLiteral("no trippoint.");
     EXPECT_EQ(list.rows(), expected);
-    const std::vector<ProgStatement> opened = records();
-    ASSERT_EQ(opened.size(), built.size());
-    for (std::size_t i = 0; i < built.size(); ++i)
-        EXPECT_EQ(opened[i].CmdText, built[i].CmdText) << i;
+    expectRecords(built, RowTexts::Ignored);
 }

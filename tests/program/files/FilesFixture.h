@@ -137,6 +137,33 @@ protected:
         return {state->ProgStatements.begin(), state->ProgStatements.begin() + state->StatementCount};
     }
 
+    // Saves the program as `name`, starts a new one and opens the saved files.
+    void saveAndOpen(const QString& name)
+    {
+        chooser.saveNames << path(name);
+        ASSERT_TRUE(commands.btnSaveAs_Click());
+        commands.btnNew_Click();
+        ASSERT_TRUE(commands.Openfile(path(name + QStringLiteral(".SRC"))));
+    }
+
+    enum class RowTexts { Compared, Ignored };
+    // The records now against those built before the save: kind, section,
+    // row count and code, and the rows' text unless the list rewrites them.
+    void expectRecords(const std::vector<ProgStatement>& built, RowTexts texts = RowTexts::Compared) const
+    {
+        const std::vector<ProgStatement> opened = records();
+        ASSERT_EQ(opened.size(), built.size());
+        for (std::size_t i = 0; i < built.size(); ++i) {
+            EXPECT_EQ(opened[i].InstType, built[i].InstType) << i;
+            EXPECT_EQ(opened[i].Layer, built[i].Layer) << i;
+            EXPECT_EQ(opened[i].NumLines, built[i].NumLines) << i;
+            EXPECT_EQ(opened[i].CmdText, built[i].CmdText) << i;
+            if (texts == RowTexts::Compared) {
+                EXPECT_EQ(opened[i].StmtText, built[i].StmtText) << i;
+            }
+        }
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<ProgramState> state;
     ProgramList list;

@@ -23,12 +23,5 @@ TEST_F(FilesTest, FlowConditionsOpenAgainWithTheirRecords)
     commands.btnNew_Click();
     ASSERT_TRUE(commands.Openfile(path(QStringLiteral("flow.SRC"))));
     model.seleEdit();
-    const std::vector<ProgStatement> opened = records();
-    ASSERT_EQ(opened.size(), built.size());
-    for (std::size_t i = 0; i < built.size(); ++i) {
-        EXPECT_EQ(opened[i].InstType, built[i].InstType) << i;
-        EXPECT_EQ(opened[i].StmtText, built[i].StmtText) << i;
-        EXPECT_EQ(opened[i].CmdText, built[i].CmdText) << i;
-        EXPECT_EQ(opened[i].NumLines, built[i].NumLines) << i;
-    }
+    expectRecords(built);
 }

@@ -21,18 +21,9 @@ TEST_F(FilesTest, MotionStatementsOpenAgainWithTheirRowsAndCode)
         EXPECT_EQ(built[i].CmdText, codes[i]) << i;
         EXPECT_EQ(built[i].InstType, kinds[i]) << i;
     }
-    chooser.saveNames << path(QStringLiteral("motion"));
-    ASSERT_TRUE(commands.btnSaveAs_Click());
-
-    commands.btnNew_Click();
-    ASSERT_TRUE(commands.Openfile(path(QStringLiteral("motion.SRC"))));
+    saveAndOpen(QStringLiteral("motion"));
     EXPECT_EQ(list.rows(), MotionStatementSampleRows());
     model.seleEdit();
     EXPECT_EQ(list.rows(), MotionStatementSampleRows());
-    const std::vector<ProgStatement> opened = records();
-    ASSERT_EQ(opened.size(), built.size());
-    for (std::size_t i = 0; i < built.size(); ++i) {
-        EXPECT_EQ(opened[i].CmdText, built[i].CmdText) << i;
-        EXPECT_EQ(opened[i].StmtText, built[i].StmtText) << i;
-    }
+    expectRecords(built);
 }
