@@ -1,6 +1,8 @@
 #include "teach/windows/TeachFileChooser.h"
 
 #include "core/platform/FileDialogFolders.h"
+#include "program/files/ProgramFilesState.h"
+#include "teach/TeachState.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -76,4 +78,16 @@ QString WithTeachExtension(const QString& name, TeachFileKind kind)
     if (!QFileInfo(name).suffix().isEmpty())
         return name;
     return name + (kind == TeachFileKind::Data ? ".dat" : ".mod");
+}
+
+QString ChooseTeachFile(QWidget* owner, TeachFileUse use)
+{
+    Teach().TeachFileMode = uint8_t(use);
+    const QString name = use == TeachFileUse::ReadData
+                             ? TeachFiles().openFileName(owner)
+                             : TeachFiles().saveFileName(
+                                   owner, use == TeachFileUse::WriteData ? TeachFileKind::Data : TeachFileKind::Module);
+    if (!name.isEmpty())
+        ProgFiles().DialogPath = name;
+    return name;
 }

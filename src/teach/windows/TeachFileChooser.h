@@ -23,5 +23,11 @@ TeachFileChooser& TeachFiles();
 // Puts `chooser` in place (not owned); nullptr gives the Qt dialogs back.
 void SetTeachFileChooser(TeachFileChooser* chooser);
 
+// The file routine's step of both teach windows: its mode (what the chosen
+// file is for), then the name asked for, which becomes `DialogPath`; "" when
+// cancelled.
+enum class TeachFileUse { WriteData = 1, ReadData = 2, WriteModule = 3 };
+QString ChooseTeachFile(QWidget* owner, TeachFileUse use);
+
 // The name with ".dat" or ".mod" added when it has no extension.
 QString WithTeachExtension(const QString& name, TeachFileKind kind);

@@ -1,9 +1,7 @@
 #include "teach/windows/TeachModuleSave.h"
 
-#include "program/files/ProgramFilesState.h"
 #include "teach/TeachCode.h"
 #include "teach/TeachMessage.h"
-#include "teach/TeachState.h"
 #include "teach/windows/TeachFileChooser.h"
 
 #include <QPlainTextEdit>
@@ -17,9 +15,5 @@ QString ShowModuleAndChooseFile(QWidget* owner, QPlainTextEdit* box, const std::
     }
     // The box holds lines; the file gets them back with CR LF.
     box->setPlainText(QString(*code).replace("\r\n", "\n"));
-    Teach().TeachFileMode = 3;
-    const QString name = TeachFiles().saveFileName(owner, TeachFileKind::Module);
-    if (!name.isEmpty())
-        ProgFiles().DialogPath = name;
-    return name;
+    return ChooseTeachFile(owner, TeachFileUse::WriteModule);
 }

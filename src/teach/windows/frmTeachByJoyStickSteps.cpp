@@ -5,7 +5,6 @@
 #include "core/state/AppState.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Rounding.h"
-#include "program/files/ProgramFilesState.h"
 #include "program/texteditor/CodeFiles.h"
 #include "setup/AxisSetup.h"
 #include "teach/JoystickReplay.h"
@@ -125,11 +124,9 @@ bool frmTeachByJoyStick::save()
 {
     TeachState& teach = Teach();
     teach.TeachLimits = JoystickTeachLimits(teach.TeachSteps.data(), teach.TeachStepCount);
-    teach.TeachFileMode = 1;
-    const QString name = TeachFiles().saveFileName(this, TeachFileKind::Data);
+    const QString name = ChooseTeachFile(this, TeachFileUse::WriteData);
     if (name.isEmpty())
         return false;
-    ProgFiles().DialogPath = name;
     if (!SaveTeachData(name, teach.TeachLimits, teach.TeachSteps.data(), teach.TeachStepCount)) {
         TeachInform(CannotWriteText(name));
         return false;
@@ -148,11 +145,9 @@ void frmTeachByJoyStick::btnLoad_Click()
     // A load replaces the table as Enable does.
     if (!offerSave())
         return;
-    Teach().TeachFileMode = 2;
-    const QString name = TeachFiles().openFileName(this);
+    const QString name = ChooseTeachFile(this, TeachFileUse::ReadData);
     if (name.isEmpty())
         return;
-    ProgFiles().DialogPath = name;
     const TeachDataRead read = ReadTeachData(name);
     if (!read.ok) {
         TeachInform(UnreadableTeachDataText());

@@ -38,24 +38,18 @@ void frmTeachByMouse::btnSave_Click()
         return;
     TeachState& teach = Teach();
     teach.TeachLimits = MouseTeachLimits(limitTexts());
-    teach.TeachFileMode = 1;
-    const QString name = TeachFiles().saveFileName(this, TeachFileKind::Data);
-    if (name.isEmpty())
-        return;
-    ProgFiles().DialogPath = name;
-    btnOK_Click1(name);
+    const QString name = ChooseTeachFile(this, TeachFileUse::WriteData);
+    if (!name.isEmpty())
+        btnOK_Click1(name);
 }
 
 void frmTeachByMouse::btnLoad_Click()
 {
     if (inCall())
         return;
-    Teach().TeachFileMode = 2;
-    const QString name = TeachFiles().openFileName(this);
-    if (name.isEmpty())
-        return;
-    ProgFiles().DialogPath = name;
-    btnOK_Click1(name);
+    const QString name = ChooseTeachFile(this, TeachFileUse::ReadData);
+    if (!name.isEmpty())
+        btnOK_Click1(name);
 }
 
 void frmTeachByMouse::btnModule_Click()
