@@ -4,21 +4,25 @@
 #include "core/text/NumberValue.h"
 #include "core/text/Rounding.h"
 
-#include <cmath>
+
+bool ScaleInRange(double scale)
+{
+    return scale > 0 && scale <= MaxScale;
+}
 
 std::optional<float> ScaleFromBox(const QString& text)
 {
-    const float value = static_cast<float>(Basic::Val(text));
-    if (!std::isfinite(value) || !(value > 0))
+    const double value = Basic::Val(text);
+    if (!ScaleInRange(value) || !(static_cast<float>(value) > 0))
         return std::nullopt;
-    return value;
+    return static_cast<float>(value);
 }
 
 bool IsWholePositiveNumber(const QString& text)
 {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) && static_cast<float>(value) > 0;
+    return ok && ScaleInRange(value) && static_cast<float>(value) > 0;
 }
 
 QString ScaleNumberText(float scale)

@@ -8,11 +8,18 @@
 
 #include <optional>
 
-// The scale a box holds: its leading number, when that is above 0.
+// The largest scale: the controller's counts are 32-bit, and a count per unit
+// beyond them leaves no room for a single unit.
+inline constexpr double MaxScale = 2147483647;
+
+// True when a scale is above 0 and at most MaxScale.
+bool ScaleInRange(double scale);
+
+// The scale a box holds: its leading number, when that is in range.
 std::optional<float> ScaleFromBox(const QString& text);
 
-// True when the whole text (blanks around it allowed) is a number above 0: the
-// offline pages keep the last such text in the profile file.
+// True when the whole text (blanks around it allowed) is a number in the
+// scale range: the offline pages keep the last such text in the profile file.
 bool IsWholePositiveNumber(const QString& text);
 
 // A committed scale as a command writes it: plain decimal, at most 7

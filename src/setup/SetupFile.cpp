@@ -1,6 +1,8 @@
 #include "setup/SetupFile.h"
 
 #include "core/text/ItemList.h"
+#include "core/text/Rounding.h"
+#include "setup/ScaleBox.h"
 
 #include <cmath>
 
@@ -67,6 +69,8 @@ public:
 private:
     ItemListReader& reader_;
 };
+
+const double LargestStoredScale = Basic::SingleValue(static_cast<float>(MaxScale));
 
 bool inRange(const OptionalNumber& value, double low, double high)
 {
@@ -185,7 +189,9 @@ std::optional<SetupFileRecord> ReadSetupFile(const QByteArray& bytes)
         const OptionalNumber& encoder = r.encoder[axis];
         if (r.auxEncoder[axis] % 4 != 0 || !inRange(encoder, 0, 3) || (encoder && *encoder != std::floor(*encoder)))
             return std::nullopt;
-        if (axis <= r.maxAxisIndex && !(r.scale[axis] > 0))
+        // The file holds a scale in 7 significant digits: the largest count
+        // is written, and read back, as 2.147484E+09.
+        if (axis <= r.maxAxisIndex && !(r.scale[axis] > 0 && Basic::SingleValue(r.scale[axis]) <= LargestStoredScale))
             return std::nullopt;
     }
     return r;

@@ -93,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScaleBoxText,
                          ::testing::Values(BoxCase{"1000.0", 1000.0f}, BoxCase{"500;XQ", 500.0f},
                                            BoxCase{" 12.5mm", 12.5f}, BoxCase{"abc", std::nullopt},
                                            BoxCase{"0", std::nullopt}, BoxCase{"", std::nullopt},
-                                           BoxCase{"-5", std::nullopt}));
+                                           BoxCase{"-5", std::nullopt}, BoxCase{"2147483647", 2147483647.0f},
+                                           BoxCase{"2147483648", std::nullopt},
+                                           BoxCase{"99999999999999999999", std::nullopt},
+                                           BoxCase{"1e30", std::nullopt}));
 
 TEST(ScaleBoxRules, WholeTextNumbersAndTheRefusal)
 {
@@ -101,6 +104,9 @@ TEST(ScaleBoxRules, WholeTextNumbersAndTheRefusal)
     EXPECT_FALSE(IsWholePositiveNumber("12.5mm"));
     EXPECT_FALSE(IsWholePositiveNumber("0"));
     EXPECT_FALSE(IsWholePositiveNumber(""));
+    EXPECT_TRUE(IsWholePositiveNumber("2147483647"));
+    EXPECT_FALSE(IsWholePositiveNumber("2147483648"));
+    EXPECT_FALSE(IsWholePositiveNumber("1e30"));
     EXPECT_EQ(FirstRefusedScaleAxis({"1000", "abc", "0", ""}, 2), 1);
     EXPECT_EQ(FirstRefusedScaleAxis({"1000", "2", "0", ""}, 1), std::nullopt);
     EXPECT_EQ(ScaleRefusedMessage(3), "Scale of axis W must be a number greater than 0 !!!");

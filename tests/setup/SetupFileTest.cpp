@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"FiftyFourItems", ",\"\"\r\n", ",\"\",\"\"\r\n"},
                       Damage{"ScaleNotANumber", "2000,", "abc,"},
                       Damage{"ScaleOfAxisInUseZero", "2000,", "0,"},
+                      Damage{"ScaleBeyondACount", "2000,", "3E+09,"},
+                      Damage{"ScaleOfTwentyDigits", "2000,", "1E+20,"},
                       Damage{"UnitCodeFive", "0,0,0,0,0\r\n", "0,5,0,0,0\r\n"},
                       Damage{"EmptyKd", "\r\n0,0,0,0\r\n,,,\r\n0,0,0,0\r\n,,,", "\r\n,0,0,0\r\n,,,\r\n0,0,0,0\r\n,,,"},
                       Damage{"MainEncoderFour", ",,,\r\n0,0,0,0\r\n4,,,", "4,,,\r\n0,0,0,0\r\n4,,,"},
@@ -120,6 +122,16 @@ TEST(SetupFile, ScaleOfAnAxisNotInUseMayBeZero)
     QByteArray bytes = kStepperX;
     bytes.replace("0,0,0,0,0\r\n", "1,0,0,0,0\r\n");
     EXPECT_FALSE(ReadSetupFile(bytes));
+}
+
+TEST(SetupFile, TheLargestCountIsAReadableScale)
+{
+    AxisSetupTable t;
+    t.SetupScale[0] = 2147483647.0f;
+    t.AxisMotorType[0] = 2;
+    t.AxisKS[0] = 4;
+    const std::optional<SetupFileRecord> read = ReadSetupFile(SetupFileBytes(SetupFileRecordOf(t, 0)));
+    EXPECT_TRUE(read);
 }
 
 TEST(SetupFile, SaveFailureLeavesTheOldFile)

@@ -66,11 +66,6 @@ QString DoubleCount(const QString& value, float scale)
     return Basic::DoubleText(Basic::Val(value) * double(scale));
 }
 
-QString SingleCount(const QString& value, float scale)
-{
-    return Basic::SingleText(float(Basic::Val(value)) * scale);
-}
-
 QString RowCode(const QString& row, const AxisSetupTable& setup)
 {
     const QChar letter = AxisOfRow(row);
@@ -87,7 +82,7 @@ QString RowCode(const QString& row, const AxisSetupTable& setup)
         return u'\\' + command + letter + u'=' + DoubleCount(inside, scale) + W("\r\n");
     }
     return W("\\DP") + letter + u'=' + DoubleCount(inside.left(comma), scale) + W("\r\nDE") + letter + u'='
-        + SingleCount(inside.mid(comma + 1), scale) + W("\r\n");
+        + DoubleCount(inside.mid(comma + 1), scale) + W("\r\n");
 }
 
 Loaded ReadRow(const QString& row)

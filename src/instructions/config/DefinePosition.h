@@ -59,10 +59,10 @@ Loaded ReadRow(const QString& row);
 QString StatementCode(const QStringList& listing, const AxisSetupTable& setup,
                       QString (*rowCode)(const QString&, const AxisSetupTable&));
 
-// The two numbers of a "( a, b )" text, each times the scale: the first in
-// double precision, the second in single precision.
+// A number of a "( a, b )" text times the scale, in double precision: both the
+// main and the second encoder's position are counts in full, so that the two
+// encoders are defined at the same count.
 QString DoubleCount(const QString& value, float scale);
-QString SingleCount(const QString& value, float scale);
 
 }  // namespace DefinePosition
 

@@ -43,7 +43,7 @@ QString RowCode(const QString& row, const AxisSetupTable& setup)
         const QString first = row.mid(open + 1, second < 0 ? -1 : second - open - 1);
         const QString other = second < 0 ? QString() : row.mid(second + 1, end < 0 ? -1 : end - second - 1);
         code += W("DP") + letter + u'=' + DefinePosition::DoubleCount(first, scale) + W("\r\nDE") + letter + u'='
-            + DefinePosition::SingleCount(other, scale) + W("\r\n");
+            + DefinePosition::DoubleCount(other, scale) + W("\r\n");
     }
     return code;
 }

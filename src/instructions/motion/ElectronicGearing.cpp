@@ -145,7 +145,13 @@ QString Code(const QString& title, const QString& detail)
         source = QStringLiteral("D");
     else if (detail.contains(W("Commanded Position")))
         source = QStringLiteral("C");
-    return W("%GA ") + source + masterLetter(detail) + MotionText::CRLF + W("\\GR ") + ratioList(detail)
+    // The "@" only marks a variable in the box: the controller takes the
+    // variable by its name ("-@R1" gives "-R1"); other fields stay as stored.
+    QStringList ratios = ratioList(detail).split(u',');
+    for (QString& ratio : ratios)
+        if (isName(unsignedPart(ratio.trimmed())))
+            ratio = MotionText::VariableOrText(ratio.trimmed());
+    return W("%GA ") + source + masterLetter(detail) + MotionText::CRLF + W("\\GR ") + ratios.join(u',')
         + MotionText::CRLF;
 }
 

@@ -47,10 +47,17 @@ QString upToFirstDot(const ListedStatement& st)
     return dot > 0 ? Trim(Mid(st.S, st.p, dot - st.p)) : st.S;
 }
 
-// S from p without its last character, trimmed.
+// A text without its final "." (unchanged when it has none): older files
+// store some titles with it and some without, and a title loses no letter.
+QString withoutFinalDot(const QString& text)
+{
+    return text.endsWith(u'.') ? Left(text, Len(text) - 1) : text;
+}
+
+// S from p without its final ".", trimmed.
 QString sTrimmed(const ListedStatement& st)
 {
-    return Trim(Mid(st.S, st.p, Len(st.S) - st.p));
+    return Trim(withoutFinalDot(Mid(st.S, st.p)));
 }
 
 // The old electronic CAM definition lists its commands as "E" code lines.
@@ -172,12 +179,12 @@ bool convertTitle(ListedStatement& st)
         rebuilt = true;
     }
     if (has(S, "#Set Velocity & Acceleration Feedforward Gains") && !has(S, "(")) {
-        title = S + QStringLiteral(" (") + valuesUpTo(C, at(C, "FV"), at(C, "FA")) + QStringLiteral(") (")
+        title = withoutFinalDot(S) + QStringLiteral(" (") + valuesUpTo(C, at(C, "FV"), at(C, "FA")) + QStringLiteral(") (")
             + operands(C, "FA") + QStringLiteral(").");
         rebuilt = true;
     }
     if (has(S, "#Set Bias Voltage in Motor Command Output") && !has(S, "(")) {
-        title = S + QStringLiteral(" (") + operands(C, "OF") + QStringLiteral(").");
+        title = withoutFinalDot(S) + QStringLiteral(" (") + operands(C, "OF") + QStringLiteral(").");
         rebuilt = true;
     }
     if (has(S, "#Set PID Gains") && !has(S, "(")) {
@@ -189,16 +196,16 @@ bool convertTitle(ListedStatement& st)
         rebuilt = true;
     }
     if (has(S, "#Set Error Limit") && !has(S, "(")) {
-        title = S + QStringLiteral(" (") + operands(C, "ER")
+        title = withoutFinalDot(S) + QStringLiteral(" (") + operands(C, "ER")
             + (config ? QStringLiteral(") Configuration.") : QStringLiteral(")."));
         rebuilt = true;
     }
     if (has(S, "#Configure Position Format") && !has(S, "(")) {
-        title = S + QStringLiteral(" (") + operands(C, "PF") + QStringLiteral(").");
+        title = withoutFinalDot(S) + QStringLiteral(" (") + operands(C, "PF") + QStringLiteral(").");
         rebuilt = true;
     }
     if (has(S, "#Set Voltage Limit For Integrator Output") && !has(S, "(")) {
-        title = S + QStringLiteral(" (") + operands(C, "IL") + QStringLiteral(").");
+        title = withoutFinalDot(S) + QStringLiteral(" (") + operands(C, "IL") + QStringLiteral(").");
         rebuilt = true;
     }
     if (has(S, "#Shut Motor Off upon Error") && !has(S, "(")) {
@@ -206,7 +213,7 @@ bool convertTitle(ListedStatement& st)
         rebuilt = true;
     }
     if (has(S, "#Set Software Position Limit") && !has(S, "(")) {
-        title = S + QStringLiteral(" (") + valuesUpTo(C, at(C, "FL"), at(C, "BL")) + QStringLiteral(") (")
+        title = withoutFinalDot(S) + QStringLiteral(" (") + valuesUpTo(C, at(C, "FL"), at(C, "BL")) + QStringLiteral(") (")
             + operands(C, "BL") + QStringLiteral(").");
         rebuilt = true;
     }

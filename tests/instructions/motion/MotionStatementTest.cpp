@@ -189,7 +189,11 @@ TEST(ElectronicGearing, DetailRowsTheirCodeAndTheValuesReadBack)
          "   ~ Master axis X, slave axis Z with gear ratio ,,2, Commanded Position.", "%GA CX\r\n\\GR ,,2\r\n"},
         {{Source::CommandedPosition, "Y", {Slave{true, false, "@RA"}, Slave{}, Slave{true, false, "3"}, Slave{}}},
          "   ~ Master axis Y, slave axes XZ with gear ratio @RA,,3, Commanded Position respectively.",
-         "%GA CY\r\n\\GR @RA,,3\r\n"},
+         "%GA CY\r\n\\GR RA,,3\r\n"},
+        {{Source::MainEncoder, "X", {Slave{}, Slave{}, Slave{true, false, "@R1"}, Slave{}}},
+         "   ~ Master axis X, slave axis Z with gear ratio ,,@R1.", "%GA X\r\n\\GR ,,R1\r\n"},
+        {{Source::MainEncoder, "X", {Slave{}, Slave{true, true, "@R1"}, Slave{}, Slave{}}},
+         "   ~ Master axis X, slave axis -Y with gear ratio ,-@R1.", "%GA X\r\n\\GR ,-R1\r\n"},
         {{Source::MainEncoder, "X", {Slave{}, Slave{}, Slave{}, Slave{true, false, "4"}}},
          "   ~ Master axis X, slave axis W with gear ratio ,,,4.", "%GA X\r\n\\GR ,,,4\r\n"},
     };
@@ -209,7 +213,7 @@ TEST(ElectronicGearing, TheMasterIsTheLetterAfterMasterAxis)
     using namespace ElectronicGearing;
     // A ratio name before a "," must not pass for the master.
     const QString row = "   ~ Master axis Z, slave axes XY with gear ratio @W,@Y respectively.";
-    EXPECT_EQ(Code(TitleRow, row), "%GA Z\r\n\\GR @W,@Y\r\n");
+    EXPECT_EQ(Code(TitleRow, row), "%GA Z\r\n\\GR W,Y\r\n");
     EXPECT_EQ(ReadDetailRow(row).master, "Z");
     EXPECT_EQ(Code(TitleRow, "   ~ Master axis X, slave axis  with gear ratio ."), "");
     EXPECT_EQ(Code("#/Electronic Gearing.", "   ~/ Master axis X, slave axis Y with gear ratio ,2."), "");

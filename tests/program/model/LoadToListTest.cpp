@@ -86,6 +86,49 @@ TEST_F(LoadToListTest, OlderWordingsAreConverted)
     }
 }
 
+// Older files hold these titles both with and without their final ".": each
+// reads the same either way, no letter of the title lost.
+TEST_F(LoadToListTest, OlderTitlesReadTheSameWithAndWithoutTheirFinalDot)
+{
+    struct Case {
+        qint16 layer;
+        const char* text;
+        const char* code;
+        const char* title;
+    };
+    const Case cases[] = {
+        {-1, "#Set Arm Latch X", "%AL X\r\n", "#Set Arm Latch X Configuration."},
+        {-1, "#Label #A", "%#A\r\n", "#Label #A configuration."},
+        {0, "#Disable Electronic Gearing - YW", "%\\GR ,0,,0\r\n", "#Disable Electronic Gearing - YW(,0,,0)."},
+        {0, "#Configure Dual Loop", "%DV 1,0\r\n", "#Configure Dual Loop (1,0)."},
+        {0, "#Configure Dedicated Inputs", "%CN 1,-1\r\n", "#Configure Dedicated Inputs (1,-1)."},
+        {0, "#Set Velocity & Acceleration Feedforward Gains", "%FV 1,2\r\nFA 3,4\r\n",
+         "#Set Velocity & Acceleration Feedforward Gains (1,2) (3,4)."},
+        {0, "#Set Bias Voltage in Motor Command Output", "%OF 1\r\n", "#Set Bias Voltage in Motor Command Output (1)."},
+        {0, "#Set PID Gains", "%KP 1\r\nKI 2\r\nKD 3\r\n", "#Set PID Gains (1 ) (2) (3)."},
+        {0, "#Set Error Limit", "%ER 100\r\n", "#Set Error Limit (100)."},
+        {-1, "#Set Error Limit", "%ER 100\r\n", "#Set Error Limit (100) Configuration."},
+        {0, "#Configure Position Format", "%PF 7.2\r\n", "#Configure Position Format (7.2)."},
+        {0, "#Set Voltage Limit For Integrator Output", "%IL 5\r\n", "#Set Voltage Limit For Integrator Output (5)."},
+        {0, "#Shut Motor Off upon Error", "%OE 1\r\n", "#Shut Motor Off upon Error (1)."},
+        {0, "#Set Software Position Limit", "%FL 1\r\nBL 2\r\n", "#Set Software Position Limit (1) (2)."},
+        {-1, "#Set Voltage Limit on Motor Command Output", "%TL 9\r\n",
+         "#Set Voltage Limit on Motor Command OutputConfiguration."},
+    };
+    for (const Case& c : cases) {
+        for (const char* ending : {"", "."}) {
+            list.clear();
+            state->ListConfigOpen = false;
+            const QString text = QString::fromLatin1(c.text) + QLatin1String(ending);
+            records({{c.layer, 0, 1, text, QString::fromLatin1(c.code)}});
+            const QString title = QString::fromLatin1(c.title);
+            const QStringList expected =
+                c.layer == -1 ? QStringList{CH, title, QString(), MH} : QStringList{MH, title};
+            EXPECT_EQ(rows(), expected) << c.text << ending;
+        }
+    }
+}
+
 TEST_F(LoadToListTest, AConfigurationRowThatEndsInConfigurationReadsBackUnchanged)
 {
     const QString title = QStringLiteral("#Configure Encoder.");

@@ -217,7 +217,7 @@ TEST_F(ConfigurePage, ScaleIsSentAsItsNumber)
 TEST_F(ConfigurePage, RefusedScaleSendsNothingAndStaysOpen)
 {
     connect(1);
-    for (const char* text : {"abc", "0", ""}) {
+    for (const char* text : {"abc", "0", "", "2147483648", "99999999999999999999", "1e30"}) {
         openConfigure();
         messages.clear();
         box("txtScaleOn(0)")->setText(text);

@@ -210,10 +210,13 @@ TEST_F(OfflineSetup, RefusedScaleStoresNothingAndKeepsTheLastGoodEntry)
 {
     openConfigure(0);
     box("txtScale(0)")->setText("20");
-    box("txtScale(0)")->setText("0");
-    EXPECT_EQ(entry(AxisScaleEntry(0)), "20");
-    clickIn("frmOffSetup1", "btnBack");
-    EXPECT_EQ(messages.texts(), QStringList{"Scale of axis X must be a number greater than 0 !!!"});
-    EXPECT_NE(frmOffSetup1::Loaded(), nullptr);
-    EXPECT_EQ(AxisSetup().SetupScale[0], 1);
+    for (const char* text : {"0", "2147483648", "99999999999999999999", "1e30"}) {
+        messages.clear();
+        box("txtScale(0)")->setText(text);
+        EXPECT_EQ(entry(AxisScaleEntry(0)), "20") << text;
+        clickIn("frmOffSetup1", "btnBack");
+        EXPECT_EQ(messages.texts(), QStringList{"Scale of axis X must be a number greater than 0 !!!"}) << text;
+        EXPECT_NE(frmOffSetup1::Loaded(), nullptr);
+        EXPECT_EQ(AxisSetup().SetupScale[0], 1) << text;
+    }
 }

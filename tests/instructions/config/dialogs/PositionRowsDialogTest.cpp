@@ -51,7 +51,7 @@ TEST_F(PositionDialog, RowsGoLastIntoTheConfigurationSection)
                                    "   ~ Axis Y, define position ( 0, 0 ) Configuration.",
                                    "   ~ Axis Y, define position ( 12345.67, 12345.67 ) Configuration.", QString(),
                                    Row::MainHeader, Row::MainEnd}));
-    EXPECT_EQ(recordAt(2).CmdText, "%\\DPX=0\r\nDEX=0\r\n\\DPY=0\r\nDEY=0\r\n\\DPY=12345670\r\nDEY=1.234567E+07\r\n");
+    EXPECT_EQ(recordAt(2).CmdText, "%\\DPX=0\r\nDEX=0\r\n\\DPY=0\r\nDEY=0\r\n\\DPY=12345670\r\nDEY=12345670\r\n");
 }
 
 TEST_F(PositionDialog, PositionsOutsideTheCountRangeAreRefused)

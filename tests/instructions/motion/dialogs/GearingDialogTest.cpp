@@ -82,6 +82,25 @@ TEST_F(GearingDialog, DoneAddsBothRowsAndTheRebuildAndReopenGiveThemBack)
     EXPECT_EQ(shownCode(), "GA DW\nGR ,1.25,,3");
 }
 
+// The row keeps the "@" of a variable ratio as typed; the code names the
+// variable without it, at DONE and in the rebuild.
+TEST_F(GearingDialog, AVariableRatioIsWrittenByItsName)
+{
+    QWidget* d = openDialog(3);
+    ASSERT_NE(d, nullptr);
+    choose(d, "comboMaster", "X");
+    click(d, "checkSlave(2)");
+    type(d, "txtRatio(2)", "@R1");
+    click(d, "btnDone");
+    settle();
+    const int at = int(rows().indexOf(Title));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(rows().value(at + 1), "   ~ Master axis X, slave axis Z with gear ratio ,,@R1.");
+    EXPECT_EQ(recordAt(at).CmdText, "%GA X\r\n\\GR ,,R1\r\n");
+    window->model().seleEdit();
+    EXPECT_EQ(recordAt(at).CmdText, "%GA X\r\n\\GR ,,R1\r\n");
+}
+
 TEST_F(GearingDialog, DoneRefusesAndStaysOpen)
 {
     const struct {
