@@ -266,14 +266,23 @@ ProgStatement DoneRecord(const DoneInput& in, const AxisSetupTable& setup)
         if (!in.modifying && i >= 2 && flag(i - 1) == 0)
             record.CmdText += sequenceEnd(twoAxes) + CRLF;
 
+        // A 2D vector move gives the values of its plane's two axes only.
         QString F;
-        for (int k = 0; k <= in.maxAxisIndex && k < AxisRowCount; ++k) {
-            if (in.moveAxisLetters.contains(AxisLetter(k)))
-                F += fields.getCmdStrg(AxisLetter(k));
-            if (k < in.maxAxisIndex)
-                F += u',';
+        if (twoAxes) {
+            QStringList plane;
+            for (int k = 0; k <= in.maxAxisIndex && k < AxisRowCount; ++k)
+                if (in.moveAxisLetters.contains(AxisLetter(k)))
+                    plane.append(fields.getCmdStrg(AxisLetter(k)));
+            F = plane.join(u',');
+        } else {
+            for (int k = 0; k <= in.maxAxisIndex && k < AxisRowCount; ++k) {
+                if (in.moveAxisLetters.contains(AxisLetter(k)))
+                    F += fields.getCmdStrg(AxisLetter(k));
+                if (k < in.maxAxisIndex)
+                    F += u',';
+            }
+            dropTrailingCommas(F, in.interpAxisIndex + 1);
         }
-        dropTrailingCommas(F, in.interpAxisIndex + 1);
 
         QString position;
         if (row.contains(W("Absolute")))

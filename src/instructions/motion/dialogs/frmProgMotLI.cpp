@@ -287,6 +287,28 @@ void frmProgMotLI::comboListAxis_Click(int r)
     }
 }
 
+void frmProgMotLI::packAssignedAxes()
+{
+    // The assigned letters keep their displacements and units and move, in
+    // their order, into the first boxes, wherever the empty box stood; the
+    // boxes after them are cleared.
+    struct Assigned {
+        QString letter, disp, unit;
+    };
+    QList<Assigned> assigned;
+    for (int k = 0; k <= InterpAxisIndex() && k < 4; ++k)
+        if (!axisText(k).isEmpty())
+            assigned.append({axisText(k), disp_[k]->text(), dispUnit(k)});
+    for (int k = 0; k < assigned.size(); ++k) {
+        comboListAxis_[k]->setCurrentIndex(comboListAxis_[k]->findText(assigned[k].letter));
+        axisLabel_[k]->setText(assigned[k].letter);
+        disp_[k]->setText(assigned[k].disp);
+        motUnit_[3 + k]->setText(assigned[k].unit);
+    }
+    for (int k = qMax<int>(int(assigned.size()), 2); k < 4; ++k)
+        setAxisTicked(k, false);
+}
+
 void frmProgMotLI::typeOpt_Click()
 {
     Label_->setText(typeOpt_[1]->isChecked() ? QStringLiteral("Position") : QStringLiteral("Dis&placement"));
@@ -409,8 +431,7 @@ bool frmProgMotLI::btnAdd_Click()
             delete myList_->takeItem(0);
             return false;
         }
-        for (int k = qMax<int>(InterpAxisIndex(), 2); k < 4; ++k)
-            setAxisTicked(k, false);
+        packAssignedAxes();
         InterpAxisIndex() = qint16(m - 1);
     }
     const bool shortForm = shortForm_ || countAsked;

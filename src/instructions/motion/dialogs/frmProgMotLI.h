@@ -45,6 +45,7 @@ public:
 
 private:
     void setAxisTicked(int k, bool ticked);
+    void packAssignedAxes();
     void chooseAxis(int r, const QString& letter);
     void setContinued(bool continued);
     QString axisText(int k) const;

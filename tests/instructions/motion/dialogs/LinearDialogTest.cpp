@@ -190,6 +190,71 @@ TEST_F(LinearDialog, UnassignedAxisAsksBeforeTheFirstMove)
     EXPECT_TRUE(rows().filter("Linear").isEmpty());
 }
 
+// Yes to the question goes on with the assigned axes wherever the emptied box
+// stood: each keeps its displacement, and DONE's code and the saved code name
+// the same axes.
+struct EmptyBoxCase {
+    int axes;
+    int empty;  // the box emptied by choosing in it the letter of the box before it
+    const char* letters;
+    const char* row;
+    const char* shown;
+    const char* saved;
+};
+
+class LinearEmptyBox : public LinearDialog, public ::testing::WithParamInterface<EmptyBoxCase> {};
+
+TEST_P(LinearEmptyBox, YesKeepsEveryAssignedAxis)
+{
+    const EmptyBoxCase& c = GetParam();
+    openProgram(c.axes);
+    choosePalette(" Linear Interpolation");
+    frmProgMotLI* d = dialog();
+    ASSERT_NE(d, nullptr);
+    choose(d, QString("comboListAxis(%1)").arg(c.empty), QString("XYZW").mid(c.empty - 1, 1));
+    ASSERT_TRUE(control<QComboBox>(d, QString("comboListAxis(%1)").arg(c.empty))->currentText().isEmpty());
+    for (int k = 0; k < c.axes; ++k)
+        type(d, QString("disp(%1)").arg(k), QString::number(k + 1));
+    type(d, "para(0)", "5");
+    control<QLineEdit>(d, "para(1)")->clear();
+    control<QLineEdit>(d, "para(2)")->clear();
+    messages.answer(MsgResult::Yes);
+    click(d, "btnAdd");
+    EXPECT_EQ(messages.texts().value(0),
+              QString("%1-axis linear interpolation is checked but only %2 axes are assigned !!!")
+                  .arg(c.axes)
+                  .arg(c.axes - 1));
+    click(d, "btnDone");
+    settle();
+    const QString title = QString("#%1 Linear Interpolation, Incremental Displacement.").arg(c.letters);
+    const int at = int(rows().indexOf(title));
+    ASSERT_GE(at, 0) << rows().join('|').toStdString();
+    EXPECT_EQ(rows().value(at + 1), c.row);
+    EXPECT_EQ(shownCode(), c.shown);
+    EXPECT_EQ(recordAt(at).CmdText, c.saved);
+    window->model().seleEdit();
+    EXPECT_EQ(recordAt(at).CmdText, c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPosition, LinearEmptyBox,
+    ::testing::Values(
+        EmptyBoxCase{4, 1, "XZW", "   ~ Linear, Axis X 1 in, Axis Z 3 in, Axis W 4 in, speed 5 in/s, smoothness 0.",
+                     "LM XZW\nVS 5000\nVT 1.\nLI 1000,,3000,4000\nLE;BGS;AMS",
+                     "%LM XZW\r\n\\VS 5000\r\nVT 1.\r\nLI 1000,,3000,4000\r\nLE;BGS;AMS\r\n"},
+        EmptyBoxCase{4, 2, "XYW", "   ~ Linear, Axis X 1 in, Axis Y 2 in, Axis W 4 in, speed 5 in/s, smoothness 0.",
+                     "LM XYW\nVS 5000\nVT 1.\nLI 1000,2000,,4000\nLE;BGS;AMS",
+                     "%LM XYW\r\n\\VS 5000\r\nVT 1.\r\nLI 1000,2000,,4000\r\nLE;BGS;AMS\r\n"},
+        EmptyBoxCase{4, 3, "XYZ", "   ~ Linear, Axis X 1 in, Axis Y 2 in, Axis Z 3 in, speed 5 in/s, smoothness 0.",
+                     "LM XYZ\nVS 5000\nVT 1.\nLI 1000,2000,3000\nLE;BGS;AMS",
+                     "%LM XYZ\r\n\\VS 5000\r\nVT 1.\r\nLI 1000,2000,3000\r\nLE;BGS;AMS\r\n"},
+        EmptyBoxCase{3, 1, "XZ", "   ~ Linear, Axis X 1 in, Axis Z 3 in, speed 5 in/s, smoothness 0.",
+                     "VM XZ\nVS 5000\nVT 1.\nVP 1000,3000\nVE;BGS;AMS",
+                     "%VM XZ\r\nES 1000,1000\r\n\\VS 5000\r\nVT 1.\r\nVP 1000,3000\r\nVE;BGS;AMS\r\n"},
+        EmptyBoxCase{3, 2, "XY", "   ~ Linear, Axis X 1 in, Axis Y 2 in, speed 5 in/s, smoothness 0.",
+                     "VM XY\nVS 5000\nVT 1.\nVP 1000,2000\nVE;BGS;AMS",
+                     "%VM XY\r\nES 1000,1000\r\n\\VS 5000\r\nVT 1.\r\nVP 1000,2000\r\nVE;BGS;AMS\r\n"}));
+
 TEST_F(LinearDialog, ReopenedRowsComeBackUnchanged)
 {
     openProgram(2);
