@@ -97,7 +97,7 @@ private:
                 return ReplayEnd::NoReply;
             }
             const double length = Basic::SingleValue(float(Basic::Val(reply)));
-            if (length != 0 && Basic::WholeCount(length - expected, Basic::WholeRule::Down) <= 1)
+            if (length != 0 && Basic::WholeCount(length - expected, Basic::WholeRule::Down, Basic::Operands::Single) <= 1)
                 return ReplayEnd::Done;
         }
         return refuse("Joystick segment cannot be defined !!!");
@@ -112,9 +112,9 @@ private:
             modeSent_ = true;
         }
         const double dx = Basic::WholeCount(teach::Increment(step.Pos[0], running_[0], scale[0]),
-                                            Basic::WholeRule::Down);
+                                            Basic::WholeRule::Down, Basic::Operands::Single);
         const double dy = Basic::WholeCount(teach::Increment(step.Pos[1], running_[1], scale[1]),
-                                            Basic::WholeRule::Down);
+                                            Basic::WholeRule::Down, Basic::Operands::Single);
         // A segment of no length would never pass the check.
         if (dx == 0 && dy == 0)
             return ReplayEnd::Done;

@@ -18,22 +18,22 @@ QString wholeText(double whole)
 
 QString Down(double value)
 {
-    return wholeText(Basic::WholeCount(value, Basic::WholeRule::Down));
+    return wholeText(Basic::WholeCount(value, Basic::WholeRule::Down, Basic::Operands::Single));
 }
 
 QString DownSingle(double value)
 {
-    return Basic::SingleText(static_cast<float>(Basic::WholeCount(value, Basic::WholeRule::Down)));
+    return Basic::SingleText(static_cast<float>(Basic::WholeCount(value, Basic::WholeRule::Down, Basic::Operands::Single)));
 }
 
 QString TowardZero(double value)
 {
-    return wholeText(Basic::WholeCount(value, Basic::WholeRule::TowardZero));
+    return wholeText(Basic::WholeCount(value, Basic::WholeRule::TowardZero, Basic::Operands::Single));
 }
 
 QString TowardZeroSingle(double value)
 {
-    return Basic::SingleText(static_cast<float>(Basic::WholeCount(value, Basic::WholeRule::TowardZero)));
+    return Basic::SingleText(static_cast<float>(Basic::WholeCount(value, Basic::WholeRule::TowardZero, Basic::Operands::Single)));
 }
 
 QString Single(double value)

@@ -62,10 +62,11 @@ double SingleValue(float value)
     return result;
 }
 
-double WholeCount(double value, WholeRule rule)
+double WholeCount(double value, WholeRule rule, Operands operands)
 {
+    const double tolerance = operands == Operands::Single ? std::ldexp(1.0, -22) : 1e-9;
     const double nearest = std::nearbyint(value);
-    if (std::fabs(value - nearest) <= 1e-9 * std::fmax(1.0, std::fabs(value)))
+    if (std::fabs(value - nearest) <= tolerance * std::fmax(1.0, std::fabs(value)))
         return nearest + 0.0;  // no "-0"
     switch (rule) {
     case WholeRule::TowardZero:

@@ -25,9 +25,17 @@ enum class WholeRule { TowardZero, Down, HalfEven };
 // the single 1.2 counts as 1.2, not as 1.2000000476837158.
 double SingleValue(float value);
 
+// What a value was computed from: numbers held in double precision, or at
+// least one held or computed in single precision (a scale, a bar's value).
+enum class Operands { Double, Single };
+
 // The whole number `value` gives by `rule`, with binary noise taken out
-// first: a value within a relative 1e-9 of a whole number is that number
-// (1.005 times 1000 counts 1005, although the product is just below it).
-double WholeCount(double value, WholeRule rule);
+// first: a value within the error of its operands of a whole number is that
+// number. For double operands that is a relative 1e-9 (1.005 times 1000 counts
+// 1005, although the product is just below it); for single ones a relative
+// 2^-22, four times a single's rounding step (the bar's 32767 / 327.67 times
+// 1000 counts 100000, though single arithmetic gives 99999.99). A fraction
+// well above that error is cut by the rule (20001.83 gives 20001 down).
+double WholeCount(double value, WholeRule rule, Operands operands = Operands::Double);
 
 } // namespace Basic

@@ -28,7 +28,7 @@ std::optional<qint64> Count(const QString& text, double scale)
     const std::optional<double> value = TypedNumber::Read(text);
     if (!value)
         return std::nullopt;
-    const double count = Basic::WholeCount(*value * scale, Basic::WholeRule::HalfEven);
+    const double count = Basic::WholeCount(*value * scale, Basic::WholeRule::HalfEven, Basic::Operands::Single);
     if (count < double(std::numeric_limits<qint32>::min()) || count > double(std::numeric_limits<qint32>::max()))
         return std::nullopt;
     return qint64(count);

@@ -103,7 +103,7 @@ QString speedCount(const QString& value, float scale)
 {
     if (IsVariable(value))
         return VariableName(value) + u'*' + SingleText(scale);
-    return DoubleText(WholeCount(Val(value) * double(scale), WholeRule::Down));
+    return DoubleText(WholeCount(Val(value) * double(scale), WholeRule::Down, Operands::Single));
 }
 
 QString motionEnding(const Wait& wait)

@@ -112,7 +112,7 @@ QStringList Rows(const Definition& d, const Scales& scales)
             em[std::size_t(axis)] = count(d.changes[std::size_t(axis)], scales.setup[std::size_t(axis)]);
     }
     const float masterCntlr = master >= 0 ? scales.cntlr[std::size_t(master)] : 0.0f;
-    const double interval = d.points > 0 ? WholeCount(Val(d.cycle) * double(masterCntlr) / d.points, WholeRule::Down) : 0;
+    const double interval = d.points > 0 ? WholeCount(Val(d.cycle) * double(masterCntlr) / d.points, WholeRule::Down, Operands::Single) : 0;
     QString values = W("(EM ") + AxisMoveText::AxisList(em, QStringLiteral(",")) + W(" EP ") + DoubleText(interval)
         + u',' + count(d.offset, masterCntlr);
     const QList<QStringList> cells = TableCells(d.table);

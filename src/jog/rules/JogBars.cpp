@@ -18,7 +18,7 @@ int onBar(double position)
 
 double wholePart(double value)
 {
-    return Basic::WholeCount(value, Basic::WholeRule::Down);
+    return Basic::WholeCount(value, Basic::WholeRule::Down, Basic::Operands::Single);
 }
 
 } // namespace

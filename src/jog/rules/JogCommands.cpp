@@ -16,7 +16,7 @@ QString line(const QString& text)
 
 double wholePart(double value)
 {
-    return Basic::WholeCount(value, Basic::WholeRule::Down);
+    return Basic::WholeCount(value, Basic::WholeRule::Down, Basic::Operands::Single);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ QString LinearGoLines(const LinearMove& move, float sx, float sy)
 
 QString CircularGoLines(const CircularMove& move, float circleScale)
 {
-    const double radius = Basic::WholeCount(move.radius * circleScale, Basic::WholeRule::Down);
+    const double radius = Basic::WholeCount(move.radius * circleScale, Basic::WholeRule::Down, Basic::Operands::Single);
     const QString arc = Basic::DoubleText(radius) + ", " + Basic::PlainDecimal(move.startAngle) + ", "
                         + Basic::PlainDecimal(move.sweepAngle);
     return valueLine("VA", move.acceleration * circleScale) + valueLine("VD", move.deceleration * circleScale)

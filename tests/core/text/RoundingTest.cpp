@@ -89,6 +89,32 @@ TEST(Rounding, WholeCountsIgnoreBinaryNoise)
     }
 }
 
+// Products of single-precision values: within their error of a whole number
+// they are that number; a fraction above it, or a double product's noise
+// rule, is unchanged.
+TEST(Rounding, WholeCountsOfSingleOperands)
+{
+    struct Case {
+        double value;
+        WholeRule rule;
+        Operands operands;
+        double expected;
+    };
+    const float top = 32767 / 327.67f;
+    const Case cases[] = {
+        {double(top * 1000.0f), WholeRule::Down, Operands::Single, 100000},
+        {double(top * 1000.0f), WholeRule::Down, Operands::Double, 99999},
+        {double(-top * 2000.0f), WholeRule::TowardZero, Operands::Single, -200000},
+        {double(-1.2f) * 1000, WholeRule::Down, Operands::Single, -1200},
+        {20001.83, WholeRule::Down, Operands::Single, 20001},
+        {99999.9, WholeRule::Down, Operands::Single, 99999},
+        {1004.9999, WholeRule::TowardZero, Operands::Double, 1004},
+        {2.5, WholeRule::HalfEven, Operands::Single, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WholeCount(c.value, c.rule, c.operands), c.expected) << c.value;
+}
+
 TEST(Rounding, SingleValueIsTheSevenDigitForm)
 {
     EXPECT_EQ(SingleValue(1.2f), 1.2);

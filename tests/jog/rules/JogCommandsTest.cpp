@@ -1,5 +1,6 @@
 // The axis prefixes, the store rule and the lines of every jog button.
 #include "jog/rules/JogCommands.h"
+#include "jog/rules/JogBars.h"
 
 #include <gtest/gtest.h>
 
@@ -68,3 +69,36 @@ TEST(StoredCounts, KeepTheWholePartPlusOneCount)
 }
 
 } // namespace
+
+// The ends of the bars in each kind of unit: the speed sent and the count kept
+// in the set-up table are whole counts that single-precision noise cannot
+// take one below, and a bar position stays where it was. The worked example of
+// bar 3277 keeps its cut fraction.
+TEST(BarCounts, TheEndsOfTheBarsGiveWholeCounts)
+{
+    struct Case {
+        int position;
+        float factor;  // positions per unit: inch, mm, counts
+        float scale;
+        const char* speedLine;
+        int32_t stored;
+    };
+    const float inch = 327.67f;
+    const float mm = static_cast<float>(327.67 / 25.4);
+    const float counts = 32767.0f / 25600.0f;
+    const Case cases[] = {
+        {32767, inch, 1000, "JGX=100000\r\n", 100001},  {32767, inch, 2000, "JGX=200000\r\n", 200001},
+        {32767, mm, 10, "JGX=25400\r\n", 25401},        {32767, counts, 1, "JGX=25600\r\n", 25601},
+        {0, inch, 1000, "JGX=0\r\n", 1},                {3277, inch, 2000, "JGX=20001\r\n", 20002},
+        {1, inch, 1000, "JGX=3\r\n", 4},
+    };
+    for (const Case& c : cases) {
+        const float value = PlainValue(c.position, c.factor);
+        EXPECT_EQ(SpeedJogLine(0, JogDirection::Forward, value, c.scale), c.speedLine) << c.position << " " << c.factor;
+        EXPECT_EQ(StoredCounts(value, c.scale), c.stored) << c.position << " " << c.factor;
+        EXPECT_EQ(PlainLoadPosition(value, c.factor), c.position) << c.position << " " << c.factor;
+        EXPECT_EQ(InvertedPosition(InvertedValue(JogBarMax - c.position, c.factor), c.factor),
+                  JogBarMax - c.position)
+            << c.position << " " << c.factor;
+    }
+}

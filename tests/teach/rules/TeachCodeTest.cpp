@@ -130,6 +130,29 @@ TEST(ArcScaleLine, GivesTheRatioWhenTheScalesDivide)
         EXPECT_EQ(teach::ArcScaleLine(c.sx, c.sy), c.line) << c.sx << " " << c.sy;
 }
 
+// A taught value at the end of a bar is a whole number of units in single
+// precision; its count is whole, cut either way, and a fraction well above the
+// noise is still cut.
+TEST(TeachNumbers, CountsAtTheEndsOfTheBarsAreWhole)
+{
+    struct Case {
+        float value;
+        float scale;
+        const char* down;
+        const char* towardZero;
+    };
+    const Case cases[] = {
+        {32767 / 327.67f, 1000, "100000", "100000"},   {-32767 / 327.67f, 1000, "-100000", "-100000"},
+        {32767 / 327.67f, 2000, "200000", "200000"},   {50.0f / 3 * 3, 1000, "50000", "50000"},
+        {3277 / 327.67f, 2000, "20001", "20001"},       {-3277 / 327.67f, 2000, "-20002", "-20001"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(teach::Down(teach::Counts(c.value, c.scale)), c.down) << c.value;
+        EXPECT_EQ(teach::TowardZero(teach::Counts(c.value, c.scale)), c.towardZero) << c.value;
+        EXPECT_EQ(teach::Down(teach::Increment(c.value, 0, c.scale)), c.down) << c.value;
+    }
+}
+
 TEST(TeachNumbers, CutAndUncutForms)
 {
     EXPECT_EQ(teach::Down(-2.5), "-3");
