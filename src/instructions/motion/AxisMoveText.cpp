@@ -29,20 +29,6 @@ QString AxisList(const std::array<QString, 4>& fields, const QString& separator)
     return kept.join(separator);
 }
 
-std::optional<QString> WordValue(const QString& row, const QString& word)
-{
-    const qsizetype found = row.indexOf(word);
-    if (found < 0)
-        return std::nullopt;
-    qsizetype start = found + word.size();
-    while (start < row.size() && row.at(start) == u' ')
-        ++start;
-    qsizetype end = row.indexOf(u' ', start);
-    if (end < 0)
-        end = row.size();
-    return row.mid(start, end - start);
-}
-
 QString Count(const QString& text, double scale, MotionText::Digits digits, bool cut, const QString& variableScale)
 {
     const bool negativeName = text.startsWith(QLatin1String("-@"));

@@ -21,10 +21,7 @@ QString AxisPlace(int axis);
 // at the end dropped with their separators (inner empty fields stay).
 QString AxisList(const std::array<QString, 4>& fields, const QString& separator);
 
-// The value that follows `word` in a row: the text after the first `word` and
-// the blanks after it, up to the next blank or the end of the row; nothing
-// when the row lacks the word.
-std::optional<QString> WordValue(const QString& row, const QString& word);
+using MotionText::WordValue;
 
 // A value of a row as a count: a variable ("@" and a name, or "-@" and a
 // name) as its name followed by `variableScale` ("-" kept); a number times

@@ -14,38 +14,27 @@ namespace CircularMove {
 
 namespace {
 
-// From after `key` to the next "/", less the blank and two-letter unit
-// before that "/": the reading of a speed, acceleration or deceleration.
-QString valueBeforeRate(const QString& row, const QString& key)
+// The value after `key`, up to the blank before its unit, whatever the unit's
+// length; "" when the row lacks the key.
+QString valueAfter(const QString& row, const QString& key)
 {
-    const int p = InStr(row, key);
-    if (p == 0)
-        return QString();
-    const int start = p + Len(key);
-    const int slash = InStr(start, row, QStringLiteral("/"));
-    if (slash == 0)
-        return QString();
-    const QString text = Mid(row, start, slash - start);
-    return Trim(Left(text, Len(text) - 3));
+    return WordValue(row, key).value_or(QString());
 }
 
 // The move fields as the loader and the rebuild read them.
 struct LoadedFields {
-    QString radiusField;  // from after "Radius " to the next ","
-    QString start, sweep, speed, accel, decel;
+    QString radius, start, sweep, speed, accel, decel;
 };
 
 LoadedFields loadedFields(const QString& row)
 {
     LoadedFields fields;
-    fields.radiusField = Between(row, QStringLiteral("Radius "), QStringLiteral(",")).value_or(QString());
+    fields.radius = valueAfter(row, QStringLiteral("Radius"));
     fields.start = Between(row, QStringLiteral("at"), QStringLiteral("deg")).value_or(QString());
     fields.sweep = Between(row, QStringLiteral("angle"), QStringLiteral("deg")).value_or(QString());
-    fields.speed = valueBeforeRate(row, QStringLiteral("speed"));
-    if (row.contains(W("accel")))
-        fields.accel = valueBeforeRate(row, QStringLiteral("accel"));
-    if (row.contains(W("decel")))
-        fields.decel = valueBeforeRate(row, QStringLiteral("decel"));
+    fields.speed = valueAfter(row, QStringLiteral("speed"));
+    fields.accel = valueAfter(row, QStringLiteral("accel"));
+    fields.decel = valueAfter(row, QStringLiteral("decel"));
     return fields;
 }
 
@@ -98,7 +87,7 @@ Move ReadMoveRow(const QString& Temp)
     values.continuousToNext = Temp.contains(W("continuous to next"));
 
     const LoadedFields fields = loadedFields(Temp);
-    values.radius = Trim(Left(fields.radiusField, Len(fields.radiusField) - 3));
+    values.radius = fields.radius;
     values.start = fields.start;
     values.sweep = fields.sweep.startsWith(u'-') ? fields.sweep.mid(1) : fields.sweep;
     values.speed = fields.speed;
@@ -142,9 +131,6 @@ ProgStatement DoneRecord(const DoneInput& in)
     const auto flag = [&](int row) {
         return in.moveEndFlags && row >= 0 && row < kMoveEndCells ? (*in.moveEndFlags)[row] : uint8_t(0);
     };
-    const auto readUpTo = [](const QString& row, const QString& key, const QString& unit) {
-        return unit.isEmpty() ? QString() : Between(row, key, unit).value_or(QString());
-    };
 
     WrittenRates written;
     double accel = 0, decel = 0;
@@ -160,19 +146,19 @@ ProgStatement DoneRecord(const DoneInput& in)
             continue;
         }
 
-        const QString radius = readUpTo(row, QStringLiteral("Radius"), in.move.radiusUnit);
+        const QString radius = valueAfter(row, QStringLiteral("Radius"));
         const QString start = Between(row, QStringLiteral("at"), QStringLiteral("deg")).value_or(QString());
         const QString sweep = Between(row, QStringLiteral("angle"), QStringLiteral("deg")).value_or(QString());
-        const QString speedText = readUpTo(row, QStringLiteral("speed"), in.move.speedUnit);
+        const QString speedText = valueAfter(row, QStringLiteral("speed"));
         const bool hasAccel = row.contains(W("accel"));
         const bool hasDecel = row.contains(W("decel"));
         QString accelText, decelText;
         if (hasAccel) {
-            accelText = readUpTo(row, QStringLiteral("accel"), in.move.accelUnit);
+            accelText = valueAfter(row, QStringLiteral("accel"));
             accel = Val(accelText);
         }
         if (hasDecel) {
-            decelText = readUpTo(row, QStringLiteral("decel"), in.move.decelUnit);
+            decelText = valueAfter(row, QStringLiteral("decel"));
             decel = Val(decelText);
         }
         const double speed = Val(speedText);
@@ -247,8 +233,7 @@ ProgStatement RebuildStatement(const QStringList& rows, const AxisSetupTable& se
         if (row.contains(W("--- Main Program --")))
             continue;
         const LoadedFields fields = loadedFields(row);
-        const int blank = InStr(fields.radiusField, QStringLiteral(" "));
-        const QString radius = blank > 0 ? Left(fields.radiusField, blank - 1) : fields.radiusField;
+        const QString& radius = fields.radius;
         const double speed = Val(fields.speed);
         const bool hasAccel = row.contains(W("accel"));
         const bool hasDecel = row.contains(W("decel"));

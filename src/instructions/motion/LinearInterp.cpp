@@ -62,21 +62,18 @@ class DoneAxisFields {
 public:
     DoneAxisFields(const AxisSetupTable& setup, bool twoAxes) : setup_(setup), twoAxes_(twoAxes) {}
 
-    // Reads the field after "Axis " + letter up to the displacement unit.
-    void readAxisDisp(const QString& row, const QString& letter, const QString& unit)
+    // Reads the field after "Axis " + letter up to the blank before its unit.
+    void readAxisDisp(const QString& row, const QString& letter)
     {
         const int axis = AxisOfLetter(letter);
         if (axis < 0)
             return;
-        const int p = InStr(row, QStringLiteral("Axis ") + letter);
-        if (p == 0) {
+        const std::optional<QString> text = WordValue(row, QStringLiteral("Axis ") + letter);
+        if (!text) {
             AxisDispValue[axis] = 0;
             return;
         }
-        const int end = InStr(p, row, unit);
-        if (unit.isEmpty() || end < p + 6)
-            return;
-        AxisDispText[axis] = Trim(Mid(row, p + 6, end - (p + 6)));
+        AxisDispText[axis] = *text;
         AxisDispValue[axis] = Val(AxisDispText[axis]);
     }
 
@@ -215,16 +212,11 @@ ProgStatement DoneRecord(const DoneInput& in, const AxisSetupTable& setup)
     const auto flag = [&](int row) {
         return in.moveEndFlags && row >= 0 && row < kMoveEndCells ? (*in.moveEndFlags)[row] : uint8_t(0);
     };
-    const auto readUpTo = [](const QString& row, const QString& key, const QString& unit, QString& text,
-                             double& value) {
-        const int p = InStr(row, key);
-        if (p == 0 || unit.isEmpty())
-            return;
-        const int end = InStr(p + 5, row, unit);
-        if (end < p + 5)
-            return;
-        text = Trim(Mid(row, p + 5, end - (p + 5)));
-        value = Val(text);
+    const auto readValue = [](const QString& row, const QString& key, QString& text, double& value) {
+        if (const std::optional<QString> found = WordValue(row, key)) {
+            text = *found;
+            value = Val(text);
+        }
     };
 
     for (int i = 0; i < in.listing.size(); ++i) {
@@ -242,12 +234,10 @@ ProgStatement DoneRecord(const DoneInput& in, const AxisSetupTable& setup)
             continue;
         }
         for (int k = 0; k <= in.interpAxisIndex && k < in.move.axes.size(); ++k)
-            fields.readAxisDisp(row, in.move.axes.at(k).letter, in.move.axes.at(k).unit);
-        readUpTo(row, QStringLiteral("speed"), in.move.speedUnit, speedText, speed);
-        if (row.contains(W("accel")))
-            readUpTo(row, QStringLiteral("accel"), in.move.accelUnit, accelText, accel);
-        if (row.contains(W("decel")))
-            readUpTo(row, QStringLiteral("decel"), in.move.decelUnit, decelText, decel);
+            fields.readAxisDisp(row, in.move.axes.at(k).letter);
+        readValue(row, QStringLiteral("speed"), speedText, speed);
+        readValue(row, QStringLiteral("accel"), accelText, accel);
+        readValue(row, QStringLiteral("decel"), decelText, decel);
         if (!in.move.continued)
             smooth = SmoothnessNumber(row);
 

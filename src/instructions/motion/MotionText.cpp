@@ -66,6 +66,20 @@ std::optional<QString> Between(const QString& row, const QString& key, const QSt
     return Trim(Mid(row, start, end - start));
 }
 
+std::optional<QString> WordValue(const QString& row, const QString& word)
+{
+    const qsizetype found = row.indexOf(word);
+    if (found < 0)
+        return std::nullopt;
+    qsizetype start = found + word.size();
+    while (start < row.size() && row.at(start) == u' ')
+        ++start;
+    qsizetype end = row.indexOf(u' ', start);
+    if (end < 0)
+        end = row.size();
+    return row.mid(start, end - start);
+}
+
 double SmoothnessNumber(const QString& row)
 {
     const QString text = row.endsWith(u'.') ? Left(row, Len(row) - 1) : row;

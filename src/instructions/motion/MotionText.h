@@ -28,6 +28,12 @@ QString TidyValue(const QString& text);
 // missing.
 std::optional<QString> Between(const QString& row, const QString& key, const QString& endMark);
 
+// The value that follows `word` in a row: the text after the first `word` and
+// the blanks after it, up to the next blank or the end of the row; nothing
+// when the row lacks the word. A value stands before the blank and its unit
+// ("speed 10 m/s", "Radius @RAD abc"), so the reading fits units of any length.
+std::optional<QString> WordValue(const QString& row, const QString& word);
+
 // The number after "smoothness", the row's final "." dropped first; 0 when
 // the row has none.
 double SmoothnessNumber(const QString& row);
