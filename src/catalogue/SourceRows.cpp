@@ -32,9 +32,10 @@ qsizetype remarkStart(const QString& code)
 
 QString AddedLine(const QString& typed)
 {
-    if (typed.size() > 2 && typed.endsWith(u'.'))
-        return typed.left(typed.size() - 1);
-    return typed;
+    const QString line = Basic::LTrim(typed);
+    if (line.size() > 2 && line.endsWith(u'.'))
+        return line.left(line.size() - 1);
+    return line;
 }
 
 QString DetailRow(const QString& line, bool configuration)

@@ -13,9 +13,10 @@ constexpr qint16 Kind = 501;
 inline const QString TitleRow = QStringLiteral("#VXL Source Code.");
 inline const QString FormName = QStringLiteral("frmProg2Let");
 
-// The line ADD adds for a typed text: a final "." of a text longer than two
-// characters is dropped ("SP 500." gives "SP 500"); a "." inside the line's
-// end stays ("X=1.5").
+// The line ADD adds for a typed text: its leading blanks removed (a row
+// "   ~ BG X" could never be reopened), then a final "." of a line longer than
+// two characters dropped ("SP 500." gives "SP 500"); a "." inside the line's
+// end stays ("X=1.5"), and so do blanks after the first character.
 QString AddedLine(const QString& typed);
 
 // The detail row of a line: "   ~", the line upper-cased, and " Configuration."

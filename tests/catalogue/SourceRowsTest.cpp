@@ -5,13 +5,14 @@
 
 using namespace TwoLetterSource;
 
-TEST(SourceRows, AddDropsOnlyAFinalPointOfALineLongerThanTwo)
+TEST(SourceRows, AddDropsTheLeadingBlanksAndOnlyAFinalPointOfALineLongerThanTwo)
 {
     const struct {
         const char* typed;
         const char* added;
     } cases[] = {{"SP 500.", "SP 500"}, {"X=1.5", "X=1.5"}, {"SP 1.25", "SP 1.25"}, {"A.", "A."},
-                 {"JG 1000", "JG 1000"}, {"MG \"END.\"", "MG \"END.\""}};
+                 {"JG 1000", "JG 1000"}, {"MG \"END.\"", "MG \"END.\""}, {" BG X", "BG X"},
+                 {"   SP 500.", "SP 500"}, {"  A.", "A."}, {" MG \" A \" ", "MG \" A \" "}, {"   ", ""}};
     for (const auto& c : cases)
         EXPECT_EQ(AddedLine(QString::fromLatin1(c.typed)), QString::fromLatin1(c.added)) << c.typed;
 }

@@ -269,10 +269,10 @@ bool frmProg2Let::configurationChosen() const
 bool frmProg2Let::btnAdd_Click()
 {
     ProgramState& s = state();
-    if (txtEQ_->text().isEmpty())
+    const QString line = AddedLine(txtEQ_->text());
+    if (line.isEmpty())
         return false;
     s.LookupCode.clear();
-    const QString line = AddedLine(txtEQ_->text());
     if (line != txtEQ_->text())
         txtEQ_->setText(line);
     const QString row = DetailRow(line, configurationChosen());

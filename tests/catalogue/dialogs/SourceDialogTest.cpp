@@ -196,6 +196,31 @@ TEST_F(SourceDialog, AddDropsAFinalPointAndCutsTheCodeAtRem)
     EXPECT_EQ(recordAt(title).CmdText, "%\\SP 500\r\n\\MG PREMIUM\r\n\\MG \"USE REM\"\r\n\\JP #A\r\n");
 }
 
+// A line typed after blanks gives a row that reopens: ADD removes the leading
+// blanks only, and a line of blanks alone adds nothing.
+TEST_F(SourceDialog, AddRemovesTheLeadingBlanksSoThatTheRowReopens)
+{
+    frmProg2Let* d = openDialog();
+    ASSERT_NE(d, nullptr);
+    const int listed = control<QListWidget>(d, "myList")->count();
+    enterLine(QStringLiteral("   "));
+    click(d, "btnAdd");
+    EXPECT_EQ(control<QListWidget>(d, "myList")->count(), listed);
+    enterLine(QStringLiteral(" BG X"));
+    click(d, "btnAdd");
+    enterLine(QStringLiteral("  MG \"A  B\"."));
+    click(d, "btnAdd");
+    click(d, "btnDone");
+    settle();
+    const int title = int(rows().indexOf(Title));
+    ASSERT_GE(title, 0);
+    EXPECT_EQ(rows().mid(title + 1, 2), (QStringList{"   ~BG X", "   ~MG \"A  B\""}));
+    EXPECT_EQ(recordAt(title).CmdText, "%\\BG X\r\n\\MG \"A  B\"\r\n");
+    reopen(title + 1);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(codeBox()->text(), "BG X");
+}
+
 TEST_F(SourceDialog, ConfigurationRowsGoAboveTheEmptyRowBeforeTheMainProgram)
 {
     const QStringList program{"---------- Configuration ----------", "#/ A.", "", Row::MainHeader, Row::MainEnd};
