@@ -269,7 +269,7 @@ bool ProgramModel::addtocfg()
         s.InsertPointSet = 0;
         return false;
     }
-    const int headerRows = list_.text(0).contains(W("--- Configuration --")) ? 0 : 3;
+    const int headerRows = modifying || list_.text(0).contains(W("--- Configuration --")) ? 0 : 3;
     if (!RowRoomLeft(int(rows.size()) - (modifying ? 1 : 0) + headerRows))
         return false;
     if (modifying && !modifyTargetHolds())
@@ -333,7 +333,9 @@ bool ProgramModel::addtocfg()
         }
     }
 
-    if (!list_.text(0).contains(W("--- Configuration --"))) {
+    // A modified row stays where it stands, in the sections the list has: one
+    // standing in the main program gets no configuration header above it.
+    if (!modifying && !list_.text(0).contains(W("--- Configuration --"))) {
         list_.insert(0, Rows::ConfigHeader);
         int k = list_.count();
         for (int r = 2; r < list_.count(); ++r) {

@@ -115,7 +115,10 @@ void ProgramModel::viewProg()
     const QString row0 = list_.text(0);
     list_.setListIndex(list_.count() > 0 ? 0 : -1);
     if (!config.empty() && main.empty() && sub.empty()) {
-        if (!row0.contains(W("--- Configuration --")) && s.ModifyMode != -1) {
+        // A configuration statement standing under the main header (the one
+        // kind of statement that may) leaves the sections as they are.
+        if (!row0.contains(W("--- Configuration --")) && !row0.contains(W("--- Main Program --"))
+            && s.ModifyMode != -1) {
             list_.insert(0, Rows::ConfigHeader);
             list_.append(QString());
             list_.append(Rows::MainHeader);
