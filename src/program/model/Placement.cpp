@@ -5,6 +5,7 @@
 #include "program/model/EditorMessages.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/RowGrammar.h"
+#include "program/model/UpdaterSupport.h"
 
 using W = QLatin1String;
 
@@ -275,10 +276,21 @@ bool ProgramModel::addtocfg()
     if (modifying && !modifyTargetHolds())
         return false;
 
+    // Rows placed or removed keep the map of every row to its record, so that
+    // the rows after them still find theirs before the next rebuild.
+    const qint16 cell = s.StatementCount;
+    const auto insertRow = [this, &s](int at, const QString& text, qint16 mapped) {
+        list_.insert(at, text);
+        InsertMappedRow(s, at, mapped);
+    };
+    const auto removeRow = [this, &s](int at) {
+        list_.remove(at);
+        RemoveMappedRow(s, at);
+    };
     int B = 0;
     if (inserting) {
         for (int i = 0; i < rows.size(); ++i)
-            list_.insert(s.InsertRow + i, rows.at(i));
+            insertRow(s.InsertRow + i, rows.at(i), cell);
     } else if (modifying) {
         const int at = s.SelectedRow;
         const bool aboveIsTitle = list_.text(at - 1).contains(W("#Configure Motor"));
@@ -304,31 +316,31 @@ bool ProgramModel::addtocfg()
         }
         list_.setSelected(s.SelectedRow, true);
         s.ModifiedRow = -1;
-    } else if (list_.count() == 0) {
-        for (const QString& r : rows)
-            list_.append(r);
     } else {
         const int L = list_.count();
         B = int(list_.rows().indexOf(QString()));
         if (B < 0)
             B = L;
-        if (L == B + 2) {
-            list_.remove(list_.count() - 1);
-            list_.remove(list_.count() - 1);
-            list_.remove(0);
+        if (L == 0) {
+            for (int i = 0; i < rows.size(); ++i)
+                insertRow(i, rows.at(i), cell);
+        } else if (L == B + 2) {
+            removeRow(list_.count() - 1);
+            removeRow(list_.count() - 1);
+            removeRow(0);
             for (const QString& r : rows)
-                list_.append(r);
+                insertRow(list_.count(), r, cell);
         } else {
             int M = list_.findContaining(W("Main Program"));
             if (M < 0)
                 M = L;
             if (M == 0) {
-                list_.remove(0);
+                removeRow(0);
                 for (int i = 0; i < rows.size(); ++i)
-                    list_.insert(i, rows.at(i));
+                    insertRow(i, rows.at(i), cell);
             } else {
                 for (int i = 0; i < rows.size(); ++i)
-                    list_.insert(M - 1 + i, rows.at(i));
+                    insertRow(M - 1 + i, rows.at(i), cell);
             }
         }
     }
@@ -336,7 +348,7 @@ bool ProgramModel::addtocfg()
     // A modified row stays where it stands, in the sections the list has: one
     // standing in the main program gets no configuration header above it.
     if (!modifying && !list_.text(0).contains(W("--- Configuration --"))) {
-        list_.insert(0, Rows::ConfigHeader);
+        insertRow(0, Rows::ConfigHeader, -1);
         int k = list_.count();
         for (int r = 2; r < list_.count(); ++r) {
             if (list_.text(r).startsWith(u'#')) {
@@ -344,8 +356,8 @@ bool ProgramModel::addtocfg()
                 break;
             }
         }
-        list_.insert(k, QString());
-        list_.insert(k + 1, Rows::MainHeader);
+        insertRow(k, QString(), -1);
+        insertRow(k + 1, Rows::MainHeader, -1);
     }
 
     if (s.ModifyMode == -1 || s.InsertMode == -1) {

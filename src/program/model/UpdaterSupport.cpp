@@ -34,6 +34,24 @@ void MapRows(ProgramState& state, int first, int last, qint16 value)
         state.LineToStatement[row] = value;
 }
 
+void InsertMappedRow(ProgramState& state, int row, qint16 cell)
+{
+    std::vector<qint16>& map = state.LineToStatement;
+    if (row < 0 || row >= int(map.size()))
+        return;
+    map.insert(map.begin() + row, cell);
+    map.pop_back();
+}
+
+void RemoveMappedRow(ProgramState& state, int row)
+{
+    std::vector<qint16>& map = state.LineToStatement;
+    if (row < 0 || row >= int(map.size()))
+        return;
+    map.erase(map.begin() + row);
+    map.push_back(0);
+}
+
 bool StoreStatement(ProgramState& state, const ProgStatement& record, int first, int last)
 {
     const qint16 cell = state.StatementCount;

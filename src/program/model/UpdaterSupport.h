@@ -31,6 +31,11 @@ bool StoreRecord(ProgramState& state, const ProgStatement& record);
 // Maps the rows `first` to `last` to `value` in LineToStatement.
 void MapRows(ProgramState& state, int first, int last, qint16 value);
 
+// The row map as a row goes into the list at `row`, mapped to `cell` (-1 for a
+// row of no statement), or out of it: the rows after it keep their records.
+void InsertMappedRow(ProgramState& state, int row, qint16 cell);
+void RemoveMappedRow(ProgramState& state, int row);
+
 // StoreRecord, then the rows mapped to the stored cell.
 bool StoreStatement(ProgramState& state, const ProgStatement& record, int first, int last);
 
