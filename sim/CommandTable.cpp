@@ -1,6 +1,10 @@
 #include "sim/CommandTable.h"
 
+#include "sim/ModelPrograms.h"
+#include "sim/MotionCommands.h"
+#include "sim/MotionModel.h"
 #include "sim/MotionStatus.h"
+#include "sim/Operands.h"
 #include "sim/ProgramThreads.h"
 #include "sim/Recording.h"
 #include "sim/StatusCommands.h"
@@ -17,15 +21,6 @@ namespace {
 
 const char* const kVersionQuery = "\x12\x16";
 const std::string kAxes = "XYZW";
-
-std::string trim(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
 
 // Control characters (such as the XON and the characters 4 and 26 that
 // follow a download) carry no command.
@@ -52,31 +47,6 @@ std::vector<std::string> splitCommands(const std::string& line)
             commands.back() += c;
     }
     return commands;
-}
-
-std::vector<std::string> splitFields(const std::string& text)
-{
-    std::vector<std::string> fields(1);
-    for (const char c : text) {
-        if (c == ',')
-            fields.emplace_back();
-        else
-            fields.back() += c;
-    }
-    for (std::string& field : fields)
-        field = trim(field);
-    return fields;
-}
-
-std::optional<double> number(const std::string& text)
-{
-    if (text.empty())
-        return std::nullopt;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size())
-        return std::nullopt;
-    return value;
 }
 
 bool isIdentifierStart(char c)
@@ -116,7 +86,7 @@ std::optional<Assignment> assignmentOf(const std::string& command)
         ++equals;
     if (equals >= command.size() || command[equals] != '=')
         return std::nullopt;
-    return Assignment{command.substr(0, i), trim(command.substr(equals + 1)), equals > i};
+    return Assignment{command.substr(0, i), Trim(command.substr(equals + 1)), equals > i};
 }
 
 bool isMnemonic(const std::string& command)
@@ -162,10 +132,13 @@ std::string CommandTable::execute(const std::string& line)
 {
     if (line.find(kVersionQuery) != std::string::npos)
         return state_.version + "\r\n:";
-    UpdateRecording(state_);
+    if (state_.model == Model::Moving)
+        AdvanceModel(state_, Clock::now());
+    else
+        UpdateRecording(state_);
     std::string reply;
     for (const std::string& command : splitCommands(printable(line)))
-        reply += executeOne(trim(command));
+        reply += executeOne(Trim(command));
     return reply;
 }
 
@@ -175,6 +148,9 @@ std::string CommandTable::executeOne(const std::string& command)
         return ":";
     if (state_.rejected.count(command))
         return reject();
+    if (state_.model == Model::Moving)
+        if (const std::optional<std::string> axisCommand = AxisAssignment(command))
+            return executeOne(*axisCommand);
     if (const std::optional<Assignment> assignment = assignmentOf(command)) {
         if (state_.rejected.count(assignment->name))
             return reject();
@@ -189,8 +165,11 @@ std::string CommandTable::executeOne(const std::string& command)
     if (state_.rejected.count(mnemonic))
         return reject();
     const auto handler = handlers_.find(mnemonic);
-    const std::string operands = trim(command.substr(2));
-    NoteMotion(state_, mnemonic, operands);
+    const std::string operands = Trim(command.substr(2));
+    if (state_.model == Model::Static)
+        NoteMotion(state_, mnemonic, operands);
+    else if (std::optional<std::string> reply = MotionCommand(state_, mnemonic, operands, holdSeconds_))
+        return *reply;
     if (std::optional<std::string> status = StatusCommand(state_, mnemonic, operands))
         return *status;
     if (handler == handlers_.end())
@@ -229,15 +208,15 @@ std::string CommandTable::variable(const std::string& name, const std::string& v
     }
     // "I=I-1": a variable less a number.
     if (const auto minus = value.find('-'); minus != std::string::npos && minus > 0) {
-        const auto source = state_.numbers.find(trim(value.substr(0, minus)));
-        const std::optional<double> less = number(trim(value.substr(minus + 1)));
+        const auto source = state_.numbers.find(Trim(value.substr(0, minus)));
+        const std::optional<double> less = Number(Trim(value.substr(minus + 1)));
         if (source != state_.numbers.end() && less) {
             const double difference = source->second - *less;
             state_.numbers[name] = difference;
             return ":";
         }
     }
-    if (const std::optional<double> v = number(value)) {
+    if (const std::optional<double> v = Number(value)) {
         state_.numbers[name] = *v;
         return ":";
     }
@@ -264,13 +243,13 @@ double CommandTable::sumOf(const std::string& terms)
     std::size_t from = 0;
     for (;;) {
         const auto plus = terms.find('+', from);
-        const std::string term = trim(terms.substr(from, plus == std::string::npos ? std::string::npos : plus - from));
+        const std::string term = Trim(terms.substr(from, plus == std::string::npos ? std::string::npos : plus - from));
         if (term == "_RC") {
             sum += Recording(state_) ? 1 : 0;
         } else if (term.size() == 4 && term.compare(0, 3, "_XQ") == 0 && term[3] >= '0' && term[3] <= '3') {
             const int line = ReadThreadLine(state_, term[3] - '0');
             sum += line < 0 ? 0 : line;
-        } else if (const std::optional<double> v = number(term)) {
+        } else if (const std::optional<double> v = Number(term)) {
             sum += *v;
         } else if (const auto found = state_.numbers.find(term); found != state_.numbers.end()) {
             sum += found->second;
@@ -279,6 +258,14 @@ double CommandTable::sumOf(const std::string& terms)
             return sum;
         from = plus + 1;
     }
+}
+
+Clock::time_point CommandTable::replyTime(Clock::time_point at)
+{
+    const double scale = state_.timeScale > 0 ? state_.timeScale : 1;
+    const auto hold = std::chrono::duration<double>(holdSeconds_ / scale);
+    holdSeconds_ = 0;
+    return at + std::chrono::duration_cast<Clock::duration>(hold);
 }
 
 std::string CommandTable::accept(const std::string&, const std::string&)
@@ -317,14 +304,16 @@ std::string CommandTable::upload(const std::string&, const std::string&)
 
 std::string CommandTable::executeThread(const std::string&, const std::string& operands)
 {
-    const std::vector<std::string> fields = splitFields(operands);
+    const std::vector<std::string> fields = SplitFields(operands);
     int thread = 0;
     if (fields.size() >= 2) {
-        const std::optional<double> n = number(fields[1]);
+        const std::optional<double> n = Number(fields[1]);
         if (!n || *n < 0 || *n > 3)
             return reject();
         thread = static_cast<int>(*n);
     }
+    if (state_.model == Model::Moving && !fields.empty() && StartModelProgram(state_, fields[0], thread))
+        return ":";
     if (!fields.empty() && fields[0] == "#REC") {
         StartRecording(state_, thread);
         return ":";
@@ -349,7 +338,7 @@ std::string CommandTable::halt(const std::string&, const std::string& operands)
         state_.joystickJog = false;
         return ":";
     }
-    const std::optional<double> n = number(operands);
+    const std::optional<double> n = Number(operands);
     if (!n || *n < 0 || *n > 3)
         return reject();
     state_.threadLine[static_cast<int>(*n)] = -1;
@@ -383,7 +372,7 @@ std::string CommandTable::message(const std::string&, const std::string& operand
         return operands.substr(1, close - 1) + "\r\n:";
     }
     // A variable, optionally with a format such as "{S}".
-    const std::string name = trim(operands.substr(0, operands.find_first_of(" {")));
+    const std::string name = Trim(operands.substr(0, operands.find_first_of(" {")));
     if (const auto found = state_.strings.find(name); found != state_.strings.end())
         return found->second + "\r\n:";
     if (const auto found = state_.numbers.find(name); found != state_.numbers.end())
@@ -393,7 +382,7 @@ std::string CommandTable::message(const std::string&, const std::string& operand
 
 std::string CommandTable::axisParameter(const std::string& mnemonic, const std::string& operands)
 {
-    const std::vector<std::string> fields = splitFields(operands);
+    const std::vector<std::string> fields = SplitFields(operands);
     if (fields.size() > kAxes.size())
         return reject();
     std::string values;
@@ -404,7 +393,7 @@ std::string CommandTable::axisParameter(const std::string& mnemonic, const std::
             if (found == state_.numbers.end())
                 return reject();
             values += (values.empty() ? "" : ",") + ValueText(found->second);
-        } else if (const std::optional<double> v = number(fields[axis])) {
+        } else if (const std::optional<double> v = Number(fields[axis])) {
             state_.numbers[name] = *v;
         } else if (!fields[axis].empty() && fields[axis][0] != '_') {
             // An operand such as "_VA" takes the controller's own value.
@@ -420,7 +409,7 @@ std::string CommandTable::vectorParameter(const std::string& mnemonic, const std
         const auto found = state_.numbers.find(mnemonic);
         return found == state_.numbers.end() ? reject() : ValueReply(found->second);
     }
-    const std::optional<double> v = number(operands);
+    const std::optional<double> v = Number(operands);
     if (!v)
         return reject();
     state_.numbers[mnemonic] = *v;

@@ -4,10 +4,13 @@
 // command is one more entry.
 #include "sim/ControllerState.h"
 
+#include <chrono>
 #include <map>
 #include <string>
 
 namespace vxlsim {
+
+using Clock = std::chrono::steady_clock;
 
 class CommandTable {
 public:
@@ -17,6 +20,10 @@ public:
     // share it, separated by ";". Returns what the controller answers (the
     // replies one after the other); "DL" answers nothing until its end.
     std::string execute(const std::string& line);
+
+    // When the reply to the line last executed may go out, for a line that
+    // arrived at `at`: later while a wait ("AM", "MC", "WT") holds its prompt.
+    Clock::time_point replyTime(Clock::time_point at);
 
     // The answer to the end character of a download.
     static std::string downloadEndReply() { return ":"; }
@@ -47,6 +54,7 @@ private:
 
     ControllerState& state_;
     std::map<std::string, Handler> handlers_;
+    double holdSeconds_ = 0;
 };
 
 } // namespace vxlsim

@@ -3,6 +3,8 @@
 // text, echo, variables, threads, the program in its memory and the last
 // error. The command table reads and changes it; tests set it up through
 // the simulator.
+#include "sim/MotionState.h"
+
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -13,7 +15,17 @@
 
 namespace vxlsim {
 
+// How the controller moves: the moving model (sim/MotionModel.h) runs its
+// axes, recorder, programs and joystick over time; the static model answers
+// from values a test sets (positions, motion polls, uploads) and never moves.
+enum class Model { Moving, Static };
+
 struct ControllerState {
+    Model model = Model::Moving;
+    // Model seconds per second of the clock: 10 runs every move ten times
+    // faster (moving model only).
+    double timeScale = 1;
+    MotionState motion;
     // The joystick program's jog thread (thread 1) runs.
     bool joystickJog = false;
     // Reply to the version query (characters 18, 22, CR), before its CR LF

@@ -1,5 +1,7 @@
 #include "sim/MotionStatus.h"
 
+#include "sim/Recording.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -38,6 +40,13 @@ void NoteMotion(ControllerState& state, const std::string& mnemonic, const std::
 
 std::optional<double> PolledValue(ControllerState& state, const std::string& operand)
 {
+    // The moving model publishes its own motion values: the assignment reads
+    // them as variables, and an input reads as its level.
+    if (state.model == Model::Moving) {
+        if (operand.rfind("@IN[", 0) == 0 && operand.size() == 6 && operand[5] == ']')
+            return InputHigh(state, operand[4] - '0') ? 1 : 0;
+        return std::nullopt;
+    }
     if (isMotionOperand(operand)) {
         const double left = numberOf(state, "_MOVELEFT", 0);
         if (left > 0)

@@ -1,6 +1,7 @@
 #include "sim/Recording.h"
 
 #include "sim/CommandTable.h"
+#include "sim/ModelPrograms.h"
 #include "sim/ProgramThreads.h"
 #include "sim/Simulator.h"
 
@@ -10,16 +11,6 @@
 namespace vxlsim {
 
 namespace {
-
-// The program's lines from "#REC" on, up to its "EN".
-std::string recordSection(const std::string& program)
-{
-    const auto start = program.find("#REC");
-    if (start == std::string::npos)
-        return {};
-    const auto end = program.find("\nEN", start);
-    return program.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
 
 long numberAfter(const std::string& text, std::size_t at)
 {
@@ -42,25 +33,40 @@ bool InputHigh(const ControllerState& state, int input)
     return input >= 1 && input <= 8 && (bits >> (input - 1) & 1) != 0;
 }
 
-void StartRecording(ControllerState& state, int thread)
+std::string RecordSection(const std::string& program)
 {
-    StartThread(state, thread);
-    const std::string section = recordSection(state.program);
-    state.recordThread = thread;
-    state.recordInput = 0;
-    long wait = 0;
+    const auto start = program.find("#REC");
+    if (start == std::string::npos)
+        return {};
+    const auto end = program.find("\nEN", start);
+    return program.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+RecordTrigger TriggerOf(ControllerState& state, const std::string& section)
+{
+    RecordTrigger trigger;
     if (const auto in = section.find("@IN["); in != std::string::npos) {
-        state.recordInput = static_cast<int>(numberAfter(section, in + 4));
+        trigger.input = static_cast<int>(numberAfter(section, in + 4));
         const auto close = section.find(']', in);
-        state.recordOnHigh = close != std::string::npos && section.compare(close + 1, 2, "<1") == 0;
+        trigger.onHigh = close != std::string::npos && section.compare(close + 1, 2, "<1") == 0;
     }
     // The program clears the flag before its input wait; a tool that asks for
     // it after another trigger finds it too.
-    if (state.recordInput != 0 || state.numbers.count("RC_FLG") == 0)
+    if (trigger.input != 0 || state.numbers.count("RC_FLG") == 0)
         state.numbers["RC_FLG"] = 0;
     if (const auto wt = section.find("\nWT "); wt != std::string::npos)
-        wait = numberAfter(section, wt + 4);
-    state.recordEnd = Clock::now() + milliseconds(wait) + state.recordingTime;
+        trigger.waitMs = numberAfter(section, wt + 4);
+    return trigger;
+}
+
+void StartRecording(ControllerState& state, int thread)
+{
+    StartThread(state, thread);
+    const RecordTrigger trigger = TriggerOf(state, RecordSection(state.program));
+    state.recordThread = thread;
+    state.recordInput = trigger.input;
+    state.recordOnHigh = trigger.onHigh;
+    state.recordEnd = Clock::now() + milliseconds(trigger.waitMs) + state.recordingTime;
 }
 
 void UpdateRecording(ControllerState& state)
@@ -86,6 +92,8 @@ void UpdateRecording(ControllerState& state)
 
 bool Recording(const ControllerState& state)
 {
+    if (state.model == Model::Moving)
+        return ModelRecording(state);
     return state.recordThread >= 0 && state.recordInput == 0;
 }
 
@@ -98,8 +106,9 @@ std::string UploadArray(const ControllerState& state, const std::string& operand
     if (found == state.uploadValues.end())
         return "?";
     std::string reply;
+    // The moving model records counts of any size: four decimals keep them whole.
     for (const double value : found->second)
-        reply += valueLine(value) + state.uploadLineEnd;
+        reply += (state.model == Model::Moving ? ValueText(value) : valueLine(value)) + state.uploadLineEnd;
     if (state.uploadFault != Fault::NoEndMark)
         reply += '\x1a';
     if (state.uploadFault != Fault::NoPrompt)

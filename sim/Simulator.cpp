@@ -311,7 +311,7 @@ void Simulator::dispatch(const std::string& line, Clock::time_point at)
     if (found == scripts_.end()) {
         const std::string reply = commands_->execute(line);
         if (!reply.empty())
-            sendReply(reply, at);
+            sendReply(reply, commands_->replyTime(at));
         return;
     }
     const std::vector<ReplyChunk> chunks = std::move(found->second.front());

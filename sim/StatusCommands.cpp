@@ -97,6 +97,9 @@ std::optional<std::string> StatusCommand(ControllerState& state, const std::stri
         return perAxis(state, "_RP", operands);
     if (mnemonic == "TS")
         return perAxis(state, "_TS", operands);
+    // The moving model's following error.
+    if (mnemonic == "TE" && state.model == Model::Moving)
+        return perAxis(state, "_TE", operands);
     if (mnemonic == "TI")
         return inputs(state, operands);
     if (mnemonic == "OP")

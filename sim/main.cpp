@@ -1,5 +1,7 @@
 // vxl-sim: a simulated controller for running the tool without hardware.
-// Prints the device of its pseudo-terminal and answers on it until killed.
+// Prints the device of its pseudo-terminal and that of its control channel,
+// and answers on them until killed.
+#include "sim/ControlChannel.h"
 #include "sim/Simulator.h"
 
 #include <atomic>
@@ -18,18 +20,54 @@ void onSignal(int)
     stopRequested = true;
 }
 
-void usage()
+void usage(std::FILE* to)
 {
-    std::fprintf(stderr,
+    std::fprintf(to,
                  "usage: vxl-sim [options]\n"
+                 "Prints the device of the controller's line, then on the next line the device\n"
+                 "of its control channel, and answers until killed.\n"
+                 "\n"
                  "  --version TEXT     reply to the version query (default \"VXL1540 Rev 2.2\")\n"
                  "  --echo-off         start with echo off\n"
+                 "  --static           today's test model: nothing moves, positions, motion polls\n"
+                 "                     and uploads answer what a test set\n"
+                 "  --time-scale F     run the moving model F times faster than the clock\n"
                  "  --silent           answer nothing\n"
                  "  --slow MS          wait MS milliseconds before each reply\n"
                  "  --split N:MS       send each reply in N pieces, MS milliseconds apart\n"
                  "  --garbage          send junk all the time and answer nothing\n"
                  "  --close-after MS   close the line MS milliseconds after the start\n"
-                 "  --log              print every received byte with its time\n");
+                 "  --log              print every received byte with its time\n"
+                 "  --help             this text\n"
+                 "\n"
+                 "The moving model (without --static):\n"
+                 "- Axes move in counts with a trapezoid profile: PR, PA, JG with BG; VP, LI and\n"
+                 "  CR sequences (VM, LM, VE, LE, CS) with BGS at VS, VA, VD; HM, FE, FI with BG;\n"
+                 "  ST decelerates, AB stops at once. BG on a moving axis answers \"?\".\n"
+                 "- The actual position follows the commanded one through a second-order servo\n"
+                 "  loop: stiffer with KP, damped by KD, KI takes away the remaining error. TP,\n"
+                 "  RP and TE report them, _BGx and _BGS report motion, TS the status bits.\n"
+                 "  A stepper axis (motor type 2 or -2) follows exactly.\n"
+                 "- AM and MC hold their prompt until the moves of their axes end (MC until the\n"
+                 "  axes stand in position; neither waits for a jog); WT holds it its time.\n"
+                 "- Switches at fixed positions from the power-up position: the home switch is\n"
+                 "  active from +2000 counts on (HM moves to its edge and makes it position 0, FE\n"
+                 "  moves there only), an index every 4000 counts (FI moves to the next and makes\n"
+                 "  it 0), limit switches at -500000 and +500000 stop a move there.\n"
+                 "- The recording program (#REC) records its RD sources at its RC rate after its\n"
+                 "  trigger; QU uploads them as lines \" 123.0000\" CR LF, then Ctrl-Z and \":\".\n"
+                 "- Automatic tuning (#GENTUNE) steps its axis by -500 and +500 counts for 1.5 s,\n"
+                 "  then ends in thread 0 with KP 24, KI 0.5, KD 192. Manual tuning (#MANUAL)\n"
+                 "  steps its axis by STEPS counts until halted.\n"
+                 "- The joystick program (#MAIN) jogs X and Y at deflection x MYSF x SFx x REVx\n"
+                 "  counts/s (dead band 0.1 V around the deflection at its start) while input 8\n"
+                 "  is high, and stores the commanded positions at each press of the button.\n"
+                 "- Inputs start high; @IN[n] and TI report their levels (TI: a set bit is high).\n"
+                 "\n"
+                 "Control channel commands (one a line; each answered \"ok\", a value or \"? why\"):\n"
+                 "%s"
+                 "For example: exec 3<>/dev/pts/N; echo 'in 3 0' >&3; read -r reply <&3\n",
+                 vxlsim::ControlChannel::commands());
 }
 
 void printReceived(const std::vector<vxlsim::ReceivedByte>& log, std::size_t from,
@@ -60,6 +98,17 @@ int main(int argc, char** argv)
         const bool hasValue = i + 1 < argc;
         if (arg == "--version" && hasValue) {
             state.version = argv[++i];
+        } else if (arg == "--static") {
+            state.model = vxlsim::Model::Static;
+        } else if (arg == "--time-scale" && hasValue) {
+            state.timeScale = std::atof(argv[++i]);
+            if (!(state.timeScale > 0)) {
+                usage(stderr);
+                return 2;
+            }
+        } else if (arg == "--help") {
+            usage(stdout);
+            return 0;
         } else if (arg == "--echo-off") {
             state.echo = false;
         } else if (arg == "--silent") {
@@ -68,7 +117,7 @@ int main(int argc, char** argv)
             slowMs = std::atoi(argv[++i]);
         } else if (arg == "--split" && hasValue) {
             if (std::sscanf(argv[++i], "%d:%d", &splitChunks, &splitMs) != 2) {
-                usage();
+                usage(stderr);
                 return 2;
             }
         } else if (arg == "--garbage") {
@@ -78,7 +127,7 @@ int main(int argc, char** argv)
         } else if (arg == "--log") {
             log = true;
         } else {
-            usage();
+            usage(stderr);
             return 2;
         }
     }
@@ -91,7 +140,8 @@ int main(int argc, char** argv)
     sim.setGarbage(garbage);
     sim.setReplyDelay(std::chrono::milliseconds(slowMs));
     sim.setSplitReplies(splitChunks, std::chrono::milliseconds(splitMs));
-    std::printf("%s\n", sim.devicePath().c_str());
+    vxlsim::ControlChannel channel(sim);
+    std::printf("%s\n%s\n", sim.devicePath().c_str(), channel.devicePath().c_str());
     std::fflush(stdout);
 
     const auto start = vxlsim::Clock::now();

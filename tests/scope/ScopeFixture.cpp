@@ -16,7 +16,7 @@ void ScopeTest::SetUp()
     WindowTest::SetUp();
     SetScopeFileChooser(&files);
     setAxes(4);
-    goOnline();
+    goOnline(controller());
 }
 
 void ScopeTest::TearDown()

@@ -25,6 +25,8 @@ class ScopeTest : public WindowTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The controller the set-up goes online with.
+    virtual vxlsim::ControllerState controller() { return EchoOffController(); }
 
     frmDAQ1* openScope();
     // Opens SETUP of the scope window.

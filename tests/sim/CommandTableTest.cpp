@@ -11,6 +11,7 @@ vxlsim::ControllerState controller()
 {
     vxlsim::ControllerState state = vxlsim::DefaultControllerState();
     state.echo = false;
+    state.model = vxlsim::Model::Static;
     state.version = "VXL1520 Rev 1.0";
     state.numbers["SFY"] = -2.5;
     state.numbers["SPY"] = 12000;

@@ -18,6 +18,7 @@ TEST_P(MotionStatusTest, AnswersExactly)
 {
     vxlsim::ControllerState state = vxlsim::DefaultControllerState();
     state.echo = false;
+    state.model = vxlsim::Model::Static;
     state.numbers["_MOVEPOLLS"] = GetParam().movePolls;
     state.numbers["_TI0"] = 0xFB;   // input 3 on, the others off
     vxlsim::Simulator sim(state);

@@ -13,6 +13,7 @@ vxlsim::ControllerState echoOff()
 {
     vxlsim::ControllerState state = vxlsim::DefaultControllerState();
     state.echo = false;
+    state.model = vxlsim::Model::Static;
     return state;
 }
 

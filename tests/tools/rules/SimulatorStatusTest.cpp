@@ -15,6 +15,7 @@ class SimulatorStatusTest : public ::testing::TestWithParam<StatusExchange> {};
 TEST_P(SimulatorStatusTest, AnswersInTheControllersForm)
 {
     vxlsim::ControllerState state = vxlsim::DefaultControllerState();
+    state.model = vxlsim::Model::Static;
     state.numbers["_TPX"] = 1000;
     state.numbers["_TPY"] = -250;
     state.numbers["_RPZ"] = 12.5;

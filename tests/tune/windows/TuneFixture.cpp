@@ -11,12 +11,11 @@
 
 #include <memory>
 
-void TuneTest::setUpController(int axes, std::array<int, 4> motorTypes)
+void TuneTest::setUpController(int axes, std::array<int, 4> motorTypes, vxlsim::ControllerState controller)
 {
     setAxes(axes);
     for (int axis = 0; axis < 4; ++axis)
         AxisSetup().AxisMotorType[axis] = int16_t(motorTypes[axis]);
-    vxlsim::ControllerState controller = EchoOffController();
     controller.version = "VXL15" + std::to_string(axes) + "0 Rev 2.2";
     goOnline(controller);
 }

@@ -10,8 +10,10 @@
 
 class TuneTest : public WindowTest {
 protected:
-    // Online with this many axes; the motor types of X to W.
-    void setUpController(int axes, std::array<int, 4> motorTypes = {1, 1, 1, 1});
+    // Online with this many axes; the motor types of X to W; on the static
+    // model unless `controller` says otherwise.
+    void setUpController(int axes, std::array<int, 4> motorTypes = {1, 1, 1, 1},
+                         vxlsim::ControllerState controller = EchoOffController());
     // The chooser from the toolbar, then its method button.
     QWidget* openMethod(int method);
     void click(const QString& name);
