@@ -332,7 +332,7 @@ QString convertRow(const ListedStatement& st, const QString& S, QString row, boo
         const bool linear = has(title, "Linear Interpolation, Incremental Displacement");
         if (has(row, "~/") || (!circular && !linear))
             return;
-        if (has(C, "NO") && ((circular && !has(row, "Axis")) || (linear && !has(row, "continuous"))))
+        if (st.codeContinuesMove && ((circular && !has(row, "Axis")) || (linear && !has(row, "continuous"))))
             row = vectorMove(st, S, row, lastRow, linear, seg);
         else if (circular ? !has(row, "Axis") : !has(row, "~ Linear"))
             // Rows of the current wording name their plane or begin "~ Linear"
