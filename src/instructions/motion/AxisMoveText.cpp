@@ -60,9 +60,14 @@ QString Count(const QString& text, double scale, MotionText::Digits digits, bool
 
 QString RowsCode(const QStringList& rows, const std::function<QString(const QString&)>& rowLines)
 {
-    QString code = QStringLiteral("%");
-    for (qsizetype i = 1; i < rows.size(); ++i)
-        code += u'\\' + rowLines(rows.at(i));
+    // One buffer for the whole statement, sized for a few lines a row.
+    QString code;
+    code.reserve(rows.size() * 64);
+    code += u'%';
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        code += u'\\';
+        code += rowLines(rows.at(i));
+    }
     return code;
 }
 
