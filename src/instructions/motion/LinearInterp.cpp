@@ -370,9 +370,11 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
             if (R.contains(letters[std::size_t(k)]))
                 fields.parseAxisValues(R, letters[std::size_t(k)]);
         read(R, QStringLiteral("speed"), speedText, speed);
-        if (R.contains(W("accel")))
+        const bool accelPart = R.contains(W("accel"));
+        const bool decelPart = R.contains(W("decel"));
+        if (accelPart)
             read(R, QStringLiteral("accel"), accelText, accel);
-        if (R.contains(W("decel")))
+        if (decelPart)
             read(R, QStringLiteral("decel"), decelText, decel);
         if (!continued)
             smooth = SmoothnessNumber(R);
@@ -384,11 +386,11 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
                 lines += W("VS ") + ScaledValue(speedText, v, Digits::Double) + CRLF;
                 written.speed = speed;
             }
-            if (R.contains(W("accel")) && accel != written.accel) {
+            if (accelPart && accel != written.accel) {
                 lines += W("VA ") + ScaledValue(accelText, v, Digits::Double) + CRLF;
                 written.accel = accel;
             }
-            if (R.contains(W("decel")) && decel != written.decel) {
+            if (decelPart && decel != written.decel) {
                 lines += W("VD ") + ScaledValue(decelText, v, Digits::Double) + CRLF;
                 written.decel = decel;
             }
