@@ -8,9 +8,10 @@ using namespace Basic;
 
 namespace {
 
+// Whether `text` holds the (never empty) `find`.
 bool has(const QString& text, const char* find)
 {
-    return InStr(text, QString::fromLatin1(find)) > 0;
+    return text.contains(QLatin1String(find));
 }
 
 int at(const QString& text, const char* find, int start = 1)

@@ -13,9 +13,10 @@ using W = QLatin1String;
 
 namespace {
 
+// Whether `text` holds the (never empty) `find`.
 bool has(const QString& text, const char* find)
 {
-    return InStr(text, QString::fromLatin1(find)) > 0;
+    return text.contains(QLatin1String(find));
 }
 
 // Keeps the codes of one kind of import in list order: those of the main
