@@ -311,7 +311,7 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
     for (int i = 1; i < rows.size(); ++i)
         textLength += rows.at(i).size();
     record.StmtText.reserve(textLength);
-    record.StmtText = result.title;
+    record.StmtText += result.title;
     for (int i = 1; i < rows.size(); ++i)
         record.StmtText += rows.at(i);
     record.NumLines = qint16(rows.size());
