@@ -3,6 +3,7 @@
 // built from the records and the program view); and of opening a damaged file
 // whose fourth statement is one 50 MB row, which must end with the message
 // within a few seconds.
+#include "ProgramDoubles.h"
 #include "core/platform/MessageBox.h"
 #include "core/state/AppState.h"
 #include "program/files/ProgramFiles.h"
@@ -18,42 +19,6 @@
 #include <memory>
 
 namespace {
-
-class Window : public ProgramWindowPort {
-public:
-    explicit Window(ProgramModel& model)
-    {
-        QObject::connect(&model, &ProgramModel::programViewShown, [this, &model] {
-            listShown = true;
-            text = model.progEditText();
-        });
-    }
-    void setCaption(const QString&) override {}
-    QString appNameText() const override { return QStringLiteral("Bench \"app\""); }
-    QString descriptionText() const override { return QStringLiteral("1000 statements"); }
-    void setHeaderTexts(const QString&, const QString&) override {}
-    QString progEditText() const override { return text; }
-    bool programListShown() const override { return listShown; }
-    void showSource(const QString& source) override
-    {
-        listShown = false;
-        text = source;
-    }
-    void clearTexts() override { text.clear(); }
-    void resetStatementBox() override {}
-    void resetCopiedImportCounters() override {}
-    void closeWindow() override {}
-
-    QString text;
-    bool listShown = true;
-};
-
-class Chooser : public ProgramFileChooser {
-public:
-    QString saveFileName() override { return name; }
-    QString openFileName() override { return name; }
-    QString name;
-};
 
 // A statement of each of a few shapes in turn: multi-row motion, a print with
 // quotes, an operator input with prompts, a comment, a subroutine block.
@@ -94,8 +59,8 @@ struct Program {
     ProgramList list;
     KindRegistry kinds;
     ProgramModel model{*state, list, kinds};
-    Window window{model};
-    Chooser chooser;
+    BenchWindow window{model, QStringLiteral("Bench \"app\""), QStringLiteral("1000 statements")};
+    BenchChooser chooser;
     ProgramFilesState files;
     AppState app;
     ProgramFiles commands{model, window, chooser, files, app};

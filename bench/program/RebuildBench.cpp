@@ -1,57 +1,33 @@
-// Cost of the rebuild of the statement table from the program list: a program
-// of multi-row statements, one statement per ten rows (1000 statements over
-// 10,000 rows), and the same program at half the size to show that the cost
-// grows with the rows and no faster.
-#include "program/model/KindRegistry.h"
-#include "program/model/ProgramList.h"
-#include "program/model/ProgramModel.h"
-#include "program/model/ProgramState.h"
-#include "program/model/RowGrammar.h"
-
-#include <benchmark/benchmark.h>
-#include <memory>
+// Cost of the rebuild of the statement table from the program list, every
+// statement by its own kind's updater: the mixed program at 1k to 10k rows,
+// to show that the cost grows with the rows and no faster, and 8,000 rows of
+// linear moves in statements of 10 to 8,000 rows, to show that a statement
+// costs what its rows cost, however long it is.
+#include "MixedProgram.h"
 
 namespace {
 
-const char* const kTitles[] = {
-    "#Linear Interpolation, Incremental Displacement XY.",
-    "#Motion Parameters.",
-    "#Wait 100 ms.",
-    "#Define Position X Y.",
-    "#PRINT {Drive ready}.",
-    "#Jump to Label #LOOP, if @IN[1]=1 is true.",
-    "#Import module - Drive.mod.",
-    "#/ Comment of the next block.",
-};
-
-QStringList program(int rows)
+void rebuild(benchmark::State& bench, const QStringList& rows)
 {
-    QStringList list{QString(Rows::MainHeader)};
-    for (int statement = 0; statement < rows / 10; ++statement) {
-        list << QString::fromLatin1(kTitles[statement % std::size(kTitles)]);
-        for (int row = 0; row < 9; ++row)
-            list << QStringLiteral("   ~ Axis X 100.5, Y 200.25, segment %1.").arg(row);
+    BenchProgram program(rows);
+    for (auto _ : bench) {
+        program.model.seleEdit();
+        benchmark::DoNotOptimize(program.state->StatementCount);
     }
-    list << QString(Rows::MainEnd);
-    return list;
+    program.count(bench);
 }
 
-void BM_Rebuild(benchmark::State& bench)
+void BM_RebuildMixed(benchmark::State& bench)
 {
-    auto state = std::make_unique<ProgramState>();
-    ProgramList list;
-    KindRegistry kinds;
-    ProgramModel model(*state, list, kinds);
-    list.setRows(program(int(bench.range(0))));
-    for (auto _ : bench) {
-        model.seleEdit();
-        benchmark::DoNotOptimize(state->StatementCount);
-    }
-    bench.counters["statements"] = state->StatementCount;
-    bench.counters["rows"] = list.count();
+    rebuild(bench, MixedOf(bench));
+}
+
+void BM_RebuildSameTotal(benchmark::State& bench)
+{
+    rebuild(bench, SameTotalOf(bench));
 }
 
 }  // namespace
 
-BENCHMARK(BM_Rebuild)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+BENCHMARK(BM_RebuildMixed)->Apply(MixedSizes);
+BENCHMARK(BM_RebuildSameTotal)->Apply(SameTotalSizes);

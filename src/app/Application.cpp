@@ -37,13 +37,18 @@ void RegisterApplication()
     RegisterTextEditor();
     RegisterSetup();
     RegisterTeach();
-    RegisterVectorMoves(Kinds());
-    RegisterAxisMoves(Kinds());
-    RegisterFlowStatements(Kinds());
-    RegisterMotionStatements(Kinds());
-    RegisterTwoLetterSource(Kinds());
-    RegisterConfiguration(Kinds());
-    RegisterConfigurationIo(Kinds());
-    RegisterLimitsAndServo(Kinds());
-    RegisterFlowConditions(Kinds());
+    RegisterStatementKinds(Kinds());
+}
+
+void RegisterStatementKinds(KindRegistry& kinds)
+{
+    RegisterVectorMoves(kinds);
+    RegisterAxisMoves(kinds);
+    RegisterFlowStatements(kinds);
+    RegisterMotionStatements(kinds);
+    RegisterTwoLetterSource(kinds);
+    RegisterConfiguration(kinds);
+    RegisterConfigurationIo(kinds);
+    RegisterLimitsAndServo(kinds);
+    RegisterFlowConditions(kinds);
 }

@@ -3,8 +3,14 @@
 bool StretchesWithinBound(QStringView text, QStringView separators)
 {
     qsizetype stretch = 0;
+    const auto separator = [separators](QChar c) {
+        for (const QChar s : separators)
+            if (c == s)
+                return true;
+        return false;
+    };
     for (const QChar c : text) {
-        if (separators.contains(c))
+        if (separator(c))
             stretch = 0;
         else if (++stretch > kLongestFileLine)
             return false;

@@ -16,6 +16,10 @@ QString GeneralText(double value, int digits)
 {
     if (!std::isfinite(value) || value == 0.0)
         return QStringLiteral("0");
+    // A whole number of fewer digits than the precision is written as its
+    // digits, as the general format writes it; most counts are.
+    if (std::fabs(value) < std::pow(10.0, digits) && std::trunc(value) == value)
+        return QString::number(static_cast<long long>(value));
     char buffer[64];
     const std::to_chars_result result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);

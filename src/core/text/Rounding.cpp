@@ -52,7 +52,8 @@ double Fix(double value)
 
 double SingleValue(float value)
 {
-    if (!std::isfinite(value))
+    // A whole number of at most seven digits reads back as itself.
+    if (!std::isfinite(value) || (std::fabs(value) < 1e7f && std::trunc(value) == value))
         return value;
     char buffer[32];
     const std::to_chars_result end =

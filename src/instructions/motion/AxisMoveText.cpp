@@ -15,7 +15,9 @@ namespace AxisMoveText {
 
 QString AxisPlace(int axis)
 {
-    return u' ' + QString(qBound(0, axis, 3), u',');
+    static const std::array<QString, 4> places = {QStringLiteral(" "), QStringLiteral(" ,"), QStringLiteral(" ,,"),
+                                                  QStringLiteral(" ,,,")};
+    return places[std::size_t(qBound(0, axis, 3))];
 }
 
 QString AxisList(const std::array<QString, 4>& fields, const QString& separator)
@@ -23,10 +25,13 @@ QString AxisList(const std::array<QString, 4>& fields, const QString& separator)
     int last = 3;
     while (last >= 0 && fields[std::size_t(last)].isEmpty())
         --last;
-    QStringList kept;
-    for (int axis = 0; axis <= last; ++axis)
-        kept.append(fields[std::size_t(axis)]);
-    return kept.join(separator);
+    QString list;
+    for (int axis = 0; axis <= last; ++axis) {
+        if (axis > 0)
+            list += separator;
+        list += fields[std::size_t(axis)];
+    }
+    return list;
 }
 
 QString Count(const QString& text, double scale, MotionText::Digits digits, bool cut, const QString& variableScale)
@@ -46,9 +51,14 @@ QString Count(const QString& text, double scale, MotionText::Digits digits, bool
 
 QString RowsCode(const QStringList& rows, const std::function<QString(const QString&)>& rowLines)
 {
-    QString code = QStringLiteral("%");
-    for (qsizetype i = 1; i < rows.size(); ++i)
-        code += u'\\' + rowLines(rows.at(i));
+    // One buffer for the whole statement, sized for a few lines a row.
+    QString code;
+    code.reserve(rows.size() * 64);
+    code += u'%';
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        code += u'\\';
+        code += rowLines(rows.at(i));
+    }
     return code;
 }
 

@@ -85,7 +85,21 @@ QString CodeText(const QStringList& rows, const AxisSetupTable& setup, int maxAx
     if (rows.isEmpty())
         return QString();
     const QString axes = MotionText::Between(rows.first(), QStringLiteral("Mode"), QStringLiteral(",")).value_or(QString());
-    QString code = W("%CM ") + axes + CRLF;
+    // One buffer for the whole statement, sized for a few lines a row.
+    QString code;
+    code.reserve(rows.size() * 48);
+    code += W("%CM ");
+    code += axes;
+    code += CRLF;
+    // The letters of the axes and their entries, once for all of the rows.
+    const int lastAxis = qBound(0, maxAxisIndex, 3);
+    std::array<QString, 4> letters;
+    std::array<QString, 4> entries;
+    for (int axis = 0; axis <= lastAxis; ++axis) {
+        letters[std::size_t(axis)] = MotionText::AxisLetter(axis);
+        entries[std::size_t(axis)] = W("Axis ") + letters[std::size_t(axis)];
+    }
+    const QString separator = QStringLiteral(", ");
     std::optional<double> previous;
     AxisValues values(setup);
     for (qsizetype i = 1; i < rows.size(); ++i) {
@@ -93,21 +107,28 @@ QString CodeText(const QStringList& rows, const AxisSetupTable& setup, int maxAx
         code += u'\\';
         const double interval = Basic::Val(intervalText(row).value_or(QString()));
         if (!previous || *previous != interval)
-            if (const std::optional<int> n = dtOf(interval))
-                code += W("DT ") + QString::number(*n) + CRLF;
+            if (const std::optional<int> n = dtOf(interval)) {
+                code += W("DT ");
+                code += QString::number(*n);
+                code += CRLF;
+            }
         previous = interval;
         std::array<QString, 4> fields;
-        for (int axis = 0; axis <= qBound(0, maxAxisIndex, 3); ++axis) {
-            const QString letter = MotionText::AxisLetter(axis);
-            if (!row.contains(W("Axis ") + letter))
+        for (int axis = 0; axis <= lastAxis; ++axis) {
+            if (!row.contains(entries[std::size_t(axis)]))
                 continue;
-            values.parseAxisValues(row, letter);
+            values.parseAxisValues(row, letters[std::size_t(axis)]);
             fields[std::size_t(axis)] =
                 Basic::DoubleText(values.ParsedAxisValue[std::size_t(axis)] * double(setup.CntlrScale[std::size_t(axis)]));
         }
-        code += W("CD ") + AxisMoveText::AxisList(fields, QStringLiteral(", ")) + W("; WC") + CRLF;
+        code += W("CD ");
+        code += AxisMoveText::AxisList(fields, separator);
+        code += W("; WC");
+        code += CRLF;
     }
-    return code + W("DT0; CD0") + CRLF;
+    code += W("DT0; CD0");
+    code += CRLF;
+    return code;
 }
 
 }  // namespace ContourMove

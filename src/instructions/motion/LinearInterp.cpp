@@ -8,6 +8,7 @@
 #include "program/model/UpdaterSupport.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -305,7 +306,11 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
     const bool twoAxes = n == 2;
     result.title = remark ? title : TitleRow(A);
 
-    record.StmtText = result.title;
+    qsizetype textLength = result.title.size();
+    for (int i = 1; i < rows.size(); ++i)
+        textLength += rows.at(i).size();
+    record.StmtText.reserve(textLength);
+    record.StmtText += result.title;
     for (int i = 1; i < rows.size(); ++i)
         record.StmtText += rows.at(i);
     record.NumLines = qint16(rows.size());
@@ -328,6 +333,9 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
             record.CmdText = W("%LM ") + A + CRLF;
     }
 
+    // The code of each row goes into one buffer, sized for a few lines a row.
+    record.CmdText.reserve(record.CmdText.size() + rows.size() * 64);
+
     float v = setup.CntlrScale[0];
     for (int axis = 1; axis < (twoAxes ? 2 : std::min(n, AxisRowCount)); ++axis)
         v = std::min(v, setup.CntlrScale[axis]);
@@ -343,17 +351,29 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
         }
     };
 
+    // The letters of the axes, and which of them the statement moves, once
+    // for all of its rows.
+    const int axes = std::min(maxAxisIndex + 1, int(AxisRowCount));
+    std::array<QString, AxisRowCount> letters;
+    std::array<bool, AxisRowCount> moved{};
+    for (int k = 0; k < axes; ++k) {
+        letters[std::size_t(k)] = AxisLetter(k);
+        moved[std::size_t(k)] = A.contains(letters[std::size_t(k)]);
+    }
+
     for (int i = 1; i < rows.size(); ++i) {
         const QString& R = rows.at(i);
         if (R.contains(W("--- Main Program --")))
             continue;
-        for (int k = 0; k <= maxAxisIndex && k < AxisRowCount; ++k)
-            if (R.contains(AxisLetter(k)))
-                fields.parseAxisValues(R, AxisLetter(k));
+        for (int k = 0; k < axes; ++k)
+            if (R.contains(letters[std::size_t(k)]))
+                fields.parseAxisValues(R, letters[std::size_t(k)]);
         read(R, QStringLiteral("speed"), speedText, speed);
-        if (R.contains(W("accel")))
+        const bool accelPart = R.contains(W("accel"));
+        const bool decelPart = R.contains(W("decel"));
+        if (accelPart)
             read(R, QStringLiteral("accel"), accelText, accel);
-        if (R.contains(W("decel")))
+        if (decelPart)
             read(R, QStringLiteral("decel"), decelText, decel);
         if (!continued)
             smooth = SmoothnessNumber(R);
@@ -365,11 +385,11 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
                 lines += W("VS ") + ScaledValue(speedText, v, Digits::Double) + CRLF;
                 written.speed = speed;
             }
-            if (R.contains(W("accel")) && accel != written.accel) {
+            if (accelPart && accel != written.accel) {
                 lines += W("VA ") + ScaledValue(accelText, v, Digits::Double) + CRLF;
                 written.accel = accel;
             }
-            if (R.contains(W("decel")) && decel != written.decel) {
+            if (decelPart && decel != written.decel) {
                 lines += W("VD ") + ScaledValue(decelText, v, Digits::Double) + CRLF;
                 written.decel = decel;
             }
@@ -381,33 +401,50 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
 
         QString F;
         if (twoAxes) {
-            QStringList two;
-            for (int k = 0; k <= maxAxisIndex && k < AxisRowCount; ++k)
-                if (A.contains(AxisLetter(k)))
-                    two.append(fields.getCmdStrg3(AxisLetter(k)));
-            F = two.join(u',');
+            bool first = true;
+            for (int k = 0; k < axes; ++k) {
+                if (!moved[std::size_t(k)])
+                    continue;
+                if (!first)
+                    F += u',';
+                F += fields.getCmdStrg3(letters[std::size_t(k)]);
+                first = false;
+            }
         } else {
-            for (int k = 0; k <= maxAxisIndex && k < AxisRowCount; ++k) {
-                if (A.contains(AxisLetter(k)))
-                    F += fields.getCmdStrg3(AxisLetter(k));
+            for (int k = 0; k < axes; ++k) {
+                if (moved[std::size_t(k)])
+                    F += fields.getCmdStrg3(letters[std::size_t(k)]);
                 if (k < n)
                     F += u',';
             }
             dropTrailingCommas(F, n + 1);
         }
 
-        QString position;
-        if (R.contains(W("Absolute")))
-            position = W("PA ") + F;
-        else if (twoAxes)
-            position = W("VP ") + F + (continued ? W(" < ") + ScaledValue(speedText, v, Digits::Double) : QString());
-        else
-            position = W("LI ") + F;
-        record.CmdText += u'\\' + lines + position + CRLF;
+        QString& code = record.CmdText;
+        code += u'\\';
+        code += lines;
+        if (R.contains(W("Absolute"))) {
+            code += W("PA ");
+            code += F;
+        } else if (twoAxes) {
+            code += W("VP ");
+            code += F;
+            if (continued) {
+                code += W(" < ");
+                code += ScaledValue(speedText, v, Digits::Double);
+            }
+        } else {
+            code += W("LI ");
+            code += F;
+        }
+        code += CRLF;
 
-        if (!R.contains(W("continuous to next")))
-            record.CmdText += (twoAxes ? W("VE;BGS") : W("LE;BGS")) + (R.contains(W("no trippo")) ? W("") : W(";AMS"))
-                + CRLF;
+        if (!R.contains(W("continuous to next"))) {
+            code += twoAxes ? W("VE;BGS") : W("LE;BGS");
+            if (!R.contains(W("no trippo")))
+                code += W(";AMS");
+            code += CRLF;
+        }
     }
     return result;
 }

@@ -8,9 +8,10 @@ using namespace Basic;
 
 namespace {
 
+// Whether `text` holds the (never empty) `find`.
 bool has(const QString& text, const char* find)
 {
-    return InStr(text, QString::fromLatin1(find)) > 0;
+    return text.contains(QLatin1String(find));
 }
 
 int at(const QString& text, const char* find, int start = 1)
@@ -339,7 +340,7 @@ QString convertRow(const ListedStatement& st, const QString& S, QString row, boo
         const bool linear = has(title, "Linear Interpolation, Incremental Displacement");
         if (has(row, "~/") || (!circular && !linear))
             return;
-        if (has(C, "NO") && ((circular && !has(row, "Axis")) || (linear && !has(row, "continuous"))))
+        if (st.codeContinuesMove && ((circular && !has(row, "Axis")) || (linear && !has(row, "continuous"))))
             row = vectorMove(st, S, row, lastRow, linear, seg);
         else if (circular ? !has(row, "Axis") : !has(row, "~ Linear"))
             // Rows of the current wording name their plane or begin "~ Linear"

@@ -11,6 +11,7 @@ struct ListedStatement {
     int p = 1;            // place of the first "#" of S (1-based)
     QString title;        // the title row being made
     bool configOpen = false;
+    bool codeContinuesMove = false;  // C holds "NO", read once for all of its rows
 };
 
 // The title conversions, in their order. Returns true when one of them built
@@ -25,6 +26,6 @@ struct SegmentState {
 };
 
 // The conversions of one further row; `S` is the remaining text whose first
-// "~" begins the row.
+// "~" begins the row (the whole text for the first row).
 QString convertRow(const ListedStatement& statement, const QString& S, QString row, bool lastRow,
                    SegmentState& segments);

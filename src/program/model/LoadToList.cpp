@@ -13,9 +13,10 @@ using W = QLatin1String;
 
 namespace {
 
+// Whether `text` holds the (never empty) `find`.
 bool has(const QString& text, const char* find)
 {
-    return InStr(text, QString::fromLatin1(find)) > 0;
+    return text.contains(QLatin1String(find));
 }
 
 // Keeps the codes of one kind of import in list order: those of the main
@@ -241,7 +242,14 @@ void ListBuilder::add(int i)
     if (oneRow && !oneSourceRow)
         return;
 
-    // The further rows, one per "~".
+    // The further rows, one per "~". S is the text that is left: the whole
+    // text for the first row, then the text from the row's "~" to the end
+    // without its trailing blanks, read in place so that a statement costs
+    // what its rows cost.
+    st.codeContinuesMove = has(st.C, "NO");
+    qsizetype end = st.S.size();
+    while (end > 0 && st.S.at(end - 1) == u' ')
+        --end;
     SegmentState segments;
     QString S = st.S;
     for (int made = 0; made < kRowLimit; ++made) {
@@ -254,7 +262,8 @@ void ListBuilder::add(int i)
         placeRow(convertRow(st, S, text, lastRow, segments), L);
         if (lastRow)
             break;
-        S = QStringLiteral("   ") + Trim(Mid(S, second));
+        const qsizetype from = (S.constData() - st.S.constData()) + second - 1;
+        S = QString::fromRawData(st.S.constData() + from, end - from);
     }
 }
 
