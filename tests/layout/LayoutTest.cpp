@@ -26,6 +26,7 @@
 #include "setup/dialogs/frmSetup2.h"
 #include "setup/dialogs/frmSetup3.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -259,6 +260,40 @@ TEST_F(LayoutTest, TheCoreWindowsKeepTheRule)
                 << name << " opens without the keyboard focus on a control";
         }
     }
+}
+
+TEST_F(LayoutTest, AClickAtTheRightEdgeOfAWideOptionOrCheckBoxChoosesIt)
+{
+    struct ClickCase {
+        const char* window;
+        std::function<QWidget*()> open;
+        const char* control;
+    };
+    const ClickCase cases[] = {
+        {"frmSerial", [] { return frmSerial::Show(); }, "optDataBits(3)"},
+        {"frmSerial", [] { return frmSerial::Show(); }, "optStopBits(2)"},
+        {"frmProgMotDisGR", [] { return OpenWindow("frmProgMotDisGR"); }, "axisChk(1)"},
+    };
+    App().MaxAxisIndex = 3;
+    ASSERT_TRUE(OpenWindow("frmProg"));
+    for (const ClickCase& c : cases) {
+        App().ActiveFormName = c.window;
+        QWidget* window = c.open();
+        ASSERT_TRUE(window) << c.window;
+        auto* button = window->findChild<QAbstractButton*>(c.control);
+        ASSERT_TRUE(button) << c.window << " " << c.control;
+        ASSERT_TRUE(button->isEnabled()) << c.window << " " << c.control;
+        ASSERT_FALSE(button->isChecked()) << c.window << " " << c.control;
+        // Far to the right of the caption, inside the control's rectangle.
+        const QPoint edge(button->width() - 2, button->height() / 2);
+        ASSERT_GT(edge.x(), button->fontMetrics().horizontalAdvance(button->text()) + 20) << c.control;
+        QTest::mouseClick(button, Qt::LeftButton, {}, edge);
+        QApplication::processEvents();
+        EXPECT_TRUE(button->isChecked()) << c.window << " " << c.control;
+        closeWindow(window);
+    }
+    EXPECT_EQ(App().Serial.SerDataBits, "7");
+    EXPECT_EQ(App().Serial.SerStopBits, "2");
 }
 
 TEST_F(LayoutTest, ACaptionMadeWiderThanItsControlIsReported)
