@@ -322,6 +322,10 @@ bool frmProg::eventFilter(QObject* watched, QEvent* event)
                 showList();
         }
     }
+    // The trace list is shorter than the code text it lies over: the text
+    // box goes while the list is shown, so that no line shows twice.
+    if (watched == progCode_ && (type == QEvent::ShowToParent || type == QEvent::HideToParent))
+        progEdit_->setVisible(progCode_->isHidden());
     if (watched == progEdit_->viewport()) {
         if (type == QEvent::MouseButtonPress)
             mnuView_->setEnabled(true);
