@@ -45,9 +45,6 @@ const QList<LayoutException> Exceptions = {
     {"frmProg", "mylist", "progEdit",
      "the program list lies over the text box that shows the program text and the source"},
     {"frmProg", "HScroll1", "progEdit", "the list's scroll bar lies over the text box with the list"},
-    {"frmProg", "Inst", "",
-     "in the normal state the resize rule makes the instruction list 50 twips taller than the room the frame "
-     "leaves it"},
     {"frmProgMotTN", "btnHelp", "", "HELP lies below the client area at the load size, reached by its access key"},
     {"frmProgMotCM", "Label1(6)", "", "the motion listing lies below the client area at the load size"},
     {"frmProgMotCM", "myList", "", "the motion listing lies below the client area at the load size"},
