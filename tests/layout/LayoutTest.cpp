@@ -29,6 +29,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -45,6 +46,9 @@ const QList<LayoutException> Exceptions = {
     {"frmProg", "mylist", "progEdit",
      "the program list lies over the text box that shows the program text and the source"},
     {"frmProg", "HScroll1", "progEdit", "the list's scroll bar lies over the text box with the list"},
+    {"frmProgMotCir", "picBall(2)", "LabDeg1(0)",
+     "the arrowhead near the start of an arc lies over the degree mark there, drawn without a ground"},
+    {"frmProgMotCir", "picBall(2)", "", "the arrowhead near the start of an arc may reach past the drawing's edge"},
     {"frmProgMotTN", "btnHelp", "", "HELP lies below the client area at the load size, reached by its access key"},
     {"frmProgMotCM", "Label1(6)", "", "the motion listing lies below the client area at the load size"},
     {"frmProgMotCM", "myList", "", "the motion listing lies below the client area at the load size"},
@@ -106,7 +110,8 @@ protected:
     {
         if (!window)
             return "no window";
-        QApplication::processEvents();
+        // The timers a load starts (the arc preview's redraw) have run once.
+        QTest::qWait(20);
         return LayoutProblems(window, Exceptions).join('\n').toStdString();
     }
 
@@ -340,4 +345,27 @@ TEST_F(LayoutTest, ControlsOverEachOtherOrPastTheirWindowAreReported)
     EXPECT_EQ(LayoutProblems(&window),
               QStringList({"frmSample: Text1 overlaps Text2",
                            "frmSample: Text2 at 100,20 120x20 extends past the window (200x100)"}));
+}
+
+TEST_F(LayoutTest, ACaptionOverAFramesBorderIsReportedAndOneInsideItIsNot)
+{
+    QWidget window;
+    window.setObjectName("frmSample");
+    window.resize(200, 100);
+    auto* frame = new QGroupBox("Scaling", &window);
+    frame->setObjectName("Frame1");
+    frame->setGeometry(10, 10, 120, 60);
+    auto* label = new QLabel("Pulses/Unit", frame);
+    label->setObjectName("lblPulses(0)");
+    const int width = label->sizeHint().width();
+    label->setGeometry(120 - 4 - width, 20, width, 16);
+    window.show();
+    ASSERT_EQ(LayoutProblems(&window), QStringList());
+
+    // Wholly inside the frame's rectangle, but its last pixel on the border.
+    label->move(120 - width, 20);
+    const QStringList problems = LayoutProblems(&window);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].startsWith("frmSample: lblPulses(0) caption at ")) << problems[0].toStdString();
+    EXPECT_NE(problems[0].indexOf(" crosses the border of Frame1 (inside "), -1) << problems[0].toStdString();
 }
