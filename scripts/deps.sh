@@ -9,6 +9,7 @@ packages=(
   libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 clang libclang-rt-14-dev
+  poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

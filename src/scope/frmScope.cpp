@@ -94,7 +94,8 @@ void frmScope::buildWindow()
     choices->addWidget(new QLabel("Axis", scopeFrame_), 0, 0);
     axisList_ = list("axisList", {"X", "Y", "Z", "W"}, 4, scopeFrame_);
     axisList_->setFixedWidth(40);
-    choices->addWidget(axisList_, 1, 0);
+    // The axis list is shorter than the lists beside it; all four start at one top.
+    choices->addWidget(axisList_, 1, 0, Qt::AlignTop);
     choices->addWidget(new QLabel("Data Type", scopeFrame_), 0, 1);
     dataType_ = list("dataType", DataTypeList(flavour_), 8, scopeFrame_);
     dataType_->setFixedWidth(dataType_->fontMetrics().horizontalAdvance("2nd Encoder  Position") + 30);

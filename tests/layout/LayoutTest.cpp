@@ -26,8 +26,10 @@
 #include "setup/dialogs/frmSetup2.h"
 #include "setup/dialogs/frmSetup3.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -44,9 +46,9 @@ const QList<LayoutException> Exceptions = {
     {"frmProg", "mylist", "progEdit",
      "the program list lies over the text box that shows the program text and the source"},
     {"frmProg", "HScroll1", "progEdit", "the list's scroll bar lies over the text box with the list"},
-    {"frmProg", "Inst", "",
-     "in the normal state the resize rule makes the instruction list 50 twips taller than the room the frame "
-     "leaves it"},
+    {"frmProgMotCir", "picBall(2)", "LabDeg1(0)",
+     "the arrowhead near the start of an arc lies over the degree mark there, drawn without a ground"},
+    {"frmProgMotCir", "picBall(2)", "", "the arrowhead near the start of an arc may reach past the drawing's edge"},
     {"frmProgMotTN", "btnHelp", "", "HELP lies below the client area at the load size, reached by its access key"},
     {"frmProgMotCM", "Label1(6)", "", "the motion listing lies below the client area at the load size"},
     {"frmProgMotCM", "myList", "", "the motion listing lies below the client area at the load size"},
@@ -108,7 +110,8 @@ protected:
     {
         if (!window)
             return "no window";
-        QApplication::processEvents();
+        // The timers a load starts (the arc preview's redraw) have run once.
+        QTest::qWait(20);
         return LayoutProblems(window, Exceptions).join('\n').toStdString();
     }
 
@@ -261,6 +264,40 @@ TEST_F(LayoutTest, TheCoreWindowsKeepTheRule)
     }
 }
 
+TEST_F(LayoutTest, AClickAtTheRightEdgeOfAWideOptionOrCheckBoxChoosesIt)
+{
+    struct ClickCase {
+        const char* window;
+        std::function<QWidget*()> open;
+        const char* control;
+    };
+    const ClickCase cases[] = {
+        {"frmSerial", [] { return frmSerial::Show(); }, "optDataBits(3)"},
+        {"frmSerial", [] { return frmSerial::Show(); }, "optStopBits(2)"},
+        {"frmProgMotDisGR", [] { return OpenWindow("frmProgMotDisGR"); }, "axisChk(1)"},
+    };
+    App().MaxAxisIndex = 3;
+    ASSERT_TRUE(OpenWindow("frmProg"));
+    for (const ClickCase& c : cases) {
+        App().ActiveFormName = c.window;
+        QWidget* window = c.open();
+        ASSERT_TRUE(window) << c.window;
+        auto* button = window->findChild<QAbstractButton*>(c.control);
+        ASSERT_TRUE(button) << c.window << " " << c.control;
+        ASSERT_TRUE(button->isEnabled()) << c.window << " " << c.control;
+        ASSERT_FALSE(button->isChecked()) << c.window << " " << c.control;
+        // Far to the right of the caption, inside the control's rectangle.
+        const QPoint edge(button->width() - 2, button->height() / 2);
+        ASSERT_GT(edge.x(), button->fontMetrics().horizontalAdvance(button->text()) + 20) << c.control;
+        QTest::mouseClick(button, Qt::LeftButton, {}, edge);
+        QApplication::processEvents();
+        EXPECT_TRUE(button->isChecked()) << c.window << " " << c.control;
+        closeWindow(window);
+    }
+    EXPECT_EQ(App().Serial.SerDataBits, "7");
+    EXPECT_EQ(App().Serial.SerStopBits, "2");
+}
+
 TEST_F(LayoutTest, ACaptionMadeWiderThanItsControlIsReported)
 {
     QWidget window;
@@ -308,4 +345,27 @@ TEST_F(LayoutTest, ControlsOverEachOtherOrPastTheirWindowAreReported)
     EXPECT_EQ(LayoutProblems(&window),
               QStringList({"frmSample: Text1 overlaps Text2",
                            "frmSample: Text2 at 100,20 120x20 extends past the window (200x100)"}));
+}
+
+TEST_F(LayoutTest, ACaptionOverAFramesBorderIsReportedAndOneInsideItIsNot)
+{
+    QWidget window;
+    window.setObjectName("frmSample");
+    window.resize(200, 100);
+    auto* frame = new QGroupBox("Scaling", &window);
+    frame->setObjectName("Frame1");
+    frame->setGeometry(10, 10, 120, 60);
+    auto* label = new QLabel("Pulses/Unit", frame);
+    label->setObjectName("lblPulses(0)");
+    const int width = label->sizeHint().width();
+    label->setGeometry(120 - 4 - width, 20, width, 16);
+    window.show();
+    ASSERT_EQ(LayoutProblems(&window), QStringList());
+
+    // Wholly inside the frame's rectangle, but its last pixel on the border.
+    label->move(120 - width, 20);
+    const QStringList problems = LayoutProblems(&window);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].startsWith("frmSample: lblPulses(0) caption at ")) << problems[0].toStdString();
+    EXPECT_NE(problems[0].indexOf(" crosses the border of Frame1 (inside "), -1) << problems[0].toStdString();
 }

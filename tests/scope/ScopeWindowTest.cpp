@@ -59,6 +59,16 @@ TEST_F(ScopeTest, TheScopeButtonsOpenTheScopeAndSaveRunsItsSaveOnlyWhileItIsOpen
     EXPECT_NE(frmDAQ1::Loaded(), nullptr);
 }
 
+TEST_F(ScopeTest, TheSetupsFourListsStartAtOneTop)
+{
+    openScope();
+    frmScope* setup = openSetup();
+    ASSERT_NE(setup, nullptr);
+    const int top = setup->findChild<QListWidget*>("dataType")->y();
+    for (const char* name : {"axisList", "colorList", "sRate"})
+        EXPECT_EQ(setup->findChild<QListWidget*>(name)->y(), top) << name;
+}
+
 TEST_F(ScopeTest, AddingPastTheSampleLimitLowersTheSamples)
 {
     openScope();

@@ -33,12 +33,17 @@ public:
 private:
     static bool internal(const QWidget* widget) { return widget->objectName().startsWith(QLatin1String("qt_")); }
 
-    // Controls inside a control (a list's viewport, a box's scroll bars) are the control's own.
+    // Controls inside a control (a list's viewport, a box's scroll bars) are
+    // the control's own; a plain widget or frame holds controls, and so does
+    // one of the tool's own kinds made from one (a drawing with its labels).
     static bool holdsControls(const QWidget* widget)
     {
+        if (qobject_cast<const QGroupBox*>(widget))
+            return true;
         const QMetaObject* kind = widget->metaObject();
-        return qobject_cast<const QGroupBox*>(widget) || kind == &QWidget::staticMetaObject
-               || kind == &QFrame::staticMetaObject;
+        while (kind && !QByteArray(kind->className()).startsWith('Q'))
+            kind = kind->superClass();
+        return kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject;
     }
 
     QString nameOf(const QWidget* widget) const
@@ -157,6 +162,46 @@ private:
         return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, part, frame);
     }
 
+    // Where a holder's controls may lie: inside its border. A frame's top
+    // line and caption are checked on their own, so its area reaches up to
+    // its top edge.
+    static QRect innerArea(QWidget* holder)
+    {
+        auto* frame = qobject_cast<QGroupBox*>(holder);
+        if (!frame)
+            return holder->contentsRect();
+        const QRect all = holder->rect();
+        const QRect contents = frameRect(frame, QStyle::SC_GroupBoxContents);
+        return {contents.left(), all.top(), contents.width(), contents.bottom() + 1};
+    }
+
+    // Where a label, an option button or a check box draws its caption (and
+    // mark), in its holder's coordinates; such a control has no ground of its
+    // own, so a border under its caption runs through the text. Empty for
+    // other controls, which cover what lies under them.
+    static QRect captionRect(QWidget* widget)
+    {
+        QSize needed;
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->text().isEmpty() || label->autoFillBackground())
+                return {};
+            needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                       : label->sizeHint();
+            alignment = label->alignment();
+        } else if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) {
+            auto* button = static_cast<QAbstractButton*>(widget);
+            if (button->text().isEmpty() || button->autoFillBackground())
+                return {};
+            needed = {button->sizeHint().width(), std::min(button->sizeHint().height(), button->height())};
+        } else {
+            return {};
+        }
+        needed = needed.boundedTo(widget->size());
+        const QRect area = QStyle::alignedRect(widget->layoutDirection(), alignment, needed, widget->rect());
+        return area.translated(widget->pos());
+    }
+
     QList<QWidget*> shownControls(QWidget* holder) const
     {
         QList<QWidget*> controls;
@@ -172,6 +217,7 @@ private:
         const auto* frame = qobject_cast<QGroupBox*>(holder);
         const QRect title = frame ? frameRect(const_cast<QGroupBox*>(frame), QStyle::SC_GroupBoxLabel) : QRect();
         const int lineTop = frame ? frameRect(const_cast<QGroupBox*>(frame), QStyle::SC_GroupBoxFrame).top() : 0;
+        const QRect inside = innerArea(holder);
         for (qsizetype i = 0; i < controls.size(); ++i) {
             QWidget* control = controls[i];
             checkCaption(control);
@@ -185,6 +231,19 @@ private:
                            .arg(holder == window_ ? QStringLiteral("the window") : nameOf(holder))
                            .arg(holder->width())
                            .arg(holder->height()));
+            else if (const QRect caption = captionRect(control); !caption.isEmpty() && !inside.contains(caption)
+                     && !excepted(control, QString()))
+                report(QStringLiteral("%1 caption at %2,%3 %4x%5 crosses the border of %6 (inside %7,%8 %9x%10)")
+                           .arg(nameOf(control))
+                           .arg(caption.x())
+                           .arg(caption.y())
+                           .arg(caption.width())
+                           .arg(caption.height())
+                           .arg(holder == window_ ? QStringLiteral("the window") : nameOf(holder))
+                           .arg(inside.x())
+                           .arg(inside.y())
+                           .arg(inside.width())
+                           .arg(inside.height()));
             if (!title.isEmpty() && control->geometry().intersects(title))
                 report(QStringLiteral("%1 overlaps the caption of %2").arg(nameOf(control), nameOf(holder)));
             else if (frame && control->y() <= lineTop)

@@ -3,7 +3,8 @@
 // - no visible label, button, option, check box, frame or list entry whose
 //   caption is wider (or taller) than what the control gives it;
 // - no visible control that extends past the area of the window or frame
-//   that holds it, or overlaps a visible sibling (a frame's caption counts
+//   that holds it (inside the holder's border: a caption cut by a frame's
+//   line is cut), or overlaps a visible sibling (a frame's caption counts
 //   as a sibling of the controls in the frame).
 // Where a window places controls over each other or outside the visible
 // area on purpose, the exception is listed with its reason.

@@ -51,6 +51,13 @@ QRect FrameCaptionStyle::subControlRect(ComplexControl control, const QStyleOpti
     }
 }
 
+QRect FrameCaptionStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    if (element == SE_RadioButtonClickRect || element == SE_CheckBoxClickRect)
+        return option->rect;
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
 int FrameCaptionStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
     // An item view's text margin is this plus one pixel.

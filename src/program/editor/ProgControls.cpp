@@ -100,6 +100,7 @@ void frmProg::buildControls()
     progEdit_->viewport()->installEventFilter(this);
     progCode_ = place(new QListWidget(c), "progCode", twips(2400, 1440, 5412, 3396));
     progCode_->hide();
+    progCode_->installEventFilter(this);
     mylist_ = place(new ProgramListView(list_, c), "mylist", twips(2400, 1440, 5412, 3504));
     HScroll1_ = place(new QScrollBar(Qt::Horizontal, c), "HScroll1", twips(2400, 4944, 5412, 240));
     txtProgress_ = place(new QLineEdit(c), "txtProgress", twips(2520, 1680, 4965, 390));

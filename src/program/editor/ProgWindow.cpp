@@ -37,6 +37,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 const QString kUntitled = QStringLiteral("Program - Untitled");
@@ -210,7 +212,12 @@ void frmProg::layOutList(int groupHeightCut, int labelGap, bool innerHeightFromF
     label2_->move(label2_->x(), group_->y() + group_->height() + pixels(labelGap));
     Inst_->move(Inst_->x(), label2_->y() + pixels(200));
     const int instHeight = innerHeightFromFrame ? frameHeight / 2 + 200 : twips(label2_->y()) + 100;
-    setSize(Inst_, twips(Inst_->width()), instHeight);
+    // Neither height keeps the instruction list inside the frame at the
+    // window's normal size: the list ends where the designed layout ends it,
+    // this far above the frame's bottom edge, and scrolls.
+    constexpr int InstBottomGapTwips = 84;
+    const int room = frameHeight - twips(Inst_->y()) - InstBottomGapTwips;
+    setSize(Inst_, twips(Inst_->width()), std::min(instHeight, room));
 }
 
 void frmProg::Form_Resize()
@@ -322,6 +329,10 @@ bool frmProg::eventFilter(QObject* watched, QEvent* event)
                 showList();
         }
     }
+    // The trace list is shorter than the code text it lies over: the text
+    // box goes while the list is shown, so that no line shows twice.
+    if (watched == progCode_ && (type == QEvent::ShowToParent || type == QEvent::HideToParent))
+        progEdit_->setVisible(progCode_->isHidden());
     if (watched == progEdit_->viewport()) {
         if (type == QEvent::MouseButtonPress)
             mnuView_->setEnabled(true);

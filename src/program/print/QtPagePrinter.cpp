@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int BlankLinesAtTop = 3;
@@ -59,6 +61,16 @@ bool QtPagePrinter::printPage(const QString& text, QString& error)
     QStringList lines = text.split(QStringLiteral("\r\n"));
     if (text.endsWith(QLatin1String("\r\n")))
         lines.removeLast();
+    // A full row of 120 characters (and the longer rest of a broken row) is
+    // wider than the printable width of a page at this size: a page whose
+    // widest line does not fit is drawn narrower, so that every character
+    // lands on the paper and the columns of the page stay aligned.
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int printable = printer_.width();
+    if (widest > printable)
+        painter.scale(double(printable) / widest, 1.0);
     for (const QString& line : lines) {
         painter.drawText(0, baseline, line);
         baseline += step;

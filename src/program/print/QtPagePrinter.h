@@ -1,8 +1,10 @@
 #pragma once
-// Pages on a QPrinter, chosen in the print dialog. Every page is a print job
-// of its own; when the user prints to a file, each page's job goes to its own
-// numbered file beside the chosen name ("listing.pdf" gives "listing-1.pdf",
-// "listing-2.pdf", ...), so that no job replaces the one before.
+// Pages on a QPrinter, chosen in the print dialog, in Arial 10; a page whose
+// widest line is wider than the paper's printable width is drawn narrower to
+// fit it. Every page is a print job of its own; when the user prints to a
+// file, each page's job goes to its own numbered file beside the chosen name
+// ("listing.pdf" gives "listing-1.pdf", "listing-2.pdf", ...), so that no job
+// replaces the one before.
 #include "program/print/PagePrinter.h"
 
 #include <QPrinter>

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(CenterFormWindow, CentresOnTheScreenClearsHandoverAndKeepsMaximisedWindows)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget window;
     window.resize(TwipsToPixels(4500), TwipsToPixels(3000));
     CenterForm(&window);
@@ -61,6 +62,36 @@ TEST_F(CenterFormWindow, CentresOnTheScreenClearsHandoverAndKeepsMaximisedWindow
     CenterForm(&maximised);
     EXPECT_EQ(App().FormHandover, 0);
     EXPECT_EQ(maximised.pos(), QPoint(7, 9));
+}
+
+TEST_F(CenterFormWindow, AWindowNotShownYetIsPlacedByItsSizeHintAndAgainWhenShown)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    auto* rows = new QVBoxLayout(&window);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget;
+    content->setFixedSize(300, 200);
+    rows->addWidget(content);
+    CenterForm(&window);
+    EXPECT_EQ(window.pos(), screen.topLeft() + QPoint((screen.width() - 300) / 2, (screen.height() - 200) / 2));
+
+    // The load goes on and makes the window larger before it is shown.
+    content->setFixedSize(400, 300);
+    window.show();
+    const QRect outer = window.frameGeometry();
+    EXPECT_EQ(window.size(), QSize(400, 300));
+    EXPECT_LE(std::abs(outer.center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(outer.center().y() - screen.center().y()), 1);
+}
+
+TEST_F(CenterFormWindow, AWindowWiderThanTheScreenKeepsItsLeftEdgeAndTitleBarOnScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.resize(screen.width() + 200, 100);
+    CenterForm(&window);
+    EXPECT_EQ(window.pos(), QPoint(screen.left(), screen.top() + (screen.height() - 100) / 2));
 }
 
 TEST_F(CenterFormWindow, FrameChildIsCentredInTheFrameArea)

@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPageSize>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -34,6 +37,67 @@ TEST(QtPagePrinter, EachPageGoesToItsOwnNumberedFile)
     QFile first(dir.filePath("listing-1.pdf"));
     ASSERT_TRUE(first.open(QIODevice::ReadOnly));
     EXPECT_TRUE(first.readAll().startsWith("%PDF"));
+}
+
+// The words pdftotext finds on the first page of a PDF, each with its box,
+// and the page's size, in points.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+bool ReadPdfWords(const QString& pdf, QSizeF& page, QList<PdfWord>& words)
+{
+    QProcess tool;
+    tool.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    if (!tool.waitForFinished(20000) || tool.exitCode() != 0)
+        return false;
+    const QString html = QString::fromUtf8(tool.readAllStandardOutput());
+    const QRegularExpression pageTag(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+    const QRegularExpressionMatch size = pageTag.match(html);
+    if (!size.hasMatch())
+        return false;
+    page = {size.captured(1).toDouble(), size.captured(2).toDouble()};
+    const QRegularExpression wordTag(
+        R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re");
+    for (auto it = wordTag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words << PdfWord{m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))};
+    }
+    return true;
+}
+
+TEST(QtPagePrinter, EveryCharacterOfAFullRowAndOfALongBrokenRowLiesOnTheA4Page)
+{
+    const QString pattern = "MOTION X=12345 Y=-67890 SPEED WAIT AXIS ";
+    const QString full = pattern.repeated(4).left(120);
+    const QString longRow = pattern.repeated(8).left(302);
+    // The printout breaks a long row once: 120 characters, then three blanks and the rest.
+    const QString text = full + "\r\n" + longRow.left(120).trimmed() + "\r\n   " + longRow.mid(120).trimmed() + "\r\n";
+    QTemporaryDir dir;
+    QtPagePrinter printer([&dir](QPrinter& chosen) {
+        chosen.setOutputFormat(QPrinter::PdfFormat);
+        chosen.setPageSize(QPageSize(QPageSize::A4));
+        chosen.setOutputFileName(dir.filePath("listing.pdf"));
+        return true;
+    });
+    ASSERT_TRUE(printer.choose());
+    QString error;
+    ASSERT_TRUE(printer.printPage(text, error)) << error.toStdString();
+
+    QSizeF page;
+    QList<PdfWord> words;
+    ASSERT_TRUE(ReadPdfWords(dir.filePath("listing-1.pdf"), page, words)) << "pdftotext (poppler-utils) failed";
+    EXPECT_NEAR(page.width(), 595.3, 0.5);
+    QString printed;
+    for (const PdfWord& word : words) {
+        EXPECT_GE(word.box.left(), 0.0) << word.text.toStdString();
+        EXPECT_LE(word.box.right(), page.width()) << word.text.toStdString();
+        EXPECT_LE(word.box.bottom(), page.height()) << word.text.toStdString();
+        printed += word.text;
+    }
+    EXPECT_EQ(printed, QString(text).remove(' ').remove("\r\n"));
 }
 
 TEST(QtPagePrinter, FileThatCannotBeWrittenFailsThePageWithTheReason)

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -182,6 +183,21 @@ TEST_F(TransferLinkTest, ExecuteTracesTheRunningLineInTheTraceList)
     EXPECT_EQ(messages.texts(), QStringList({TransferText::ExecuteQuestion}));
     EXPECT_TRUE(control<QPushButton>("btnExe")->isEnabled());
     EXPECT_EQ(sim().received().substr(0, 6), "\r\nXQ\r\n");
+}
+
+TEST_F(TransferLinkTest, TheCodeTextIsHiddenWhileTheTraceListLiesOverIt)
+{
+    open();
+    sim().setThreadTrace(0, {1, -1});
+    auto* trace = control<QListWidget>("progCode");
+    auto* text = control<QPlainTextEdit>("progEdit");
+    control<QPushButton>("btnExe")->click();
+    ASSERT_TRUE(trace->isVisible());
+    EXPECT_FALSE(text->isVisible());
+
+    window->btnVwProgram_Click();
+    EXPECT_FALSE(trace->isVisible());
+    EXPECT_TRUE(text->isVisible());
 }
 
 TEST_F(TransferLinkTest, TraceMenuFollowsTheTickedThread)

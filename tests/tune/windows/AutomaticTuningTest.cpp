@@ -10,9 +10,11 @@
 #include "tune/frmTune.h"
 #include "tune/frmTuneGen.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace std::chrono_literals;
 
@@ -90,6 +92,19 @@ TEST_F(AutomaticTuningTest, StepperAxesAndAxesNotInUseCannotBeChosen)
     click("btnStart");
     EXPECT_EQ(messages.texts(), QStringList{"Please specify axis !!!"});
     EXPECT_EQ(status(), " Wait to start.");
+}
+
+TEST_F(AutomaticTuningTest, AClickFarRightOfTheAxisCaptionChoosesTheAxis)
+{
+    openMethod(0);
+    sim().setVariable("KPW", 6);
+    auto* option = FindWidget<QRadioButton>("axisOpt(3)");
+    const QPoint edge(option->width() - 2, option->height() / 2);
+    ASSERT_GT(edge.x(), option->fontMetrics().horizontalAdvance(option->text()) + 30);
+    QTest::mouseClick(option, Qt::LeftButton, {}, edge);
+    QApplication::processEvents();
+    EXPECT_TRUE(option->isChecked());
+    EXPECT_EQ(box(0), "6.0");
 }
 
 TEST_F(AutomaticTuningTest, ASearchDownloadsRunsAndStoresTheGainsItEndsAt)

@@ -10,6 +10,7 @@
 #include "tools/scope/ScopeSetup.h"
 #include "tune/frmTuneManual.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -75,6 +76,18 @@ TEST_F(ManualTuningTest, ChoosingAnAxisShowsItsGainsAndPlacesTheBars)
     FindWidget<QScrollBar>("pidPara(1)")->setValue(3);
     EXPECT_EQ(box("txtPID(1)")->text(), "0.188");
     EXPECT_TRUE(FindWidget<QPushButton>("btnStart")->isEnabled());
+}
+
+TEST_F(ManualTuningTest, AClickFarRightOfTheAxisCaptionChoosesTheAxis)
+{
+    openMethod(1);
+    auto* option = FindWidget<QRadioButton>("axisOpt(2)");
+    const QPoint edge(option->width() - 2, option->height() / 2);
+    ASSERT_GT(edge.x(), option->fontMetrics().horizontalAdvance(option->text()) + 30);
+    QTest::mouseClick(option, Qt::LeftButton, {}, edge);
+    QApplication::processEvents();
+    EXPECT_TRUE(option->isChecked());
+    EXPECT_EQ(box("txtPID(0)")->text(), "6.0");
 }
 
 TEST_F(ManualTuningTest, AGainBeyondItsBarStaysAsRead)

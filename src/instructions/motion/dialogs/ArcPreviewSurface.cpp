@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -27,12 +28,12 @@ double degreesOf(double fraction)
     return fraction * TurnsToRadians * 180 / std::numbers::pi;
 }
 
-// A grey, shaded arrowhead on black pointing up and right (0), down and left
-// (1), down and right (2) or up and left (3).
+// A grey, shaded arrowhead pointing up and right (0), down and left (1), down
+// and right (2) or up and left (3), on nothing: what lies under it shows.
 QPixmap arrowhead(int direction)
 {
     QPixmap pixmap(32, 32);
-    pixmap.fill(Background);
+    pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(16, 16);
@@ -89,18 +90,27 @@ ArcPreviewSurface::ArcPreviewSurface(QWidget* border)
         colouredLabel(LabDeg1_[std::size_t(i)], MarkFore);
         PlaceTwips(LabDeg1_[std::size_t(i)], m.left, m.top, m.width, m.height);
     }
+    // The two value labels are laid out a little lower than a line of the
+    // font; they get the height of one, so that their digits are not cut.
+    const auto placeValue = [](QLabel* label, int left, int top, int width, int height) {
+        PlaceTwips(label, left, top, width, height);
+        const int line = label->fontMetrics().boundingRect(label->rect(), Qt::AlignLeft, QStringLiteral("0")).height();
+        label->resize(label->width(), std::max(label->height(), line));
+    };
     stangle_ = colouredLabel(new QLabel(this), StartFore);
     stangle_->setObjectName(QStringLiteral("stangle"));
-    PlaceTwips(stangle_, 840, 120, 360, 160);
+    placeValue(stangle_, 840, 120, 360, 160);
     SwpAngle_ = colouredLabel(new QLabel(this), SweepFore);
     SwpAngle_->setObjectName(QStringLiteral("SwpAngle"));
-    PlaceTwips(SwpAngle_, 1680, 120, 495, 165);
+    placeValue(SwpAngle_, 1680, 120, 495, 165);
     for (int i = 0; i < 4; ++i) {
         QLabel* ball = new QLabel(this);
         ball->setObjectName(QStringLiteral("picBall(%1)").arg(i));
         ball->setPixmap(arrowhead(i).scaled(TwipsToPixels(384), TwipsToPixels(384), Qt::KeepAspectRatio,
                                            Qt::SmoothTransformation));
-        colouredLabel(ball, Fore);
+        // No ground of its own: an arrowhead near the start of an arc often
+        // lies over a degree mark, which would be hidden by a black square.
+        colouredLabel(ball, Fore)->setAutoFillBackground(false);
         PlaceTwips(ball, 0, 0, 384, 384);
         ball->hide();
         picBall_[std::size_t(i)] = ball;
