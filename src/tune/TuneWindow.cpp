@@ -1,6 +1,7 @@
 #include "tune/TuneWindow.h"
 
 #include "core/help/Help.h"
+#include "core/link/ControllerWait.h"
 #include "core/link/LineBusy.h"
 #include "core/link/LinePolling.h"
 #include "core/link/LinkRoutines.h"
@@ -57,6 +58,13 @@ void TuneWindow::pause(int ms)
     linepoll::Pause(std::chrono::milliseconds(ms));
 }
 
+bool TuneWindow::pauseUnlessStopped(std::chrono::milliseconds time, const std::function<bool()>& stopped)
+{
+    ControllerWait wait(this, [] { return false; }, time);
+    wait.stopWhen(stopped);
+    return wait.run() == WaitEnd::DeadlinePassed;
+}
+
 QGroupBox* TuneWindow::buildAxisFrame(QWidget* parent)
 {
     axisFrame_ = new QGroupBox(" Axis ", parent);
@@ -91,9 +99,10 @@ void TuneWindow::enableServoAxes()
     }
 }
 
-std::optional<double> TuneWindow::readGain(const QString& mnemonic, int axis)
+std::optional<double> TuneWindow::readGain(const QString& mnemonic, int axis, const std::function<bool()>& stopped)
 {
-    const QString reply = SendCmd(mnemonic + TuneAxisLetter(axis) + "=?");
+    const QString command = mnemonic + TuneAxisLetter(axis) + "=?";
+    const QString reply = stopped ? SendCmdPumping(command, stopped) : SendCmd(command);
     if (reply.isEmpty())
         return std::nullopt;
     return Basic::Val(reply);

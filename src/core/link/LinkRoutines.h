@@ -9,6 +9,9 @@
 
 #include <QString>
 
+#include <chrono>
+#include <functional>
+
 // Queries the controller on the main port: discards waiting input, writes
 // the command with CR LF and returns the reply without its leading ":" and
 // "?" and its trailing ":" (a value reply keeps its leading blank and its
@@ -20,6 +23,15 @@
 // On a lost line (SerialLine::isLost) the question is asked once for the
 // loss; the queries after it return "" at once.
 QString SendCmd(const QString& command);
+
+// SendCmd for a window's long wait: the same bytes, resend and question, but
+// the event loop runs while it waits for the reply, and once `stopped`
+// holds the exchange ends at once with "", without its question.
+QString SendCmdPumping(const QString& command, const std::function<bool()>& stopped = {});
+
+// How long SendCmd waits for a reply before its question: both sendings'
+// polls without an answer.
+std::chrono::milliseconds SendCmdSilenceTime();
 
 // The question of SendCmd; Abort ends the program.
 MsgResult AskNotResponding();
