@@ -22,6 +22,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
+int count(const std::string& text, const std::string& part)
+{
+    int found = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++found;
+    return found;
+}
+
 QLineEdit* box(const QString& name)
 {
     return FindWidget<QLineEdit>(name);
@@ -152,6 +160,57 @@ TEST_F(ManualTuningTest, StopEndsTheRunWithoutAnUpload)
     const std::string sent = sim().received();
     EXPECT_EQ(sent.find("QU"), std::string::npos);
     EXPECT_EQ(sent.substr(sent.size() - 8), "ST\r\nHX\r\n");
+}
+
+TEST_F(ManualTuningTest, StopEndsAWaitForAnAnswerWithinASecondAndKeepsTheGraph)
+{
+    struct Case {
+        const char* name;
+        const char* unanswered;
+    } cases[] = {
+        {"the busy question", "FLAG=?"},
+        {"the upload", "QU RTPZ[]"},
+    };
+    listChannel();
+    sim().setRecordingTime(300ms);
+    openWithZ();
+    click("btnStart");
+    ScopeChart* chart = frmTuneManual::Loaded()->findChild<ScopeChart*>("DAQgraph");
+    const QList<QPointF> drawn = chart->linePoints(0);
+    ASSERT_EQ(drawn.size(), 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim().setUploadValues("RTPZ", {7, 8, 9});
+        sim().script(c.unanswered, {});
+        sim().clearReceived();
+        messages.clear();
+        StopDuringWait stop;
+        stopWhileWaitingFor(c.unanswered, stop);
+        click("btnStart");
+        ASSERT_TRUE(stop.sinceStop.isValid());
+        EXPECT_LT(stop.sinceStop.elapsed(), 1000);
+        EXPECT_GE(stop.ticks, 10);
+        EXPECT_EQ(box("txtStatus")->text(), " Manual tuning stopped.");
+        EXPECT_TRUE(messages.shown().isEmpty());
+        EXPECT_EQ(chart->linePoints(0), drawn);
+        EXPECT_TRUE(sim().waitForReceived("ST\r\nHX\r\n", 3s));
+        EXPECT_EQ(count(sim().received(), "QU RTPZ[]"), std::string(c.unanswered) == "FLAG=?" ? 0 : 1);
+    }
+}
+
+TEST_F(ManualTuningTest, ARunWithoutDataSaysSoAndDrawsNothing)
+{
+    listChannel();
+    sim().setRecordingTime(300ms);
+    sim().change([](vxlsim::ControllerState& s) { s.uploadValues.clear(); });
+    openWithZ();
+    click("btnStart");
+    EXPECT_EQ(messages.texts(), QStringList{"Scope: No data received (timeout)!"});
+    EXPECT_EQ(box("txtStatus")->text(), " Manual tuning failed: no data received.");
+    EXPECT_EQ(frmTuneManual::Loaded()->findChild<ScopeChart*>("DAQgraph")->lineCount(), 0);
+    messages.clear();
+    click("DAQcontrol(2)");
+    EXPECT_EQ(messages.texts(), QStringList{"Please first collect data !!!"});
 }
 
 TEST_F(ManualTuningTest, ARecordingPastItsBoundIsGivenUp)
