@@ -2,8 +2,9 @@
 // The shared routines of the controller link. Commands are ASCII text with
 // CR LF; the controller ends every reply with the prompt ":" and marks an
 // error with "?". The routines block the calling thread while they wait and
-// handle no window events meanwhile; each one holds the line-busy guard
-// (core/link/LineBusy.h) for as long as it runs.
+// handle no window events meanwhile (but SendCmdPumping, for a window's long
+// wait); each one holds the line-busy guard (core/link/LineBusy.h) for as
+// long as it runs.
 #include "core/link/SerialLine.h"
 #include "core/platform/MessageBox.h"
 
