@@ -193,6 +193,10 @@ void frmDAQ1::plot()
     setRunning(true);
     wt4InpNum_->setText(QString::number(slot.TriggerInput));
     QPointer<frmDAQ1> self(this);
+    // PLOT's questions, waits and messages hold the line to the end: the
+    // display's and the terminal's ticks keep off it, and a lost line is
+    // taken up once PLOT is over.
+    LineBusyGuard busy;
     bool fired = false;
     {
         WaitInputBlock input(nullptr);
@@ -216,8 +220,6 @@ void frmDAQ1::plot()
     const auto stopped = [recording] { return recording.isNull(); };
     WaitEnd end;
     {
-        // The display's and the terminal's ticks keep off the line meanwhile.
-        LineBusyGuard busy;
         WaitInputBlock input(recording);
         ControllerWait wait(this, [stopped] { return !CheckRecording(stopped) && !stopped(); },
                             BoundOf(RecordingBound(slot), WaitBounds().recording), std::chrono::milliseconds(200));
