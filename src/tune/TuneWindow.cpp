@@ -7,6 +7,8 @@
 #include "core/link/LinkRoutines.h"
 #include "core/link/MainPort.h"
 #include "core/platform/MessageBox.h"
+#include "core/platform/Wait.h"
+#include "core/shell/WaitInputBlock.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
 #include "core/text/Latin1.h"
@@ -30,7 +32,9 @@
 
 namespace {
 
+// The burn's polls for its prompt and the pause after each.
 const int BurnPolls = 11;
+const int BurnPollPause = 100;
 const int ProgressLength = 70;
 
 } // namespace
@@ -116,23 +120,26 @@ void TuneWindow::write(const QString& text)
 void TuneWindow::burn(const QString& bars, int firstPause, int pollPause)
 {
     LineBusyGuard busy;
+    // The polls take seconds on a silent line: the windows repaint meanwhile
+    // and take no input.
+    WaitInputBlock input(nullptr);
     SerialLine* port = MainPort();
     FlushComm();
     write("BN\r\n");
-    pause(firstPause);
+    SleepPumping(firstPause);
     QByteArray reply;
     for (int poll = 1;; ++poll) {
         txtProgress_->setText(txtProgress_->text() + bars);
         QCoreApplication::processEvents();
         if (txtProgress_->text().size() > ProgressLength)
             txtProgress_->clear();
-        pause(pollPause);
+        SleepPumping(pollPause);
         reply += linepoll::ReadChunk(port);
         if (reply.endsWith(':')) {
             MsgBox("PID gains have been saved in non-volatile EEPROM !!!", MsgButtons::Ok, MsgIcon::Information);
             break;
         }
-        pause(100);
+        SleepPumping(BurnPollPause);
         if (poll >= BurnPolls) {
             MsgBox("Error: Controller does not respond after writing parameters to EEPROM !!!", MsgButtons::Ok,
                    MsgIcon::Information);

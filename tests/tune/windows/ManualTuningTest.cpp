@@ -17,6 +17,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -223,6 +226,33 @@ TEST_F(ManualTuningTest, ARecordingPastItsBoundIsGivenUp)
     EXPECT_EQ(messages.texts(), QStringList{"Scope: Recording did not finish (timeout) !!!"});
     EXPECT_EQ(sim().received().find("QU"), std::string::npos);
     EXPECT_EQ(box("txtStatus")->text(), " Manual tuning stopped.");
+}
+
+TEST_F(ManualTuningTest, SavePidGainOnALineThatDoesNotAnswerRepaintsAndReportsIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(vxlsim::Simulator&)> fault;
+    } cases[] = {
+        {"BN unanswered", [](vxlsim::Simulator& s) { s.script("BN", {}); }},
+        {"line closed", [](vxlsim::Simulator& s) { s.closeLine(); }},
+    };
+    openWithZ();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        c.fault(sim());
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(50);
+        click("btnBurn");
+        EXPECT_EQ(messages.texts(),
+                  QStringList{"Error: Controller does not respond after writing parameters to EEPROM !!!"});
+        // Eleven polls of half a second.
+        EXPECT_GE(ticks, 60);
+        EXPECT_TRUE(FindWidget("txtProgress")->isHidden());
+    }
 }
 
 TEST_F(ManualTuningTest, CommandsOfAnAxisNeedOne)
