@@ -50,6 +50,7 @@ rule "catalogue/*" "$no_widgets" \
 # Files that may break a rule, each with its reason.
 declare -A allowed=(
   ["core/platform/MessageBox.cpp"]="the message and input boxes are the platform's own dialogs"
+  ["core/platform/BoxOpen.cpp"]="whether one of the platform's own message or input boxes is in front"
   ["program/files/QtProgramFileChooser.cpp"]="the file dialog behind the files' chooser interface, which tests replace"
 )
 

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -96,10 +97,15 @@ void openNamed(const QString& formName)
 }
 
 // Holds back the pointer and the keyboard from every window of the tool but
-// its message boxes and input boxes, which must still be answered.
+// its message boxes and input boxes, which must still be answered, and the
+// way out of the wait that blocks, when it has one.
 class InputBlock : public QObject {
 public:
-    using QObject::QObject;
+    InputBlock(QObject* parent, QWidget* wayOut)
+        : QObject(parent)
+        , wayOut_(wayOut)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -120,9 +126,14 @@ protected:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget)
             return false;
+        if (wayOut_ && (widget == wayOut_ || wayOut_->isAncestorOf(widget)))
+            return false;
         QWidget* window = widget->window();
         return !qobject_cast<QMessageBox*>(window) && !qobject_cast<QInputDialog*>(window);
     }
+
+private:
+    QPointer<QWidget> wayOut_;
 };
 
 } // namespace
@@ -207,12 +218,19 @@ void MDIForm1::SetInputBlocked(bool blocked)
     if (blocked == (inputBlock_ != nullptr))
         return;
     if (blocked) {
-        inputBlock_ = new InputBlock(this);
+        inputBlock_ = new InputBlock(this, nullptr);
         qApp->installEventFilter(inputBlock_);
     } else {
         delete inputBlock_;
         inputBlock_ = nullptr;
     }
+}
+
+void MDIForm1::BlockInputBut(QWidget* wayOut)
+{
+    SetInputBlocked(false);
+    inputBlock_ = new InputBlock(this, wayOut);
+    qApp->installEventFilter(inputBlock_);
 }
 
 void MDIForm1::ShowFrame()

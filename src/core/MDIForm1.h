@@ -35,6 +35,7 @@ public:
     QMdiArea* MdiArea() const override { return mdiArea_; }
     QPushButton* ToolbarButtonOf(ToolbarButton button) const override { return MyToolBarButtons(int(button)); }
     void SetInputBlocked(bool blocked) override;
+    void BlockInputBut(QWidget* wayOut) override;
 
     QPushButton* MyToolBarButtons(int index) const;
     QLabel* MyLabel(int index) const;

@@ -148,9 +148,10 @@ void frmMain::Form_Activate()
 
 void frmMain::OrvComm1_OnComm()
 {
-    // The exchange that met the loss ends first (its question answered), so
-    // that the chooser comes up over everything once the line is free.
-    if (LineBusy()) {
+    // The exchange that met the loss ends first (its question answered), and
+    // a box that is open is answered first, so that the chooser comes up
+    // over everything once the line is free and one message stands at a time.
+    if (TimerMustWait()) {
         QTimer::singleShot(LineFreeRetry, this, &frmMain::OrvComm1_OnComm);
         return;
     }

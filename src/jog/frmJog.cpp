@@ -3,10 +3,12 @@
 #include "core/help/CenterForm.h"
 #include "core/help/ControlHelp.h"
 #include "core/help/Help.h"
+#include "core/link/ImmediateAnswer.h"
 #include "core/link/LinePolling.h"
 #include "core/link/MainPort.h"
 #include "core/platform/MessageBox.h"
 #include "core/shell/Frame.h"
+#include "core/shell/WaitInputBlock.h"
 #include "core/state/AppState.h"
 #include "core/text/Latin1.h"
 #include "jog/rules/JogCommands.h"
@@ -103,6 +105,17 @@ void frmJog::write(const QString& lines)
     if (lines.isEmpty())
         return;
     linepoll::WriteBytes(MainPort(), ToLatin1(lines));
+}
+
+QByteArray frmJog::writeAndRead(const QString& lines)
+{
+    // Without a controller there is nothing to answer.
+    if (lines.isEmpty() || App().Offline == -1) {
+        write(lines);
+        return {};
+    }
+    WaitInputBlock input(nullptr);
+    return WriteAndReadPrompts(ToLatin1(lines)).bytes;
 }
 
 int frmJog::checkProgRunning()

@@ -3,7 +3,9 @@
 // speed (speed jog), or X and Y together along a line or an arc. Before a
 // mode is entered it offers to halt a program running on the controller;
 // the options show the mode in force, also after that offer is declined.
-// Jog commands are written without reading their replies.
+// The bars' and boxes' commands are written without reading their replies;
+// the moves' commands are written once and their prompts read, so that a
+// line that does not answer is reported.
 #include "core/shell/DialogInstance.h"
 #include "core/shell/FrameChild.h"
 
@@ -107,6 +109,9 @@ private:
     void speedJog(int direction);
     void enterPositionBoxes();
     void write(const QString& lines);
+    // A move's commands: written once, then their prompts read (the tool's
+    // input held back meanwhile); what came back, for the terminal.
+    QByteArray writeAndRead(const QString& lines);
 
     // Controls.
     std::array<QRadioButton*, 4> btnAxis_{};

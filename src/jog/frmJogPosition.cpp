@@ -116,15 +116,18 @@ void frmJog::enterPositionBoxes()
 
 void frmJog::stepJog(int direction)
 {
+    QByteArray answer;
     if (positionAxis_) {
         enterPositionBoxes();
         const JogDirection way = direction < 0 ? JogDirection::Backward : JogDirection::Forward;
-        write(StepLine(*positionAxis_, way, JogStepCounts) + BeginLine(*positionAxis_));
+        answer = writeAndRead(StepLine(*positionAxis_, way, JogStepCounts) + BeginLine(*positionAxis_));
     }
     // The terminal shows what the controller answered to the step.
     if (Tools().TerminalActive == -1)
-        if (frmTerminal* terminal = frmTerminal::Loaded())
+        if (frmTerminal* terminal = frmTerminal::Loaded()) {
+            terminal->ShowReceived(answer);
             terminal->TermTimer_Timer();
+        }
 }
 
 void frmJog::btnGOfwd_Click()

@@ -69,7 +69,7 @@ void frmJog::speedJog(int direction)
         return;
     const JogDirection way = direction < 0 ? JogDirection::Backward : JogDirection::Forward;
     const float value = PlainValue(Para_sp_->value(), SpeedJogScrollFactor);
-    write(SpeedJogLine(*SpeedJogAxis, way, value, SpeedJogScale) + BeginLine(*SpeedJogAxis));
+    writeAndRead(SpeedJogLine(*SpeedJogAxis, way, value, SpeedJogScale) + BeginLine(*SpeedJogAxis));
 }
 
 void frmJog::btnGOfwd_sp_Click()
@@ -85,7 +85,7 @@ void frmJog::btnGObwd_Click_sp_Click()
 void frmJog::btnStp_Click_sp_Click()
 {
     if (SpeedJogAxis)
-        write(SpeedJogStopLines(*SpeedJogAxis));
+        writeAndRead(SpeedJogStopLines(*SpeedJogAxis));
 }
 
 void frmJog::btnhom_Click()

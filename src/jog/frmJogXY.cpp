@@ -85,7 +85,7 @@ void frmJog::btnGO_Click()
     const AxisSetupTable& setup = AxisSetup();
     const LinearMove move{valueOf(txtLinear_[0]), valueOf(txtLinear_[1]), valueOf(txtLinear_[2]),
                           valueOf(txtLinear_[3]), valueOf(txtLinear_[4])};
-    write(LinearGoLines(move, setup.SetupScale[0], setup.SetupScale[1]));
+    writeAndRead(LinearGoLines(move, setup.SetupScale[0], setup.SetupScale[1]));
 }
 
 void frmJog::btnSTOP_Click()
@@ -97,7 +97,7 @@ void frmJog::go_cir_move_Click()
 {
     const CircularMove move{valueOf(txtCircular_[0]), valueOf(txtCircular_[1]), valueOf(txtCircular_[2]),
                             valueOf(txtCircular_[5]), valueOf(txtCircular_[3]), valueOf(txtCircular_[4])};
-    write(CircularGoLines(move, CircleScale));
+    writeAndRead(CircularGoLines(move, CircleScale));
 }
 
 void frmJog::stop_cir_move_Click()

@@ -42,7 +42,7 @@ void ScopeChart::draw(const PlotData& data)
     bool any = false;
     for (int set = 0; set < MaxPlotSets; ++set) {
         QLineSeries* line = lines_[set];
-        if (set >= sets) {
+        if (set >= sets || !data.holdsValues(set + 1)) {
             line->clear();
             line->setVisible(false);
             continue;

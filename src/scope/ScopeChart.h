@@ -1,6 +1,6 @@
 #pragma once
 // The graph of the scope and of manual tuning: one line per set of the plot
-// data in its pen colour, the tick interval on the sample axis and the bottom
+// data that holds values, in its pen colour, the tick interval on the sample axis and the bottom
 // title. Each line is filled in one go.
 #include <QChartView>
 

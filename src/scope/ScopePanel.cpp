@@ -118,32 +118,46 @@ void ScopePanel::ColourAndDraw()
     DrawGraph();
 }
 
-void ScopePanel::UploadAll(UploadCopy copy, const QString& failure, const QString& title)
+ScopePanel::UploadsEnd ScopePanel::UploadAll(UploadCopy copy, const QString& failure, const QString& title,
+                                              const std::function<bool()>& stopped)
 {
     const ScopeSlot& slot = Scope();
     const int count = std::min(App().ScopeSetCount, MaxPlotSets);
-    SizeGraph(count, slot.ScopeSamples);
-    graph_.AutoInc = 1;
-    graph_.resetColors();
-    graph_.BottomTitle = SampleAxisTitle(slot.ScopeRate);
+    PlotData next = graph_;
+    next.NumSets = count;
+    next.NumPoints = slot.ScopeSamples;
+    next.AutoInc = 1;
+    next.resetColors();
+    next.BottomTitle = SampleAxisTitle(slot.ScopeRate);
     QStringList labels;
+    bool anyData = false;
     for (int row = 0; row < count; ++row) {
         const ScopeChannel& channel = slot.ScopeChannels[row];
-        graph_.ThisSet = row + 1;
-        graph_.ColorIndex[row] = channel.ColorIndex;
+        next.ThisSet = row + 1;
+        next.ColorIndex[row] = channel.ColorIndex;
         labels << ChannelLegend(channel, flavour_);
-        if (!UploadChannel(channel.Operand, graph_, copy))
+        next.emptySet(row + 1);
+        const UploadEnd end = UploadChannel(channel.Operand, next, copy, stopped);
+        if (end == UploadEnd::Stopped)
+            return UploadsEnd::Stopped;
+        if (end == UploadEnd::Failed)
             MsgBox(failure, MsgButtons::Ok, MsgIcon::Information, title);
+        anyData = anyData || end == UploadEnd::Uploaded;
     }
+    graph_ = next;
     recorded_ = true;
     recording_ = graph_;
     recordingLabels_ = labels;
     ColourAndDraw();
+    return anyData ? UploadsEnd::WithData : UploadsEnd::NoData;
 }
 
 void ScopePanel::SaveRecording(const QString& title)
 {
-    if (Scope().ScopeRecorded == 0 || !recorded_) {
+    bool anyData = false;
+    for (int set = 1; set <= recording_.NumSets; ++set)
+        anyData = anyData || recording_.holdsValues(set);
+    if (Scope().ScopeRecorded == 0 || !recorded_ || !anyData) {
         MsgBox("Please first collect data !!!", MsgButtons::Ok, MsgIcon::Information, title);
         return;
     }

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 #include <array>
 
 class QFrame;
@@ -47,12 +49,18 @@ public:
     // REDRAW: the colour of each listed channel, then DrawMode 2.
     void ColourAndDraw();
     // Uploads every listed channel into the graph sized to the set-up and
-    // draws it; a channel that fails shows the message under the title.
-    void UploadAll(UploadCopy copy, const QString& failure, const QString& title);
+    // draws it; a channel that fails shows the message under the title and
+    // keeps no values. Once `stopped` holds the uploads end at once, without
+    // a message, and the graph and the recording SAVE writes stay as they
+    // were before.
+    enum class UploadsEnd { WithData, NoData, Stopped };
+    UploadsEnd UploadAll(UploadCopy copy, const QString& failure, const QString& title,
+                         const std::function<bool()>& stopped = {});
 
-    // SAVE: before any upload "Please first collect data !!!"; otherwise
-    // the save dialog and the data file of the last upload. Messages carry
-    // the title.
+    // SAVE: before any upload, and when no channel of the last upload holds
+    // data, "Please first collect data !!!"; otherwise the save dialog and
+    // the data file of the channels of the last upload that hold data.
+    // Messages carry the title.
     void SaveRecording(const QString& title);
 
 private:

@@ -9,6 +9,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/shell/ControlNames.h"
 #include "core/shell/Frame.h"
+#include "core/shell/WaitInputBlock.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
 #include "scope/RecordingMessages.h"
@@ -192,7 +193,17 @@ void frmDAQ1::plot()
     setRunning(true);
     wt4InpNum_->setText(QString::number(slot.TriggerInput));
     QPointer<frmDAQ1> self(this);
-    const bool fired = CheckTriggerFired();
+    // PLOT's questions, waits and messages hold the line to the end: the
+    // display's and the terminal's ticks keep off it, and a lost line is
+    // taken up once PLOT is over.
+    LineBusyGuard busy;
+    bool fired = false;
+    {
+        WaitInputBlock input(nullptr);
+        fired = CheckTriggerFired();
+    }
+    if (!self)
+        return;
     if (slot.ScopeTrigger == TriggerOnInput && !fired) {
         const int input = slot.TriggerInput;
         frmRecWaitMsg::Open("Wait for input #" + QString::number(std::abs(input))
@@ -204,14 +215,18 @@ void frmDAQ1::plot()
     }
     QPointer<frmDatRecMsg> recording = frmDatRecMsg::Open();
     QCoreApplication::processEvents();
+    // Closing the recording message ends the wait and the uploads; meanwhile
+    // it is the only window that takes input.
+    const auto stopped = [recording] { return recording.isNull(); };
     WaitEnd end;
     {
-        // The display's and the terminal's ticks keep off the line meanwhile.
-        LineBusyGuard busy;
-        ControllerWait wait(this, [] { return !CheckRecording(); },
+        WaitInputBlock input(recording);
+        ControllerWait wait(this, [stopped] { return !CheckRecording(stopped) && !stopped(); },
                             BoundOf(RecordingBound(slot), WaitBounds().recording), std::chrono::milliseconds(200));
-        wait.stopWhen([recording] { return recording.isNull(); });
+        wait.stopWhen(stopped);
         end = wait.run();
+        if (end == WaitEnd::ConditionMet && self)
+            panel_->UploadAll(UploadCopy::Scope, "Scope 1: No data received (timeout)!", MessageTitle, stopped);
     }
     if (end == WaitEnd::WindowGone || !self)
         return;
@@ -219,7 +234,5 @@ void frmDAQ1::plot()
         recording->close();
     if (end == WaitEnd::DeadlinePassed)
         MsgBox("Scope 1: Recording did not finish (timeout) !!!", MsgButtons::Ok, MsgIcon::Information, MessageTitle);
-    if (end == WaitEnd::ConditionMet)
-        panel_->UploadAll(UploadCopy::Scope, "Scope 1: No data received (timeout)!", MessageTitle);
     setRunning(false);
 }

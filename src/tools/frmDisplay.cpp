@@ -389,7 +389,7 @@ void frmDisplay::runPending()
         refreshPending_ = false;
     }
     if (refreshPending_ || pendingToggles_ != 0) {
-        if (LineBusy()) {
+        if (TimerMustWait()) {
             retryTimer_->start();
             return;
         }

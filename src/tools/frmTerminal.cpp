@@ -209,13 +209,16 @@ void frmTerminal::txbCommand_Click()
         txbCommand_->setText(" ");
 }
 
+void frmTerminal::ShowReceived(const QByteArray& bytes)
+{
+    if (!bytes.isEmpty())
+        appendToLog(receiver_.take(bytes));
+}
+
 void frmTerminal::TermTimer_Timer()
 {
-    if (SerialLine* port = MainPort()) {
-        const QByteArray bytes = linepoll::ReadChunk(port);
-        if (!bytes.isEmpty())
-            appendToLog(receiver_.take(bytes));
-    }
+    if (SerialLine* port = MainPort())
+        ShowReceived(linepoll::ReadChunk(port));
 
     ToolsState& tools = Tools();
     bool cleared = false;

@@ -22,6 +22,9 @@ public:
     // The read: takes all waiting input into the log and applies the clear
     // rules. Other windows call it to show their own traffic in the log.
     void TermTimer_Timer();
+    // Bytes another window read from the controller, into the log as if
+    // the read had taken them.
+    void ShowReceived(const QByteArray& bytes);
 
     // Key-down in the command box with a key code and shift state as the
     // key table counts them.

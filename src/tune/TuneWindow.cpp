@@ -1,11 +1,14 @@
 #include "tune/TuneWindow.h"
 
 #include "core/help/Help.h"
+#include "core/link/ControllerWait.h"
 #include "core/link/LineBusy.h"
 #include "core/link/LinePolling.h"
 #include "core/link/LinkRoutines.h"
 #include "core/link/MainPort.h"
 #include "core/platform/MessageBox.h"
+#include "core/platform/Wait.h"
+#include "core/shell/WaitInputBlock.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
 #include "core/text/Latin1.h"
@@ -29,7 +32,9 @@
 
 namespace {
 
+// The burn's polls for its prompt and the pause after each.
 const int BurnPolls = 11;
+const int BurnPollPause = 100;
 const int ProgressLength = 70;
 
 } // namespace
@@ -55,6 +60,13 @@ QPushButton* TuneWindow::button(const QString& caption, const QString& name, QWi
 void TuneWindow::pause(int ms)
 {
     linepoll::Pause(std::chrono::milliseconds(ms));
+}
+
+bool TuneWindow::pauseUnlessStopped(std::chrono::milliseconds time, const std::function<bool()>& stopped)
+{
+    ControllerWait wait(this, [] { return false; }, time);
+    wait.stopWhen(stopped);
+    return wait.run() == WaitEnd::DeadlinePassed;
 }
 
 QGroupBox* TuneWindow::buildAxisFrame(QWidget* parent)
@@ -91,9 +103,10 @@ void TuneWindow::enableServoAxes()
     }
 }
 
-std::optional<double> TuneWindow::readGain(const QString& mnemonic, int axis)
+std::optional<double> TuneWindow::readGain(const QString& mnemonic, int axis, const std::function<bool()>& stopped)
 {
-    const QString reply = SendCmd(mnemonic + TuneAxisLetter(axis) + "=?");
+    const QString command = mnemonic + TuneAxisLetter(axis) + "=?";
+    const QString reply = stopped ? SendCmdPumping(command, stopped) : SendCmd(command);
     if (reply.isEmpty())
         return std::nullopt;
     return Basic::Val(reply);
@@ -107,23 +120,26 @@ void TuneWindow::write(const QString& text)
 void TuneWindow::burn(const QString& bars, int firstPause, int pollPause)
 {
     LineBusyGuard busy;
+    // The polls take seconds on a silent line: the windows repaint meanwhile
+    // and take no input.
+    WaitInputBlock input(nullptr);
     SerialLine* port = MainPort();
     FlushComm();
     write("BN\r\n");
-    pause(firstPause);
+    SleepPumping(firstPause);
     QByteArray reply;
     for (int poll = 1;; ++poll) {
         txtProgress_->setText(txtProgress_->text() + bars);
         QCoreApplication::processEvents();
         if (txtProgress_->text().size() > ProgressLength)
             txtProgress_->clear();
-        pause(pollPause);
+        SleepPumping(pollPause);
         reply += linepoll::ReadChunk(port);
         if (reply.endsWith(':')) {
             MsgBox("PID gains have been saved in non-volatile EEPROM !!!", MsgButtons::Ok, MsgIcon::Information);
             break;
         }
-        pause(100);
+        SleepPumping(BurnPollPause);
         if (poll >= BurnPolls) {
             MsgBox("Error: Controller does not respond after writing parameters to EEPROM !!!", MsgButtons::Ok,
                    MsgIcon::Information);

@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
+#include <functional>
 #include <optional>
 
 class QGroupBox;
@@ -47,6 +49,9 @@ protected:
     virtual void Form_Load() = 0;
     static QPushButton* button(const QString& caption, const QString& name, QWidget* parent);
     static void pause(int ms);
+    // A pause of a run that its stop cuts short: the event loop runs
+    // meanwhile. False when the run was stopped (or the window went).
+    bool pauseUnlessStopped(std::chrono::milliseconds time, const std::function<bool()>& stopped);
 
     // The frame " Axis " with the options "X" to "W", each calling axisChosen.
     QGroupBox* buildAxisFrame(QWidget* parent);
@@ -57,8 +62,10 @@ protected:
     virtual void axisChosen(int axis) = 0;
 
     // The gain of the chosen axis as the controller tells it; nothing for an
-    // empty reply.
-    static std::optional<double> readGain(const QString& mnemonic, int axis);
+    // empty reply. With `stopped` the question lets the event loop run and
+    // ends, as empty, once it holds.
+    static std::optional<double> readGain(const QString& mnemonic, int axis,
+                                          const std::function<bool()>& stopped = {});
 
     // The burn of SAVE PID GAIN after its gain commands: "BN", then up to 11
     // polls for the prompt, each adding `bars` to the progress bar and first

@@ -6,6 +6,7 @@
 #include "core/link/LinePolling.h"
 #include "core/link/LinkRoutines.h"
 #include "core/platform/MessageBox.h"
+#include "core/shell/WaitInputBlock.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
 #include "core/text/NumberValue.h"
@@ -33,7 +34,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The search's bound, the pause after each line of its download and the
+// pause after its start.
 const std::chrono::milliseconds SearchBound = 30min;
+const std::chrono::milliseconds LinePause = 20ms;
+const std::chrono::milliseconds StartPause = 2000ms;
 const char* const PidMnemonics[3] = {"KP", "KI", "KD"};
 
 } // namespace
@@ -97,11 +102,13 @@ void frmTuneGen::Form_Load()
     enableServoAxes();
 }
 
-std::array<std::optional<double>, 3> frmTuneGen::readAndShowGains(int axis)
+std::array<std::optional<double>, 3> frmTuneGen::readAndShowGains(int axis, const std::function<bool()>& stopped)
 {
     std::array<std::optional<double>, 3> gains;
     for (int row = 0; row < PidRowCount; ++row) {
-        gains[row] = readGain(PidMnemonics[row], axis);
+        if (stopped && stopped())
+            break;
+        gains[row] = readGain(PidMnemonics[row], axis, stopped);
         if (gains[row])
             txtPID_[row]->setText(GainText(row, *gains[row]));
     }
@@ -115,7 +122,7 @@ void frmTuneGen::axisOpt_Click(int Index)
     axis_ = Index;
     LineBusyGuard busy;
     write("EO 0\r\n");
-    readAndShowGains(Index);
+    readAndShowGains(Index, {});
 }
 
 void frmTuneGen::btnStart_Click()
@@ -137,6 +144,7 @@ void frmTuneGen::btnStart_Click()
 void frmTuneGen::runSearch(int axis)
 {
     QPointer<frmTuneGen> self(this);
+    const auto stopped = [self] { return !self || self->stopRequested_; };
     const QString letter = TuneAxisLetter(axis);
     QStringList shownAtStart;
     for (int row = 0; row < PidRowCount; ++row)
@@ -144,56 +152,74 @@ void frmTuneGen::runSearch(int axis)
     stopRequested_ = false;
     setRunning(true, btnStart_);
     btnStart_->setText("&STOP");
-    LineBusyGuard busy;
-
-    write("EO 0\r\nDL\r\n");
-    txtStatus_->setText(" Download tuning program ...");
-    QCoreApplication::processEvents();
-    for (const QString& line : GenTuneProgram(axis)) {
-        write(line.toUpper() + "\r\n");
-        pause(20);
-    }
-    QCoreApplication::processEvents();
-    write(QString(QChar(4)) + QChar(26) + "\r\n");
-    txtStatus_->setText(" Test in progress...");
-    QCoreApplication::processEvents();
-    FlushComm();
-    pause(200);
-    write("XQ #GENTUNE\r\n");
-    pause(2000);
-    FlushComm();
-
-    const auto deadline = std::chrono::steady_clock::now() + BoundOf(SearchBound, WaitBounds().tuning);
     bool ended = false;
     bool timedOut = false;
-    while (!ended) {
-        readAndShowGains(axis);
+    std::array<std::optional<double>, 3> gains;
+    {
+        LineBusyGuard busy;
+        // While the search goes on only its stop takes input.
+        WaitInputBlock input(btnStart_);
+
+        write("EO 0\r\nDL\r\n");
+        txtStatus_->setText(" Download tuning program ...");
+        QCoreApplication::processEvents();
+        // A stop cuts the download short; its end mark still closes it, and
+        // nothing is started.
+        for (const QString& line : GenTuneProgram(axis)) {
+            write(line.toUpper() + "\r\n");
+            if (!pauseUnlessStopped(LinePause, stopped))
+                break;
+        }
+        if (!self)
+            return;
+        QCoreApplication::processEvents();
+        write(QString(QChar(4)) + QChar(26) + "\r\n");
+        if (!stopped()) {
+            txtStatus_->setText(" Test in progress...");
+            QCoreApplication::processEvents();
+            FlushComm();
+            pause(200);
+            write("XQ #GENTUNE\r\n");
+            if (pauseUnlessStopped(StartPause, stopped))
+                FlushComm();
+        }
+
+        const auto deadline = std::chrono::steady_clock::now() + BoundOf(SearchBound, WaitBounds().tuning);
+        while (!ended && !stopped()) {
+            readAndShowGains(axis, stopped);
+            QCoreApplication::processEvents();
+            if (stopped())
+                break;
+            if (std::chrono::steady_clock::now() >= deadline) {
+                timedOut = true;
+                break;
+            }
+            write("FLAG=1\r\nFLAG=_XQ0\r\n");
+            pause(100);
+            const QString reply = SendCmdPumping("FLAG=?", stopped);
+            // An empty reply (a question answered Retry or Ignore) counts as busy.
+            ended = !reply.isEmpty() && ParseInt(reply) <= 0;
+        }
+        if (!self)
+            return;
+        if (ended) {
+            write("ST\r\n");
+            gains = readAndShowGains(axis, {});
+        } else {
+            // The controller keeps none of the gains the search was testing;
+            // the boxes show the gains it is given back, without a question
+            // that a silent line would answer with a message.
+            write("HX\r\n");
+            for (int row = 0; row < PidRowCount; ++row) {
+                write(QString(PidMnemonics[row]) + letter + "=" + shownAtStart[row] + "\r\n");
+                txtPID_[row]->setText(shownAtStart[row]);
+            }
+            write("ST\r\n");
+        }
         QCoreApplication::processEvents();
         if (!self)
             return;
-        if (stopRequested_)
-            break;
-        if (std::chrono::steady_clock::now() >= deadline) {
-            timedOut = true;
-            break;
-        }
-        write("FLAG=1\r\nFLAG=_XQ0\r\n");
-        pause(100);
-        const QString reply = SendCmd("FLAG=?");
-        // An empty reply (a question answered Retry or Ignore) counts as busy.
-        ended = !reply.isEmpty() && ParseInt(reply) <= 0;
     }
-    if (!ended) {
-        // The controller keeps none of the gains the search was testing.
-        write("HX\r\n");
-        for (int row = 0; row < PidRowCount; ++row)
-            write(QString(PidMnemonics[row]) + letter + "=" + shownAtStart[row] + "\r\n");
-    }
-    write("ST\r\n");
-    const std::array<std::optional<double>, 3> gains = readAndShowGains(axis);
-    QCoreApplication::processEvents();
-    if (!self)
-        return;
     pause(100);
     if (ended) {
         txtStatus_->setText(" Test complete.");

@@ -37,7 +37,8 @@ private:
     void Form_Load() override;
     void runSearch(int axis);
     // Reads KP, KI and KD into the boxes; an empty reply leaves its box.
-    std::array<std::optional<double>, 3> readAndShowGains(int axis);
+    // With `stopped` the questions let the event loop run and end at a stop.
+    std::array<std::optional<double>, 3> readAndShowGains(int axis, const std::function<bool()>& stopped);
 
     std::array<QLineEdit*, 3> txtPID_{};
     QLineEdit* txtStatus_ = nullptr;

@@ -9,6 +9,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/platform/Wait.h"
 #include "core/shell/Frame.h"
+#include "core/shell/WaitInputBlock.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
 #include "core/text/NumberValue.h"
@@ -42,6 +43,11 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+// The run's pauses: between two busy questions, and after the last one
+// before the upload.
+const std::chrono::milliseconds BusyPollPause = 500ms;
+const std::chrono::milliseconds RunEndPause = 2000ms;
 
 const char* const GainCaptions[GainRowCount] = {"KP", "KI", "KD", "Velocity Feedforward", "Acceleration Feedforward"};
 
@@ -275,14 +281,18 @@ void frmTuneManual::btnStart_Click()
 void frmTuneManual::runStep(int steps)
 {
     QPointer<frmTuneManual> self(this);
+    const auto stopped = [self] { return !self || self->stopRequested_; };
     stopRequested_ = false;
     setRunning(true, btnStart_);
     btnStart_->setText("&STOP");
     StopDisplayTimer();
     bool finished = false;
     bool timedOut = false;
+    ScopePanel::UploadsEnd uploads = ScopePanel::UploadsEnd::Stopped;
     {
         LineBusyGuard busy;
+        // While the run goes on only its stop takes input.
+        WaitInputBlock input(btnStart_);
         write("STEPS=" + QString::number(steps) + "\r\n" + gainCommands(GainRowCount));
         dlTuneProg(0);
         txtStatus_->setText(" Actuator running and data collecting ...");
@@ -291,10 +301,7 @@ void frmTuneManual::runStep(int steps)
         const auto deadline = std::chrono::steady_clock::now()
             + BoundOf(RecordingBound(Scope()), WaitBounds().recording);
         while (!finished) {
-            SleepPumping(500);
-            if (!self)
-                return;
-            if (stopRequested_)
+            if (!pauseUnlessStopped(BusyPollPause, stopped))
                 break;
             if (bounded && std::chrono::steady_clock::now() >= deadline) {
                 timedOut = true;
@@ -302,24 +309,35 @@ void frmTuneManual::runStep(int steps)
             }
             write("FLAG=1\r\nFLAG=_RC+_XQ" + QString::number(recordThread()) + "\r\n");
             pause(100);
-            const QString reply = SendCmd("FLAG=?");
+            const QString reply = SendCmdPumping("FLAG=?", stopped);
+            if (stopped())
+                break;
             // An empty reply (a question answered Retry or Ignore) counts as busy.
             finished = !reply.isEmpty() && ParseInt(reply) <= 0;
         }
         if (finished) {
             QCoreApplication::processEvents();
-            SleepPumping(2000);
-            if (!self)
-                return;
+            if (pauseUnlessStopped(RunEndPause, stopped)) {
+                txtStatus_->setText(" Uploading data ...");
+                uploads = panel_->UploadAll(UploadCopy::Manual, "Scope: No data received (timeout)!", QString(),
+                                            stopped);
+            }
         }
     }
-    if (finished) {
-        txtStatus_->setText(" Uploading data ...");
-        panel_->UploadAll(UploadCopy::Manual, "Scope: No data received (timeout)!", QString());
+    if (!self)
+        return;
+    switch (uploads) {
+    case ScopePanel::UploadsEnd::WithData:
         pause(100);
         txtStatus_->setText(" Manual tuning complete.");
-    } else {
+        break;
+    case ScopePanel::UploadsEnd::NoData:
+        pause(100);
+        txtStatus_->setText(" Manual tuning failed: no data received.");
+        break;
+    case ScopePanel::UploadsEnd::Stopped:
         txtStatus_->setText(" Manual tuning stopped.");
+        break;
     }
     write("ST\r\nHX\r\n");
     btnStart_->setText("S&TART");

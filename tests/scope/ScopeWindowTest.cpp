@@ -12,6 +12,7 @@
 #include "support/FindWidget.h"
 #include "tools/scope/ScopeSetup.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -267,17 +268,98 @@ TEST_F(ScopePlotTest, PlotWaitsForTheInputThenUploadsAndDrawsEveryChannel)
     EXPECT_EQ(chart->bottomTitle(), "Number of samples (Rate: 32ms)");
 }
 
-TEST_F(ScopePlotTest, AFailedChannelIsReportedAndTheOthersAreDrawn)
+TEST_F(ScopePlotTest, AFailedChannelIsReportedNeitherDrawnNorSavedAndTheOthersAre)
 {
     setUpChannels();
-    sim().setUploadValues("RTTY", {});
     sim().change([](vxlsim::ControllerState& s) { s.uploadValues.erase("RTTY"); });
     collect(2);
     settleLine();
     plot();
     EXPECT_EQ(texts(messages), QStringList{"Scope 1: No data received (timeout)!"});
     ScopeChart* chart = frmDAQ1::Loaded()->findChild<ScopeChart*>("DAQgraph");
+    EXPECT_EQ(chart->lineCount(), 1);
+    EXPECT_TRUE(chart->linePoints(0).isEmpty());
     EXPECT_EQ(chart->linePoints(1), (QList<QPointF>{{1, -4}, {2, 5.5}, {3, 6}}));
+
+    files.name = folder.filePath("run1");
+    clickIn(frmDAQ1::Loaded(), "DAQcontrol(2)");
+    EXPECT_EQ(fileBytes(folder.filePath("run1.DAQ")),
+              "@DAQ: Kestrane VXL, data Acquisition - scope1\r\n"
+              "Command POS Z\r\n"
+              "-4 \r\n"
+              " 5.5 \r\n"
+              " 6 \r\n");
+}
+
+TEST_F(ScopePlotTest, SaveWithoutAnyChannelThatBroughtDataAsksForData)
+{
+    setUpChannels();
+    sim().change([](vxlsim::ControllerState& s) { s.uploadValues.clear(); });
+    collect(2);
+    settleLine();
+    plot();
+    messages.clear();
+    files.name = folder.filePath("none");
+    clickIn(frmDAQ1::Loaded(), "DAQcontrol(2)");
+    EXPECT_EQ(texts(messages), QStringList{"Please first collect data !!!"});
+    EXPECT_EQ(messages.shown()[0].title, "Data Acquisition Message");
+    EXPECT_EQ(files.asked, 0);
+    EXPECT_FALSE(QFile::exists(folder.filePath("none.DAQ")));
+    EXPECT_EQ(frmDAQ1::Loaded()->findChild<ScopeChart*>("DAQgraph")->lineCount(), 0);
+}
+
+// A wait of PLOT on a line that does not answer: the question it waits on
+// goes unanswered, a timer fires meanwhile, and closing the recording message
+// ends the wait within a second, with no message and nothing more sent.
+TEST_F(ScopePlotTest, ClosingTheRecordingMessageEndsASilentWaitAndKeepsTheGraph)
+{
+    struct Case {
+        const char* name;
+        const char* unanswered;
+        const char* notSent;
+    } cases[] = {
+        {"the record question", "RC?", "QU"},
+        {"the first upload", "QU RTTY[]", "QU RSHZ[]"},
+    };
+    setUpChannels();
+    collect(2);
+    settleLine();
+    plot();
+    ScopeChart* chart = frmDAQ1::Loaded()->findChild<ScopeChart*>("DAQgraph");
+    const QList<QPointF> drawn = chart->linePoints(0);
+    ASSERT_EQ(drawn.size(), 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Data the graph has not seen, should the upload go on.
+        sim().setUploadValues("RTTY", {7, 8, 9});
+        sim().script(c.unanswered, {});
+        sim().clearReceived();
+        messages.clear();
+        int ticks = 0;
+        QElapsedTimer sinceClose;
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            ++ticks;
+            if (sim().received().find(std::string(c.unanswered) + "\r\n") == std::string::npos || ticks < 10)
+                return;
+            if (QWidget* recording = FindWidget("frmDatRecMsg")) {
+                closer.stop();
+                sinceClose.start();
+                QTest::keyClick(recording, Qt::Key_Escape);
+            }
+        });
+        closer.start();
+        plot();
+        ASSERT_TRUE(sinceClose.isValid());
+        EXPECT_LT(sinceClose.elapsed(), 1000);
+        EXPECT_GE(ticks, 10);
+        EXPECT_TRUE(texts(messages).isEmpty());
+        EXPECT_EQ(FindWidget("frmDatRecMsg"), nullptr);
+        EXPECT_EQ(sim().received().find(c.notSent), std::string::npos) << sim().received();
+        EXPECT_EQ(chart->linePoints(0), drawn);
+        EXPECT_TRUE(frmDAQ1::Loaded()->findChild<QPushButton*>("DAQcontrol(3)")->isEnabled());
+    }
 }
 
 TEST_F(ScopePlotTest, ARecordingThatDoesNotEndIsGivenUpWithoutAnUpload)

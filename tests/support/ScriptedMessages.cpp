@@ -1,5 +1,10 @@
 #include "support/ScriptedMessages.h"
 
+#include <QMessageBox>
+#include <QTest>
+
+#include <algorithm>
+
 namespace {
 
 // The answer of a person who accepts whatever the box proposes first.
@@ -22,6 +27,14 @@ ScriptedMessages::ScriptedMessages()
 {
     setMessageBoxHandler([this](const MessageRequest& request) {
         shown_.append(request);
+        mostOpen_ = std::max(mostOpen_, ++open_);
+        if (holdMs_ > 0) {
+            QMessageBox box(QMessageBox::NoIcon, request.title, request.text);
+            box.setWindowModality(Qt::ApplicationModal);
+            box.show();
+            QTest::qWait(holdMs_);
+        }
+        --open_;
         if (answers_.isEmpty())
             return defaultAnswer(request.buttons);
         const std::optional<MsgResult> answer = answers_.takeFirst();

@@ -20,6 +20,12 @@ public:
     void pressEnter();
     // Queues the text typed into the next input box ("" is a cancel).
     void input(const QString& text);
+    // Keeps every message box open for this long before its answer: shown
+    // as a modal box, with the event loop running, as while a person reads
+    // it. 0 (the start): answered at once, without an event loop.
+    void holdOpen(int ms) { holdMs_ = ms; }
+    // The most message boxes that were open at one time.
+    int mostOpenAtOnce() const { return mostOpen_; }
 
     // Every message box shown so far, in order.
     const QList<MessageRequest>& shown() const { return shown_; }
@@ -34,4 +40,7 @@ private:
     QList<QString> inputs_;
     QList<MessageRequest> shown_;
     QList<InputRequest> asked_;
+    int holdMs_ = 0;
+    int open_ = 0;
+    int mostOpen_ = 0;
 };

@@ -22,7 +22,7 @@ ControllerPoll::ControllerPoll(QObject* window, const QString& timerName, std::c
 
 bool ControllerPoll::mayTick() const
 {
-    if (ticking_ || LineBusy())
+    if (ticking_ || TimerMustWait())
         return false;
     if (!rules_.pollsOffline && App().Offline == -1)
         return false;

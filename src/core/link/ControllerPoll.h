@@ -3,9 +3,10 @@
 // and the tick itself, the window's query steps in order with a pause
 // between two of them.
 //
-// A tick is skipped while another exchange holds the line (LineBusy), while
-// no controller is attached (Offline -1; a poll may read regardless), while
-// the window says it is busy, and while a tick of the same poll still runs.
+// A tick is skipped while another exchange holds the line or a message box
+// of the tool is open (TimerMustWait), while no controller is attached
+// (Offline -1; a poll may read regardless), while the window says it is
+// busy, and while a tick of the same poll still runs.
 // A step or a pause that handles events may see the window deleted: the tick
 // then ends at once and touches nothing of the window again.
 //

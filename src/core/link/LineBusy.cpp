@@ -1,5 +1,7 @@
 #include "core/link/LineBusy.h"
 
+#include "core/platform/BoxOpen.h"
+
 namespace {
 
 int holders = 0;
@@ -19,4 +21,9 @@ LineBusyGuard::~LineBusyGuard()
 bool LineBusy()
 {
     return holders > 0;
+}
+
+bool TimerMustWait()
+{
+    return LineBusy() || MessageBoxOpen();
 }

@@ -12,3 +12,8 @@ public:
 };
 
 bool LineBusy();
+
+// A timer that would talk to the controller or show a box waits while the
+// line is busy and while a message box of the tool is open, so that one
+// message stands at a time and no tick runs inside a box's event loop.
+bool TimerMustWait();

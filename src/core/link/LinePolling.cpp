@@ -1,5 +1,7 @@
 #include "core/link/LinePolling.h"
 
+#include "core/platform/Wait.h"
+
 #include <algorithm>
 #include <thread>
 
@@ -8,11 +10,13 @@ namespace linepoll {
 namespace {
 
 // Waits for input until the instant, or sleeps there without a port.
-bool WaitUntil(SerialLine* port, Clock::time_point until)
+bool WaitUntil(SerialLine* port, Clock::time_point until, const PollRules& rules)
 {
     const auto left = std::chrono::ceil<milliseconds>(until - Clock::now());
     if (left.count() <= 0)
         return false;
+    if (rules.pumping)
+        return WaitForInputPumping(port, left, rules.stopped);
     if (!port) {
         std::this_thread::sleep_for(left);
         return false;
@@ -47,6 +51,23 @@ void Pause(milliseconds time)
     std::this_thread::sleep_for(time);
 }
 
+bool WaitForInputPumping(SerialLine* port, milliseconds time, const std::function<bool()>& stopped)
+{
+    // Short enough that a stop or an arriving reply is seen at once.
+    const milliseconds slice{10};
+    const Clock::time_point end = Clock::now() + time;
+    for (;;) {
+        if (port && port->bytesWaiting() > 0)
+            return true;
+        if (stopped && stopped())
+            return false;
+        const auto left = std::chrono::ceil<milliseconds>(end - Clock::now());
+        if (left.count() <= 0)
+            return false;
+        SleepPumping(int(std::min(left, slice).count()));
+    }
+}
+
 PollEnd PollForReply(SerialLine* port, const PollRules& rules)
 {
     const Clock::time_point start = Clock::now();
@@ -56,9 +77,11 @@ PollEnd PollForReply(SerialLine* port, const PollRules& rules)
         bool found = false;
         // Between two polls: whatever arrives is taken at once.
         while (Clock::now() < pollAt) {
+            if (rules.stopped && rules.stopped())
+                return PollEnd::Stopped;
             if (Clock::now() >= rules.cap)
                 return PollEnd::Capped;
-            if (!WaitUntil(port, std::min(pollAt, rules.cap)))
+            if (!WaitUntil(port, std::min(pollAt, rules.cap), rules))
                 continue;
             const QByteArray bytes = ReadChunk(port);
             if (bytes.isEmpty())

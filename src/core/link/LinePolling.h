@@ -27,8 +27,13 @@ bool WriteBytes(SerialLine* port, const QByteArray& bytes);
 // Sleeps without handling events.
 void Pause(milliseconds time);
 
+// Waits up to `time` for input with the event loop running, for a window's
+// long wait; ends as soon as input waits or `stopped` (when given) holds.
+// True when input waits.
+bool WaitForInputPumping(SerialLine* port, milliseconds time, const std::function<bool()>& stopped = {});
+
 enum class FirstPoll { AtOnce, AfterInterval };
-enum class PollEnd { Complete, Silent, Capped };
+enum class PollEnd { Complete, Silent, Capped, Stopped };
 
 struct PollRules {
     milliseconds interval;
@@ -42,6 +47,10 @@ struct PollRules {
     std::function<bool(const QByteArray& bytes)> onBytes;
     // Asked at a poll that found bytes; true when the reply is complete.
     std::function<bool()> completeAtPoll;
+    // A window's long wait: the event loop runs while the poll waits for
+    // input, and the wait ends as stopped once `stopped` (when given) holds.
+    bool pumping = false;
+    std::function<bool()> stopped;
 };
 
 PollEnd PollForReply(SerialLine* port, const PollRules& rules);

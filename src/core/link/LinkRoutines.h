@@ -2,12 +2,16 @@
 // The shared routines of the controller link. Commands are ASCII text with
 // CR LF; the controller ends every reply with the prompt ":" and marks an
 // error with "?". The routines block the calling thread while they wait and
-// handle no window events meanwhile; each one holds the line-busy guard
-// (core/link/LineBusy.h) for as long as it runs.
+// handle no window events meanwhile (but SendCmdPumping, for a window's long
+// wait); each one holds the line-busy guard (core/link/LineBusy.h) for as
+// long as it runs.
 #include "core/link/SerialLine.h"
 #include "core/platform/MessageBox.h"
 
 #include <QString>
+
+#include <chrono>
+#include <functional>
 
 // Queries the controller on the main port: discards waiting input, writes
 // the command with CR LF and returns the reply without its leading ":" and
@@ -20,6 +24,15 @@
 // On a lost line (SerialLine::isLost) the question is asked once for the
 // loss; the queries after it return "" at once.
 QString SendCmd(const QString& command);
+
+// SendCmd for a window's long wait: the same bytes, resend and question, but
+// the event loop runs while it waits for the reply, and once `stopped`
+// holds the exchange ends at once with "", without its question.
+QString SendCmdPumping(const QString& command, const std::function<bool()>& stopped = {});
+
+// How long SendCmd waits for a reply before its question: both sendings'
+// polls without an answer.
+std::chrono::milliseconds SendCmdSilenceTime();
 
 // The question of SendCmd; Abort ends the program.
 MsgResult AskNotResponding();

@@ -45,9 +45,13 @@ void writeCommand(const QString& command)
 // wait the moment it is complete. Prompts alone are only taken at a poll,
 // as they would be in a reply gathered over one poll interval, so that a
 // value that follows stray prompts within that interval is kept.
-PollEnd awaitReply(QByteArray& reply, int silentAbove, Clock::time_point cap)
+PollEnd awaitReply(QByteArray& reply, int silentAbove, Clock::time_point cap, const std::function<bool()>* stopped)
 {
     PollRules rules;
+    if (stopped) {
+        rules.pumping = true;
+        rules.stopped = *stopped;
+    }
     rules.interval = kPollInterval;
     rules.first = FirstPoll::AtOnce;
     rules.silentAbove = silentAbove;
@@ -89,7 +93,11 @@ void ReportLineLoss(SerialLine* port)
     AskNotResponding();
 }
 
-QString SendCmd(const QString& command)
+namespace {
+
+// The exchange of SendCmd; with `stopped` its waits let the event loop run
+// and end, without the question, once it holds.
+QString exchange(const QString& command, const std::function<bool()>* stopped)
 {
     LineBusyGuard busy;
     // A lost line cannot answer: once the user has been told, the queries
@@ -101,19 +109,39 @@ QString SendCmd(const QString& command)
     FlushComm();
     writeCommand(command);
     QByteArray reply;
-    PollEnd end = awaitReply(reply, kFirstSilentAbove, cap);
+    PollEnd end = awaitReply(reply, kFirstSilentAbove, cap, stopped);
     if (end == PollEnd::Silent) {
         FlushComm();
         writeCommand(command);
         reply.clear();
-        end = awaitReply(reply, kSecondSilentAbove, cap);
+        end = awaitReply(reply, kSecondSilentAbove, cap, stopped);
     }
     if (end == PollEnd::Complete)
         return FromLatin1(strip(reply));
+    if (end == PollEnd::Stopped)
+        return QString();
 
     if (SerialLine* port = MainPort(); port && port->isLost())
         port->setLossReported();
     if (AskNotResponding() == MsgResult::Retry)
         FlushComm();
     return QString();
+}
+
+} // namespace
+
+QString SendCmd(const QString& command)
+{
+    return exchange(command, nullptr);
+}
+
+QString SendCmdPumping(const QString& command, const std::function<bool()>& stopped)
+{
+    const std::function<bool()> stop = stopped ? stopped : [] { return false; };
+    return exchange(command, &stop);
+}
+
+std::chrono::milliseconds SendCmdSilenceTime()
+{
+    return kPollInterval * (kFirstSilentAbove + 1 + kSecondSilentAbove + 1);
 }

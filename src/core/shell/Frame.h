@@ -40,6 +40,10 @@ public:
     // While blocked, no mouse or key input reaches any window of the tool but
     // the tool's own message boxes and input boxes.
     virtual void SetInputBlocked(bool blocked) = 0;
+    // The same block, but the way out of a long wait (its stop button, or the
+    // window whose closing ends it) still takes the pointer and the keyboard.
+    // SetInputBlocked(false) ends it.
+    virtual void BlockInputBut(QWidget* wayOut) = 0;
 
 protected:
     ~Frame() = default;

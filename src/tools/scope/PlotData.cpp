@@ -38,6 +38,17 @@ std::vector<float> PlotData::points(int set) const
     return result;
 }
 
+bool PlotData::holdsValues(int set) const
+{
+    return set >= 1 && set <= MaxPlotSets && !values_[set - 1].empty();
+}
+
+void PlotData::emptySet(int set)
+{
+    if (set >= 1 && set <= MaxPlotSets)
+        values_[set - 1].clear();
+}
+
 void PlotData::resetColors()
 {
     ColorIndex.fill(0);

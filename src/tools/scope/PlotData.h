@@ -29,6 +29,11 @@ public:
     float graphData() const;
     // The points of set s (1-based), NumPoints of them.
     std::vector<float> points(int set) const;
+    // Whether a value was written into set s since it was last emptied; a
+    // set without values (a channel whose upload failed) is neither drawn
+    // nor saved.
+    bool holdsValues(int set) const;
+    void emptySet(int set);
     // The data reset code 2: every set back to colour 0.
     void resetColors();
     // The tick interval the chart uses.

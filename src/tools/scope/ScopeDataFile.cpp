@@ -19,15 +19,20 @@ QString padded(const QString& text, int width)
 
 QString ScopeDataFileText(const QStringList& labels, const PlotData& graph)
 {
-    const int sets = qBound(0, graph.NumSets, MaxPlotSets);
+    std::vector<int> kept;
+    for (int set = 1; set <= qBound(0, graph.NumSets, MaxPlotSets); ++set)
+        if (graph.holdsValues(set))
+            kept.push_back(set);
+    const int sets = int(kept.size());
     QString text = "@DAQ: Kestrane VXL, data Acquisition - scope1\r\n";
-    for (int set = 0; set < sets; ++set) {
-        const QString label = set < labels.size() ? labels[set] : QString();
-        text += set + 1 < sets ? padded(label, LabelWidth) : label;
+    for (int column = 0; column < sets; ++column) {
+        const int index = kept[column] - 1;
+        const QString label = index < labels.size() ? labels[index] : QString();
+        text += column + 1 < sets ? padded(label, LabelWidth) : label;
     }
     text += "\r\n";
     std::vector<std::vector<float>> columns;
-    for (int set = 1; set <= sets; ++set)
+    for (const int set : kept)
         columns.push_back(graph.points(set));
     for (int point = 0; point < graph.NumPoints; ++point) {
         for (int set = 0; set < sets; ++set) {

@@ -6,8 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-// The file's text, every line ending CR LF: the labels of the sets and the
-// graph's NumSets × NumPoints values.
+// The file's text, every line ending CR LF: of the graph's NumSets sets
+// those that hold values, each with the label of its own set, and their
+// NumPoints values.
 QString ScopeDataFileText(const QStringList& labels, const PlotData& graph);
 
 // ".DAQ" appended when the last component of the name holds no ".".

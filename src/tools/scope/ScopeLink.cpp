@@ -5,6 +5,7 @@
 #include "core/link/LinkRoutines.h"
 #include "core/link/MainPort.h"
 #include "core/platform/MessageBox.h"
+#include "core/platform/Wait.h"
 #include "core/state/AppState.h"
 #include "core/text/Latin1.h"
 #include "tools/scope/RecordProgram.h"
@@ -25,13 +26,9 @@ void write(const QString& text)
     WriteBytes(MainPort(), ToLatin1(text));
 }
 
-// Sleeps the poll interval, or less when bytes arrive meanwhile.
-void awaitInput(SerialLine* port)
+bool lossReported(const SerialLine* port)
 {
-    if (port)
-        port->waitForInput(int(PollInterval.count()));
-    else
-        Pause(PollInterval);
+    return port && port->lossReported();
 }
 
 } // namespace
@@ -55,26 +52,34 @@ void DownloadRecProg(const QString& messageTitle)
 bool CheckTriggerFired()
 {
     LineBusyGuard busy;
-    return ParseInt(SendCmd("RC_FLG=?")) > 0;
+    return ParseInt(SendCmdPumping("RC_FLG=?")) > 0;
 }
 
-bool CheckRecording()
+bool CheckRecording(const std::function<bool()>& stopped)
 {
     LineBusyGuard busy;
-    Pause(RecordingPause);
-    return ParseInt(SendCmd("RC?")) > 0;
+    SleepPumping(int(RecordingPause.count()));
+    return ParseInt(SendCmdPumping("RC?", stopped)) > 0;
 }
 
-bool UploadChannel(const QString& operand, PlotData& graph, UploadCopy copy)
+UploadEnd UploadChannel(const QString& operand, PlotData& graph, UploadCopy copy, const std::function<bool()>& stopped)
 {
     LineBusyGuard busy;
     FlushComm();
     SerialLine* port = MainPort();
+    if (stopped && stopped())
+        return UploadEnd::Stopped;
+    if (lossReported(port))
+        return UploadEnd::Failed;
     write("QU R" + operand + "[]\r\n");
     const int cap = 3 * Scope().ScopeSamples;
     QByteArray reply;
     int polls = 0;
     for (;;) {
+        if (stopped && stopped())
+            return UploadEnd::Stopped;
+        if (lossReported(port))
+            return UploadEnd::Failed;
         ++polls;
         const QByteArray piece = ReadChunk(port);
         if (!piece.isEmpty()) {
@@ -84,18 +89,19 @@ bool UploadChannel(const QString& operand, PlotData& graph, UploadCopy copy)
             if (piece.endsWith(':'))
                 break;
         } else {
-            awaitInput(port);
+            // Sleeps the poll interval, or less when bytes arrive meanwhile.
+            WaitForInputPumping(port, PollInterval, stopped);
         }
         if (polls > cap)
             break;
     }
     if (!(polls < cap && reply.size() > 1))
-        return false;
+        return UploadEnd::Failed;
     const int end = reply.indexOf(char(26));
     if (end < 0)
-        return false;
+        return UploadEnd::Failed;
     graph.ThisPoint = 1;
     for (const float value : ParseUpload(reply.left(end)))
         graph.setGraphData(value);
-    return true;
+    return UploadEnd::Uploaded;
 }

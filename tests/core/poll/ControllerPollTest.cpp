@@ -1,6 +1,6 @@
 // A window's poll: the queries of a tick byte for byte, the rules that skip
-// a tick, stopping and starting its timer, and the window deleted in the
-// middle of a tick.
+// a tick (a busy line or an open message box among them), stopping and
+// starting its timer, and the window deleted in the middle of a tick.
 #include "PollFixture.h"
 
 #include "core/link/ControllerPoll.h"
@@ -8,6 +8,7 @@
 #include "core/link/LinkRoutines.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -90,6 +91,8 @@ struct SkipCase {
     bool windowBusy;
     bool pollsOffline;
     ControllerPoll::TickEnd end;
+    // One of the tool's message boxes is open in front.
+    bool boxOpen = false;
 };
 
 class PollSkipTest : public ControllerPollTest, public ::testing::WithParamInterface<SkipCase> {};
@@ -104,6 +107,12 @@ TEST_P(PollSkipTest, TheRulesDecideWhetherATickTalks)
         std::optional<LineBusyGuard> guard;
         if (c.lineBusy)
             guard.emplace();
+        std::optional<QMessageBox> box;
+        if (c.boxOpen) {
+            box.emplace(QMessageBox::Information, "Message", "Open");
+            box->setWindowModality(Qt::ApplicationModal);
+            box->show();
+        }
         EXPECT_EQ(poll->mayTick(), c.end == ControllerPoll::TickEnd::Ran);
         EXPECT_EQ(poll->tick(), c.end);
     }
@@ -118,7 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SkipCase{"Offline", false, -1, false, false, ControllerPoll::TickEnd::Skipped},
                       SkipCase{"WindowBusy", false, 0, true, false, ControllerPoll::TickEnd::Skipped},
                       SkipCase{"OfflineReader", false, -1, false, true, ControllerPoll::TickEnd::Ran},
-                      SkipCase{"OfflineReaderOnABusyLine", true, -1, false, true, ControllerPoll::TickEnd::Skipped}),
+                      SkipCase{"OfflineReaderOnABusyLine", true, -1, false, true, ControllerPoll::TickEnd::Skipped},
+                      SkipCase{"MessageBoxOpen", false, 0, false, false, ControllerPoll::TickEnd::Skipped, true},
+                      SkipCase{"OfflineReaderUnderAMessageBox", false, -1, false, true,
+                               ControllerPoll::TickEnd::Skipped, true}),
     [](const ::testing::TestParamInfo<SkipCase>& info) { return std::string(info.param.name); });
 
 // The timer comes due again and the window runs a tick of its own while a

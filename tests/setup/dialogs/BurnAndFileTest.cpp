@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -57,6 +59,42 @@ TEST_F(BurnAndFile, SilentBnAsksToExitAndNoSendsNothingMore)
     EXPECT_EQ(sent.substr(sent.size() - 4), "BN\r\n");
     EXPECT_FALSE(box("txtProgress")->isVisible());
     EXPECT_EQ(programEnds, 0);
+}
+
+// The download's and the burn's waits on a line that does not answer: a
+// timer of the tool fires meanwhile, and each ends at its bound with its message.
+TEST_F(BurnAndFile, WaitsOnALineThatDoesNotAnswerRunTheEventLoopAndEndAtTheirBound)
+{
+    struct Case {
+        const char* name;
+        const char* button;
+        std::function<void(vxlsim::Simulator&)> fault;
+        const char* message;
+    } cases[] = {
+        {"download of DONE, silent", "btnDone", [](vxlsim::Simulator& s) { s.setSilent(true); },
+         "Controller does not respond to setup download !!!"},
+        {"burn, BN unanswered", "btnSaveBurn", [](vxlsim::Simulator& s) { s.script("BN", {}); },
+         "Error: Controller does not respond after writing parameters to EEPROM !!! Exit program ?"},
+        {"burn, line closed", "btnSaveBurn", [](vxlsim::Simulator& s) { s.closeLine(); },
+         "Controller does not respond to setup download !!!"},
+    };
+    connect(1);
+    openConfigure();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        messages.answer(MsgResult::No);
+        sim().setSilent(false);
+        c.fault(sim());
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(20);
+        click(c.button);
+        EXPECT_GE(ticks, 5);
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
+        EXPECT_EQ(programEnds, 0);
+    }
 }
 
 TEST_F(BurnAndFile, SilentBvIsReportedAndDoneDownloadsAgain)

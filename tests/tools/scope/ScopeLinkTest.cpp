@@ -9,6 +9,8 @@
 #include "tools/scope/ScopeSetup.h"
 #include "tools/scope/UploadParse.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -104,7 +106,7 @@ TEST_F(ScopeLinkTest, UploadWritesTheValuesFromPointOne)
         sim.clearReceived();
         PlotData data = graph();
         data.ThisPoint = 3;
-        ASSERT_TRUE(UploadChannel("TPX", data));
+        ASSERT_EQ(UploadChannel("TPX", data), UploadEnd::Uploaded);
         EXPECT_EQ(data.points(1), c.points);
         EXPECT_EQ(sim.received(), "QU RTPX[]\r\n");
     }
@@ -128,9 +130,65 @@ TEST_F(ScopeLinkTest, UploadFaultsLeaveTheGraphAsItWas)
         PlotData data = graph();
         data.ThisPoint = 1;
         data.setGraphData(9);
-        EXPECT_FALSE(UploadChannel("TPX", data, c.copy));
+        EXPECT_EQ(UploadChannel("TPX", data, c.copy), UploadEnd::Failed);
         EXPECT_EQ(data.points(1), (std::vector<float>{9, 0, 0}));
     }
+}
+
+TEST_F(ScopeLinkTest, AnUploadWaitsWithTheEventLoopRunningUntilItsBoundOrItsStop)
+{
+    // 3 samples: the bound is 9 polls of 100 ms.
+    struct Case {
+        const char* name;
+        bool silent;
+        int stopAfterMs;  // 0: no stop
+        UploadEnd end;
+        int atLeastMs;
+        int atMostMs;
+    } cases[] = {
+        {"silent line to its bound", true, 0, UploadEnd::Failed, 800, 2500},
+        {"silent line stopped", true, 300, UploadEnd::Stopped, 250, 1300},
+        {"answers that never end stopped", false, 300, UploadEnd::Stopped, 250, 1300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.setUploadValues("RTPX", {5, 6, 7});
+        sim.setUploadFault(c.silent ? Fault::None : Fault::NoPrompt);
+        sim.setSilent(c.silent);
+        sim.clearReceived();
+        QElapsedTimer clock;
+        clock.start();
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(20);
+        PlotData data = graph();
+        data.ThisPoint = 1;
+        data.setGraphData(9);
+        const auto stopped = [&] { return c.stopAfterMs > 0 && clock.elapsed() >= c.stopAfterMs; };
+        EXPECT_EQ(UploadChannel("TPX", data, UploadCopy::Scope, stopped), c.end);
+        const qint64 took = clock.elapsed();
+        EXPECT_GE(took, c.atLeastMs);
+        EXPECT_LE(took, c.atMostMs);
+        EXPECT_GE(ticks, 5) << "the event loop ran during the wait";
+        EXPECT_EQ(data.points(1), (std::vector<float>{9, 0, 0}));
+        EXPECT_EQ(sim.received(), "QU RTPX[]\r\n");
+        EXPECT_TRUE(messages.shown().isEmpty());
+    }
+}
+
+TEST_F(ScopeLinkTest, ALineWhoseLossWasReportedFailsTheUploadAtOnce)
+{
+    sim.closeLine();
+    // The first question on the lost line tells the user of the loss.
+    EXPECT_FALSE(CheckTriggerFired());
+    EXPECT_EQ(messages.texts(), QStringList{"Controller is not responding or serial communication error !!!"});
+    QElapsedTimer clock;
+    clock.start();
+    PlotData data = graph();
+    EXPECT_EQ(UploadChannel("TPX", data), UploadEnd::Failed);
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_EQ(messages.shown().size(), 1);
 }
 
 TEST(UploadParse, OneValuePerCarriageReturn)

@@ -168,6 +168,27 @@ TEST_F(AutomaticTuningTest, StopHaltsTheSearchAndWritesBackTheGainsShownAtStart)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
+TEST_F(AutomaticTuningTest, StopEndsASilentWaitWithinASecondWithoutAMessage)
+{
+    openMethod(0);
+    chooseW(6, 0.5, 100.25);
+    StopDuringWait stop;
+    whenReady([this] { return sim().received().find("FLAG=?") != std::string::npos; }, [this, &stop] {
+        sim().setSilent(true);
+        sim().clearReceived();
+        // Whichever question goes out next waits in vain.
+        stopWhileWaitingFor("", stop);
+    });
+    click("btnStart");
+    ASSERT_TRUE(stop.sinceStop.isValid());
+    EXPECT_LT(stop.sinceStop.elapsed(), 1000);
+    EXPECT_GE(stop.ticks, 10);
+    EXPECT_EQ(status(), " Test stopped.");
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(box(0), "6.0");
+    EXPECT_TRUE(sim().waitForReceived("HX\r\nKPW=6.0\r\nKIW=0.5\r\nKDW=100.25\r\nST\r\n", 3s));
+}
+
 TEST_F(AutomaticTuningTest, ASearchPastItsBoundIsGivenUp)
 {
     openMethod(0);

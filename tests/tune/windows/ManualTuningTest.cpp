@@ -18,10 +18,21 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using namespace std::chrono_literals;
 
 namespace {
+
+int count(const std::string& text, const std::string& part)
+{
+    int found = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++found;
+    return found;
+}
 
 QLineEdit* box(const QString& name)
 {
@@ -167,6 +178,57 @@ TEST_F(ManualTuningTest, StopEndsTheRunWithoutAnUpload)
     EXPECT_EQ(sent.substr(sent.size() - 8), "ST\r\nHX\r\n");
 }
 
+TEST_F(ManualTuningTest, StopEndsAWaitForAnAnswerWithinASecondAndKeepsTheGraph)
+{
+    struct Case {
+        const char* name;
+        const char* unanswered;
+    } cases[] = {
+        {"the busy question", "FLAG=?"},
+        {"the upload", "QU RTPZ[]"},
+    };
+    listChannel();
+    sim().setRecordingTime(300ms);
+    openWithZ();
+    click("btnStart");
+    ScopeChart* chart = frmTuneManual::Loaded()->findChild<ScopeChart*>("DAQgraph");
+    const QList<QPointF> drawn = chart->linePoints(0);
+    ASSERT_EQ(drawn.size(), 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim().setUploadValues("RTPZ", {7, 8, 9});
+        sim().script(c.unanswered, {});
+        sim().clearReceived();
+        messages.clear();
+        StopDuringWait stop;
+        stopWhileWaitingFor(c.unanswered, stop);
+        click("btnStart");
+        ASSERT_TRUE(stop.sinceStop.isValid());
+        EXPECT_LT(stop.sinceStop.elapsed(), 1000);
+        EXPECT_GE(stop.ticks, 10);
+        EXPECT_EQ(box("txtStatus")->text(), " Manual tuning stopped.");
+        EXPECT_TRUE(messages.shown().isEmpty());
+        EXPECT_EQ(chart->linePoints(0), drawn);
+        EXPECT_TRUE(sim().waitForReceived("ST\r\nHX\r\n", 3s));
+        EXPECT_EQ(count(sim().received(), "QU RTPZ[]"), std::string(c.unanswered) == "FLAG=?" ? 0 : 1);
+    }
+}
+
+TEST_F(ManualTuningTest, ARunWithoutDataSaysSoAndDrawsNothing)
+{
+    listChannel();
+    sim().setRecordingTime(300ms);
+    sim().change([](vxlsim::ControllerState& s) { s.uploadValues.clear(); });
+    openWithZ();
+    click("btnStart");
+    EXPECT_EQ(messages.texts(), QStringList{"Scope: No data received (timeout)!"});
+    EXPECT_EQ(box("txtStatus")->text(), " Manual tuning failed: no data received.");
+    EXPECT_EQ(frmTuneManual::Loaded()->findChild<ScopeChart*>("DAQgraph")->lineCount(), 0);
+    messages.clear();
+    click("DAQcontrol(2)");
+    EXPECT_EQ(messages.texts(), QStringList{"Please first collect data !!!"});
+}
+
 TEST_F(ManualTuningTest, ARecordingPastItsBoundIsGivenUp)
 {
     listChannel();
@@ -177,6 +239,33 @@ TEST_F(ManualTuningTest, ARecordingPastItsBoundIsGivenUp)
     EXPECT_EQ(messages.texts(), QStringList{"Scope: Recording did not finish (timeout) !!!"});
     EXPECT_EQ(sim().received().find("QU"), std::string::npos);
     EXPECT_EQ(box("txtStatus")->text(), " Manual tuning stopped.");
+}
+
+TEST_F(ManualTuningTest, SavePidGainOnALineThatDoesNotAnswerRepaintsAndReportsIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(vxlsim::Simulator&)> fault;
+    } cases[] = {
+        {"BN unanswered", [](vxlsim::Simulator& s) { s.script("BN", {}); }},
+        {"line closed", [](vxlsim::Simulator& s) { s.closeLine(); }},
+    };
+    openWithZ();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        c.fault(sim());
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(50);
+        click("btnBurn");
+        EXPECT_EQ(messages.texts(),
+                  QStringList{"Error: Controller does not respond after writing parameters to EEPROM !!!"});
+        // Eleven polls of half a second.
+        EXPECT_GE(ticks, 60);
+        EXPECT_TRUE(FindWidget("txtProgress")->isHidden());
+    }
 }
 
 TEST_F(ManualTuningTest, CommandsOfAnAxisNeedOne)

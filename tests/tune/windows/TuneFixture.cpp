@@ -56,3 +56,20 @@ std::string TuneTest::receivedFrom(const std::string& from)
     const std::size_t at = bytes.find(from);
     return at == std::string::npos ? std::string() : bytes.substr(at);
 }
+
+void TuneTest::stopWhileWaitingFor(const std::string& line, StopDuringWait& stop)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    int sinceLine = 0;
+    QObject::connect(timer, &QTimer::timeout, [this, timer, line, &stop, sinceLine]() mutable {
+        ++stop.ticks;
+        if (sim().received().find(line + "\r\n") == std::string::npos || ++sinceLine < 10)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        stop.sinceStop.start();
+        click("btnStart");
+    });
+    timer->start();
+}

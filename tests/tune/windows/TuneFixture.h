@@ -4,6 +4,7 @@
 // clicks that land while a run is going on.
 #include "support/window/WindowFixture.h"
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <functional>
@@ -22,4 +23,13 @@ protected:
     static void whenReady(std::function<bool()> condition, std::function<void()> action);
     // The bytes the simulator received from the first occurrence of `from` on.
     std::string receivedFrom(const std::string& from);
+
+    // Clicks STOP (btnStart) once the line ("": any line) has gone out and a
+    // timer of the test has fired ten times more, while the run waits for the answer.
+    // Afterwards: the ticks seen and the time from the click.
+    struct StopDuringWait {
+        int ticks = 0;
+        QElapsedTimer sinceStop;
+    };
+    void stopWhileWaitingFor(const std::string& line, StopDuringWait& stop);
 };
