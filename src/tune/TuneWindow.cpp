@@ -8,6 +8,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "core/text/Latin1.h"
 #include "core/text/NumberValue.h"
 #include "scope/ToolWindowUnload.h"
@@ -54,7 +55,12 @@ QPushButton* TuneWindow::button(const QString& caption, const QString& name, QWi
 
 void TuneWindow::pause(int ms)
 {
-    linepoll::Pause(std::chrono::milliseconds(ms));
+    pause(std::chrono::milliseconds(ms));
+}
+
+void TuneWindow::pause(std::chrono::milliseconds time)
+{
+    linepoll::Pause(time);
 }
 
 QGroupBox* TuneWindow::buildAxisFrame(QWidget* parent)
@@ -123,7 +129,7 @@ void TuneWindow::burn(const QString& bars, int firstPause, int pollPause)
             MsgBox("PID gains have been saved in non-volatile EEPROM !!!", MsgButtons::Ok, MsgIcon::Information);
             break;
         }
-        pause(100);
+        pause(Timing().TunePollPause);
         if (poll >= BurnPolls) {
             MsgBox("Error: Controller does not respond after writing parameters to EEPROM !!!", MsgButtons::Ok,
                    MsgIcon::Information);

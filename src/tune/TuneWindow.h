@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <optional>
 
 class QGroupBox;
@@ -47,6 +48,7 @@ protected:
     virtual void Form_Load() = 0;
     static QPushButton* button(const QString& caption, const QString& name, QWidget* parent);
     static void pause(int ms);
+    static void pause(std::chrono::milliseconds time);
 
     // The frame " Axis " with the options "X" to "W", each calling axisChosen.
     QGroupBox* buildAxisFrame(QWidget* parent);

@@ -8,6 +8,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "core/text/NumberValue.h"
 #include "setup/AxisSetup.h"
 #include "tools/scope/ScopeSetup.h"
@@ -160,7 +161,7 @@ void frmTuneGen::runSearch(int axis)
     FlushComm();
     pause(200);
     write("XQ #GENTUNE\r\n");
-    pause(2000);
+    pause(Timing().TuneStartPause);
     FlushComm();
 
     const auto deadline = std::chrono::steady_clock::now() + BoundOf(SearchBound, WaitBounds().tuning);
@@ -178,7 +179,7 @@ void frmTuneGen::runSearch(int axis)
             break;
         }
         write("FLAG=1\r\nFLAG=_XQ0\r\n");
-        pause(100);
+        pause(Timing().TunePollPause);
         const QString reply = SendCmd("FLAG=?");
         // An empty reply (a question answered Retry or Ignore) counts as busy.
         ended = !reply.isEmpty() && ParseInt(reply) <= 0;

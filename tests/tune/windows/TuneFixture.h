@@ -10,6 +10,8 @@
 
 class TuneTest : public WindowTest {
 protected:
+    // The simulator needs no pause to stop, halt or start a program.
+    void SetUp() override;
     // Online with this many axes; the motor types of X to W.
     void setUpController(int axes, std::array<int, 4> motorTypes = {1, 1, 1, 1});
     // The chooser from the toolbar, then its method button.
