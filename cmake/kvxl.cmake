@@ -43,7 +43,9 @@ function(kvxl_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE kvxl_test_support ${ARG_DEPS})
   kvxl_test_code(${name})
-  add_test(NAME ${name} COMMAND ${name})
+  # From the top of the build tree, where a relative __FILE__ (ccache with a
+  # base folder makes them so) names the source it was built from.
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
     TIMEOUT 600)

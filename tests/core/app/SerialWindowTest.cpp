@@ -206,7 +206,9 @@ TEST_F(SerialWindowTest, BusyModemLeavesTheToolOffline)
 {
     vxlsim::Simulator sim;
     mapPort(1, sim);
-    vxlsim::AnswerDial(sim, "555-1234", vxlsim::ModemResult::Busy, 2300ms);
+    // The modem answers after the pause that follows the dial command.
+    Timing().DialPause = 200ms;
+    vxlsim::AnswerDial(sim, "555-1234", vxlsim::ModemResult::Busy, 500ms);
     frmSerial* window = openOffline();
 
     messages.input("555-1234");
@@ -226,8 +228,10 @@ TEST_F(SerialWindowTest, ConnectedModemResetsTheControllerAndConnectsOverTheMode
     vxlsim::Simulator sim(ControllerWithVersion("VXL1510 Rev 2.2"));
     sim.setVariable("MTX", 2);
     mapPort(1, sim);
-    vxlsim::AnswerDial(sim, "5551234", vxlsim::ModemResult::Connect, 2300ms);
-    // The simulated controller needs no time to reset.
+    // The modem answers after the pause that follows the dial command; the
+    // simulated controller needs no time to reset.
+    Timing().DialPause = 200ms;
+    vxlsim::AnswerDial(sim, "5551234", vxlsim::ModemResult::Connect, 500ms);
     Timing().ResetPause = 100ms;
     frmSerial* window = openOffline();
 
