@@ -17,6 +17,24 @@ function(kvxl_library name)
   kvxl_warnings(${name})
 endfunction()
 
+# kvxl_test_code(<target>)
+# Test code builds with less optimisation than the product (the Debug build of
+# the sanitizer run keeps its own flags) and, but for kvxl_test_support that
+# makes it, from the one precompiled header of Qt and GoogleTest.
+function(kvxl_test_code target)
+  kvxl_warnings(${target})
+  target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O1;-g1>")
+  if(NOT target STREQUAL "kvxl_test_support")
+    target_precompile_headers(${target} REUSE_FROM kvxl_test_support)
+  endif()
+  # ccache caches a compile that reads a precompiled header only when told
+  # to take the header's macros and time stamps as they are.
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CMAKE_CXX_COMPILER_LAUNCHER})
+  endif()
+endfunction()
+
 # kvxl_test(<name> DEPS <targets...>)
 # One test executable from the *.cpp of the calling folder, run under CTest.
 function(kvxl_test name)
@@ -24,7 +42,7 @@ function(kvxl_test name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE kvxl_test_support ${ARG_DEPS})
-  kvxl_warnings(${name})
+  kvxl_test_code(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"

@@ -5,9 +5,8 @@ set -euo pipefail
 here="$(dirname "$0")"
 "$here/deps.sh"
 "$here/check-layers.sh"
+"$here/test-check-layers.sh"
 "$here/build.sh" -DKVXL_BUILD_FUZZ=ON
-# Tests that talk to the simulator over a pseudo-terminal measure pauses on a
-# machine that others share; an executable that fails gets one more run, so a
-# fault must show twice.
-(cd "$here/../build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --repeat until-pass:2)
+# A failing test case runs once more and is named in the log; a crash never does.
+"$here/run-ctest.sh" "$here/../build" --parallel "$(nproc)"
 "$here/test-sanitizers.sh"

@@ -8,6 +8,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/platform/Wait.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "core/text/Latin1.h"
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
@@ -41,7 +42,6 @@ const milliseconds GainPollInterval { 10 };
 const int GainPollLimit = 100;
 // The empty command after each setting: its prompt, or at most this long.
 const milliseconds GainDrain { 100 };
-const int SettingPause = 200;
 const int MessageCharacterPause = 5;
 
 void repaint()
@@ -274,19 +274,20 @@ void ConnectSequence::upldGain(const QString& name, int axis)
 void ConnectSequence::uploadAxisSettings()
 {
     const int maxAxis = App().MaxAxisIndex;
+    const int settingPause = static_cast<int>(Timing().SettingPause.count());
     for (int axis = 0; axis <= maxAxis; ++axis) {
         view_.ShowProgress("Uploading servo/stepper settings ... " + QString::number(maxAxis + 1 - axis));
         upldGain("MT", axis);
-        SleepPumping(SettingPause);
+        SleepPumping(settingPause);
         upldGain("IT", axis);
         if (!IsServoAtConnect(AxisSetup().AxisMotorType[axis])) {
             upldGain("KS", axis);
-            SleepPumping(SettingPause);
+            SleepPumping(settingPause);
             continue;
         }
         for (const char* name : {"KP", "KI", "KD", "CE", "FV", "FA"}) {
             upldGain(name, axis);
-            SleepPumping(SettingPause);
+            SleepPumping(settingPause);
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "core/platform/Wait.h"
 #include "core/startup.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "core/text/Latin1.h"
 #include "core/text/NumberValue.h"
 
@@ -41,12 +42,6 @@ namespace {
 const QString DialTitle = "Dail Pnone Number";
 constexpr int HelpContextOfSerial = 1930;
 
-const milliseconds ResetPause { 5000 };
-const milliseconds DialPause { 2000 };
-const milliseconds ModemPollInterval { 50 };
-const int ModemPollLimit = 1001;
-// The poll limit in time, for polls that take longer than their interval.
-const milliseconds ModemWaitCap { 60000 };
 const int TranscriptCharacterPause = 50;
 
 // The system's own error text: exclamation icon, no title.
@@ -260,9 +255,9 @@ void frmSerial::connectOverModem()
 {
     SerialLine* line = &frmMain::Get()->OrvComm1().Line();
     WriteBytes(line, "RS\r\n");
-    Pause(ResetPause);
+    Pause(Timing().ResetPause);
     WriteBytes(line, "RS\r\n");
-    Pause(ResetPause);
+    Pause(Timing().ResetPause);
     showStartupWindow();
     if (!DetectCntlr()) {
         MsgBox("Please Cycle Power and Connect VXL again.", MsgButtons::Ok, MsgIcon::Information, QString());
@@ -403,14 +398,16 @@ ModemState frmSerial::dial(SerialLine& line, const QString& number, ModemReply& 
     WriteBytes(&line, ToLatin1("ATDT" + number) + "\r\n");
     App().DialUp = -1;
 
-    waitRepainting(DialPause);
+    const TimingState& timing = Timing();
+    waitRepainting(timing.DialPause);
     ProgressBar1_->setValue(0);
     ProgressBar1_->show();
     line.clearOutput();
 
-    const Clock::time_point cap = Clock::now() + ModemWaitCap;
+    // The cap bounds the wait in time, for polls that take longer than their interval.
+    const Clock::time_point cap = Clock::now() + timing.ModemWaitCap;
     for (int count = 0;; ++count) {
-        waitRepainting(ModemPollInterval);
+        waitRepainting(timing.ModemPollInterval);
         if (line.bytesWaiting() > 0) {
             const ModemState state = reply.Take(FromLatin1(line.readAll()));
             if (state != ModemState::Waiting)
@@ -418,7 +415,7 @@ ModemState frmSerial::dial(SerialLine& line, const QString& number, ModemReply& 
         }
         // Checked at every poll: a line that keeps sending what is no modem
         // result ends here too.
-        if (count >= ModemPollLimit || Clock::now() >= cap)
+        if (count >= timing.ModemPollLimit || Clock::now() >= cap)
             return ModemState::Waiting;
         ProgressBar1_->setValue(std::min(count, 1000));
     }

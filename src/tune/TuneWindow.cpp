@@ -11,6 +11,7 @@
 #include "core/shell/WaitInputBlock.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "core/text/Latin1.h"
 #include "core/text/NumberValue.h"
 #include "scope/ToolWindowUnload.h"
@@ -32,9 +33,8 @@
 
 namespace {
 
-// The burn's polls for its prompt and the pause after each.
+// The burn's polls for its prompt (the pause after each is the timing's).
 const int BurnPolls = 11;
-const int BurnPollPause = 100;
 const int ProgressLength = 70;
 
 } // namespace
@@ -59,7 +59,12 @@ QPushButton* TuneWindow::button(const QString& caption, const QString& name, QWi
 
 void TuneWindow::pause(int ms)
 {
-    linepoll::Pause(std::chrono::milliseconds(ms));
+    pause(std::chrono::milliseconds(ms));
+}
+
+void TuneWindow::pause(std::chrono::milliseconds time)
+{
+    linepoll::Pause(time);
 }
 
 bool TuneWindow::pauseUnlessStopped(std::chrono::milliseconds time, const std::function<bool()>& stopped)
@@ -139,7 +144,7 @@ void TuneWindow::burn(const QString& bars, int firstPause, int pollPause)
             MsgBox("PID gains have been saved in non-volatile EEPROM !!!", MsgButtons::Ok, MsgIcon::Information);
             break;
         }
-        SleepPumping(BurnPollPause);
+        SleepPumping(static_cast<int>(Timing().TunePollPause.count()));
         if (poll >= BurnPolls) {
             MsgBox("Error: Controller does not respond after writing parameters to EEPROM !!!", MsgButtons::Ok,
                    MsgIcon::Information);

@@ -52,6 +52,7 @@ protected:
     // A pause of a run that its stop cuts short: the event loop runs
     // meanwhile. False when the run was stopped (or the window went).
     bool pauseUnlessStopped(std::chrono::milliseconds time, const std::function<bool()>& stopped);
+    static void pause(std::chrono::milliseconds time);
 
     // The frame " Axis " with the options "X" to "W", each calling axisChosen.
     QGroupBox* buildAxisFrame(QWidget* parent);

@@ -9,6 +9,7 @@
 #include "core/shell/WaitInputBlock.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "core/text/NumberValue.h"
 #include "setup/AxisSetup.h"
 #include "tools/scope/ScopeSetup.h"
@@ -34,11 +35,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The search's bound, the pause after each line of its download and the
-// pause after its start.
+// The search's bound and the pause after each line of its download (the
+// pause after its start is the timing's).
 const std::chrono::milliseconds SearchBound = 30min;
 const std::chrono::milliseconds LinePause = 20ms;
-const std::chrono::milliseconds StartPause = 2000ms;
 const char* const PidMnemonics[3] = {"KP", "KI", "KD"};
 
 } // namespace
@@ -180,7 +180,7 @@ void frmTuneGen::runSearch(int axis)
             FlushComm();
             pause(200);
             write("XQ #GENTUNE\r\n");
-            if (pauseUnlessStopped(StartPause, stopped))
+            if (pauseUnlessStopped(Timing().TuneStartPause, stopped))
                 FlushComm();
         }
 
@@ -195,7 +195,7 @@ void frmTuneGen::runSearch(int axis)
                 break;
             }
             write("FLAG=1\r\nFLAG=_XQ0\r\n");
-            pause(100);
+            pause(Timing().TunePollPause);
             const QString reply = SendCmdPumping("FLAG=?", stopped);
             // An empty reply (a question answered Retry or Ignore) counts as busy.
             ended = !reply.isEmpty() && ParseInt(reply) <= 0;

@@ -12,6 +12,7 @@
 #include "core/shell/WaitInputBlock.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "core/text/NumberValue.h"
 #include "scope/ScopePanel.h"
 #include "scope/frmScope.h"
@@ -182,7 +183,7 @@ void frmTuneManual::Form_Load()
     {
         LineBusyGuard busy;
         write("ST\r\nHX\r\n");
-        SleepPumping(2000);
+        SleepPumping(static_cast<int>(Timing().TuneOpeningPause.count()));
     }
     CenterForm(this);
     enableServoAxes();

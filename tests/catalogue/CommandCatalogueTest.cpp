@@ -90,13 +90,16 @@ TEST(CommandCatalogue, ItsCheckRefusesShiftedMisnamedOrSplitEntries)
 TEST(CommandCatalogue, NoLineHoldsALineBreakAndNoDescriptionLineIsLongerThan108)
 {
     for (const CatalogueEntry& entry : catalogue().entries()) {
-        for (const std::optional<QStringList>* text : {&entry.description, &entry.example, &entry.arguments})
-            if (*text)
+        for (const std::optional<QStringList>* text : {&entry.description, &entry.example, &entry.arguments}) {
+            if (*text) {
                 for (const QString& line : **text)
                     EXPECT_FALSE(line.contains(u'\r') || line.contains(u'\n')) << entry.code.toStdString();
-        if (entry.description)
+            }
+        }
+        if (entry.description) {
             for (const QString& line : *entry.description)
                 EXPECT_LE(line.size(), 108) << entry.code.toStdString() << ": " << line.toStdString();
+        }
     }
 }
 

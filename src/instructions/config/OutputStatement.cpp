@@ -2,8 +2,8 @@
 
 #include "core/state/RunState.h"
 #include "core/text/Strings.h"
-#include "instructions/common/ExtendedIo.h"
 #include "instructions/config/OneRowUpdate.h"
+#include "instructions/state/ExtendedIo.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/UpdaterSupport.h"
 

@@ -14,6 +14,7 @@
 #include "core/platform/IniFile.h"
 #include "core/platform/ProfileIni.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "program/model/ProgramState.h"
 #include "setup/AxisSetup.h"
 
@@ -23,6 +24,8 @@
 #include <QTest>
 #include <QWidget>
 
+using namespace std::chrono_literals;
+
 void AppTest::SetUp()
 {
     for (const char* name : {"SERIAL.VXL", "ports.ini"})
@@ -31,6 +34,8 @@ void AppTest::SetUp()
     ClearErr(0);
     RegisterApplication();
     SetEndProgramHandler([this] { ++programEnds; });
+    // The simulated controller takes each setting read at connect at once.
+    Timing().SettingPause = 10ms;
 }
 
 void AppTest::TearDown()

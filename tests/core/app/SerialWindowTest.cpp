@@ -5,6 +5,7 @@
 #include "core/frmSerial.h"
 #include "core/startup.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "sim/Modem.h"
 
 #include <QAction>
@@ -205,7 +206,9 @@ TEST_F(SerialWindowTest, BusyModemLeavesTheToolOffline)
 {
     vxlsim::Simulator sim;
     mapPort(1, sim);
-    vxlsim::AnswerDial(sim, "555-1234", vxlsim::ModemResult::Busy, 2300ms);
+    // The modem answers after the pause that follows the dial command.
+    Timing().DialPause = 200ms;
+    vxlsim::AnswerDial(sim, "555-1234", vxlsim::ModemResult::Busy, 500ms);
     frmSerial* window = openOffline();
 
     messages.input("555-1234");
@@ -225,7 +228,11 @@ TEST_F(SerialWindowTest, ConnectedModemResetsTheControllerAndConnectsOverTheMode
     vxlsim::Simulator sim(ControllerWithVersion("VXL1510 Rev 2.2"));
     sim.setVariable("MTX", 2);
     mapPort(1, sim);
-    vxlsim::AnswerDial(sim, "5551234", vxlsim::ModemResult::Connect, 2300ms);
+    // The modem answers after the pause that follows the dial command; the
+    // simulated controller needs no time to reset.
+    Timing().DialPause = 200ms;
+    vxlsim::AnswerDial(sim, "5551234", vxlsim::ModemResult::Connect, 500ms);
+    Timing().ResetPause = 100ms;
     frmSerial* window = openOffline();
 
     messages.input("5551234");
@@ -247,10 +254,13 @@ TEST_F(SerialWindowTest, DialOnALineOfJunkEndsAtThePollLimitWhileTheWindowRepain
     vxlsim::Simulator sim;
     sim.setGarbage(true);
     mapPort(1, sim);
+    // A short dial pause and 40 polls of 50 ms: the modem's wait lasts over two seconds.
+    Timing().DialPause = 200ms;
+    Timing().ModemPollLimit = 40;
     frmSerial* window = openOffline();
     PaintCount count;
     // Well inside the modem's wait: a repaint asked for then must happen then.
-    QTimer::singleShot(4000ms, window, [&] {
+    QTimer::singleShot(1000ms, window, [&] {
         window->installEventFilter(&count);
         window->update();
     });

@@ -2,9 +2,9 @@
 // pulse updaters inside the editor's rebuild of the list.
 #include "ConfigFixture.h"
 
-#include "instructions/common/ExtendedIo.h"
 #include "instructions/config/Communication.h"
 #include "instructions/config/ConfigurationIoUpdaters.h"
+#include "instructions/state/ExtendedIo.h"
 
 namespace {
 

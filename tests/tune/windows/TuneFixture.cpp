@@ -2,6 +2,7 @@
 
 #include "core/MDIForm1.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "setup/AxisSetup.h"
 #include "support/FindWidget.h"
 
@@ -10,6 +11,15 @@
 #include <QTimer>
 
 #include <memory>
+
+using namespace std::chrono_literals;
+
+void TuneTest::SetUp()
+{
+    WindowTest::SetUp();
+    Timing().TuneOpeningPause = 50ms;
+    Timing().TuneStartPause = 50ms;
+}
 
 void TuneTest::setUpController(int axes, std::array<int, 4> motorTypes, vxlsim::ControllerState controller)
 {

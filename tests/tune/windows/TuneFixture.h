@@ -11,6 +11,8 @@
 
 class TuneTest : public WindowTest {
 protected:
+    // The simulator needs no pause to stop, halt or start a program.
+    void SetUp() override;
     // Online with this many axes; the motor types of X to W; on the static
     // model unless `controller` says otherwise.
     void setUpController(int axes, std::array<int, 4> motorTypes = {1, 1, 1, 1},

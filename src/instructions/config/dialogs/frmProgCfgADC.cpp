@@ -4,10 +4,10 @@
 #include "core/state/AppState.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Strings.h"
-#include "instructions/common/AccelDefaults.h"
 #include "instructions/common/ValueBox.h"
 #include "instructions/config/ConfigSection.h"
 #include "instructions/config/dialogs/AccelDecelFilter.h"
+#include "instructions/state/AccelDefaults.h"
 #include "program/model/ProgramModel.h"
 #include "setup/AxisSetup.h"
 

@@ -1,6 +1,6 @@
 #include "instructions/config/dialogs/frmProgCfgEIO.h"
 
-#include "instructions/common/ExtendedIo.h"
+#include "instructions/state/ExtendedIo.h"
 #include "program/model/ProgramModel.h"
 
 #include <QGroupBox>

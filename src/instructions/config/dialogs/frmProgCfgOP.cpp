@@ -2,9 +2,9 @@
 
 #include "core/platform/Twips.h"
 #include "core/shell/WindowRegistry.h"
-#include "instructions/common/ExtendedIo.h"
 #include "instructions/config/dialogs/OutputPointList.h"
 #include "instructions/config/dialogs/frmProgCfgSDOP.h"
+#include "instructions/state/ExtendedIo.h"
 #include "program/model/ProgramModel.h"
 
 #include <QEvent>

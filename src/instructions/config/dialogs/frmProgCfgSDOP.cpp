@@ -2,9 +2,9 @@
 
 #include "core/help/Help.h"
 #include "core/text/NumberValue.h"
-#include "instructions/common/ExtendedIo.h"
 #include "instructions/config/OutputStatement.h"
 #include "instructions/config/dialogs/frmProgCfgOP.h"
+#include "instructions/state/ExtendedIo.h"
 #include "program/model/ProgramModel.h"
 
 #include <QCheckBox>

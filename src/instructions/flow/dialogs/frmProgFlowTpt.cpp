@@ -4,11 +4,11 @@
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Strings.h"
-#include "instructions/common/ExtendedIo.h"
 #include "instructions/common/InputFilters.h"
 #include "instructions/common/ValueBox.h"
 #include "instructions/flow/dialogs/PlacedControl.h"
 #include "instructions/motion/MotionUnits.h"
+#include "instructions/state/ExtendedIo.h"
 #include "program/model/ProgramModel.h"
 
 #include <QCheckBox>

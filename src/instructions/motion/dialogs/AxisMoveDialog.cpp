@@ -2,10 +2,10 @@
 
 #include "core/state/AppState.h"
 #include "core/text/NumberValue.h"
-#include "instructions/common/AccelDefaults.h"
 #include "instructions/common/ValueBox.h"
 #include "instructions/motion/MotionText.h"
 #include "instructions/motion/MotionUnits.h"
+#include "instructions/state/AccelDefaults.h"
 #include "program/model/ProgramModel.h"
 
 #include <QComboBox>

@@ -3,7 +3,6 @@
 #include "core/state/AppState.h"
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
-#include "instructions/common/AccelDefaults.h"
 #include "instructions/common/InputFilters.h"
 #include "instructions/common/ValueBox.h"
 #include "instructions/motion/ArcPreview.h"
@@ -14,6 +13,7 @@
 #include "core/shell/ClickLabel.h"
 #include "instructions/motion/dialogs/MotionFields.h"
 #include "instructions/motion/dialogs/SmoothnessControls.h"
+#include "instructions/state/AccelDefaults.h"
 #include "program/model/ProgramModel.h"
 #include "setup/AxisSetup.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/state/AppState.h"
 #include "core/text/NumberValue.h"
-#include "instructions/common/AccelDefaults.h"
 #include "instructions/common/InputFilters.h"
 #include "instructions/common/ValueBox.h"
 #include "instructions/motion/LinearInterp.h"
@@ -10,6 +9,7 @@
 #include "instructions/motion/MotionUnits.h"
 #include "instructions/motion/VectorMoveState.h"
 #include "instructions/motion/dialogs/SmoothnessControls.h"
+#include "instructions/state/AccelDefaults.h"
 #include "program/model/ProgramModel.h"
 #include "setup/AxisSetup.h"
 

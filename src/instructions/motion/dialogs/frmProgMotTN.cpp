@@ -1,13 +1,13 @@
 #include "instructions/motion/dialogs/frmProgMotTN.h"
 
 #include "core/text/NumberValue.h"
-#include "instructions/common/AccelDefaults.h"
 #include "instructions/common/InputFilters.h"
 #include "instructions/common/ValueBox.h"
 #include "instructions/motion/MotionUnits.h"
 #include "instructions/motion/VectorMoveState.h"
 #include "instructions/motion/dialogs/MotionFields.h"
 #include "instructions/motion/dialogs/SmoothnessControls.h"
+#include "instructions/state/AccelDefaults.h"
 #include "program/model/ProgramModel.h"
 #include "setup/AxisSetup.h"
 

@@ -2,8 +2,8 @@
 // defaults it leaves to the motion dialogs, and reopening.
 #include "ConfigDialogFixture.h"
 
-#include "instructions/common/AccelDefaults.h"
 #include "instructions/config/dialogs/AccelDecelFilter.h"
+#include "instructions/state/AccelDefaults.h"
 
 #include <QLineEdit>
 

@@ -3,7 +3,7 @@
 // section lock of a reopened row and the banks the extended I/O sets.
 #include "ConfigDialogFixture.h"
 
-#include "instructions/common/ExtendedIo.h"
+#include "instructions/state/ExtendedIo.h"
 #include "support/LayoutCheck.h"
 #include "support/window/ProgramRoundTrip.h"
 

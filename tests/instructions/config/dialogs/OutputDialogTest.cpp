@@ -5,7 +5,7 @@
 
 #include "core/help/Help.h"
 #include "core/help/HelpViewer.h"
-#include "instructions/common/ExtendedIo.h"
+#include "instructions/state/ExtendedIo.h"
 #include "support/SourceHelpFile.h"
 
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "support/window/DialogTest.h"
 
 #include "core/state/AppState.h"
-#include "instructions/common/ExtendedIo.h"
 #include "instructions/flow/dialogs/frmProgFlowTpt.h"
+#include "instructions/state/ExtendedIo.h"
 #include "setup/AxisSetup.h"
 
 #include <QCheckBox>

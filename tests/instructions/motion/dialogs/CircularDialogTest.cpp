@@ -2,9 +2,9 @@
 // typing rules, the arc preview's controls, reopening and View Code.
 #include "DialogFixture.h"
 
-#include "instructions/common/AccelDefaults.h"
 #include "core/shell/ClickLabel.h"
 #include "instructions/motion/dialogs/frmProgMotCir.h"
+#include "instructions/state/AccelDefaults.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 #include "DialogFixture.h"
 
 #include "core/state/AppState.h"
-#include "instructions/common/AccelDefaults.h"
 #include "instructions/motion/dialogs/frmProgMotPara.h"
+#include "instructions/state/AccelDefaults.h"
 #include "setup/AxisSetup.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "instructions/common/ExtendedIo.h"
+#include "instructions/state/ExtendedIo.h"
 
 #include "core/state/RunState.h"
 

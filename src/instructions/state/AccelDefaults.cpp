@@ -1,4 +1,4 @@
-#include "instructions/common/AccelDefaults.h"
+#include "instructions/state/AccelDefaults.h"
 
 #include "core/state/RunState.h"
 

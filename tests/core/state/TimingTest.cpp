@@ -1,0 +1,26 @@
+// The tool's fixed waits as the controller and the modem need them, and the
+// reset that brings back a wait a test made shorter.
+#include "core/state/RunState.h"
+#include "core/state/Timing.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+TEST(Timing, TheToolWaitsAsTheControllerAndTheModemNeedAfterEveryReset)
+{
+    Timing().ModemPollLimit = 3;
+    Timing().TuneOpeningPause = 1ms;
+    ResetRunState();
+
+    const TimingState& timing = Timing();
+    EXPECT_EQ(timing.DialPause, 2000ms);
+    EXPECT_EQ(timing.ModemPollInterval, 50ms);
+    EXPECT_EQ(timing.ModemPollLimit, 1001);
+    EXPECT_EQ(timing.ModemWaitCap, 60000ms);
+    EXPECT_EQ(timing.ResetPause, 5000ms);
+    EXPECT_EQ(timing.SettingPause, 200ms);
+    EXPECT_EQ(timing.TuneOpeningPause, 2000ms);
+    EXPECT_EQ(timing.TuneStartPause, 2000ms);
+    EXPECT_EQ(timing.TunePollPause, 100ms);
+}
