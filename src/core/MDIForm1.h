@@ -35,6 +35,8 @@ public:
     QMdiArea* MdiArea() const override { return mdiArea_; }
     QPushButton* ToolbarButtonOf(ToolbarButton button) const override { return MyToolBarButtons(int(button)); }
     void SetInputBlocked(bool blocked) override;
+    // Hides the offline buttons, sets Offline to -1 and shows the frame.
+    void ShowOffline() override;
 
     QPushButton* MyToolBarButtons(int index) const;
     QLabel* MyLabel(int index) const;

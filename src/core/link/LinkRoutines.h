@@ -21,7 +21,8 @@
 // loss; the queries after it return "" at once.
 QString SendCmd(const QString& command);
 
-// The question of SendCmd; Abort ends the program.
+// The question of SendCmd; Abort ends the program. Only its buttons answer
+// it, and Enter answers Retry.
 MsgResult AskNotResponding();
 
 // Asks the question for a lost line unless it was asked for this loss already.
