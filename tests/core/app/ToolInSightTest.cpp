@@ -12,6 +12,7 @@
 #include "support/FindWidget.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -107,9 +108,13 @@ TEST_F(ToolInSightTest, NoChooserOrSetUpPathLeavesTheToolWithoutAWindow)
              offlineSetUp();
              closeWindow("frmOffSetup");
          }},
-        {"configure page, DONE", [&] {
+        {"configure page, scales set, DONE", [&] {
              configurePage();
+             for (const char* box : {"txtScale(0)", "txtScale(1)"})
+                 FindWidget<QLineEdit>(box)->setText("1000");
              clickIn("frmOffSetup1", "btnBack");
+             const QWidget* page = FindWidget("frmOffSetup1");
+             EXPECT_FALSE(page && page->isVisible()) << "DONE refused the scales";
          }},
         {"configure page, the close box", [&] {
              configurePage();
@@ -128,6 +133,8 @@ TEST_F(ToolInSightTest, NoChooserOrSetUpPathLeavesTheToolWithoutAWindow)
         SCOPED_TRACE(p.path);
         TearDown();
         SetUp();
+        programEnds = 0;
+        messages.clear();
         mapPort(1, "/dev/kvxl-no-such-port");
         startup start;
         start.Form_Load();
