@@ -27,10 +27,13 @@ void answerNextFileDialog(const QString& path)
     auto* timer = new QTimer(qApp);
     timer->setInterval(10);
     auto seen = std::make_shared<QPointer<QFileDialog>>();
-    QObject::connect(timer, &QTimer::timeout, [timer, path, seen] {
-        if (!*seen)
+    auto acted = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, [timer, path, seen, acted] {
+        // Once its dialog has gone the timer ends: it never answers a later one.
+        if (!*acted)
             *seen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (*seen && (*seen)->isVisible()) {
+            *acted = true;
             if (path.isEmpty()) {
                 (*seen)->reject();
                 return;
@@ -39,7 +42,7 @@ void answerNextFileDialog(const QString& path)
             (*seen)->setDirectory(file.absolutePath());
             (*seen)->selectFile(file.fileName());
             static_cast<QDialog*>(seen->data())->accept();
-        } else if (*seen) {
+        } else if (*acted) {
             timer->stop();
             timer->deleteLater();
         }
