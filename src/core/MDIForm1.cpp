@@ -422,6 +422,13 @@ void MDIForm1::HideOfflineButtons()
         buttons_[i]->hide();
 }
 
+void MDIForm1::ShowOffline()
+{
+    App().Offline = -1;
+    HideOfflineButtons();
+    ShowFrame();
+}
+
 void MDIForm1::ShowOnlineButtons()
 {
     for (int i : {1, 4, 6, 7, 8, 9, 10, 11})

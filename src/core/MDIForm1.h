@@ -36,6 +36,8 @@ public:
     QPushButton* ToolbarButtonOf(ToolbarButton button) const override { return MyToolBarButtons(int(button)); }
     void SetInputBlocked(bool blocked) override;
     void BlockInputBut(QWidget* wayOut) override;
+    // Hides the offline buttons, sets Offline to -1 and shows the frame.
+    void ShowOffline() override;
 
     QPushButton* MyToolBarButtons(int index) const;
     QLabel* MyLabel(int index) const;

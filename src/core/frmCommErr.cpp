@@ -260,5 +260,6 @@ void frmCommErr::closeEvent(QCloseEvent* event)
     prog.InsertMode = 0;
     prog.InsertPointSet = 0;
     Unloaded();
+    KeepToolInSight();
     CoreDialog::closeEvent(event);
 }

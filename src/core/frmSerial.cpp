@@ -439,5 +439,6 @@ void frmSerial::closeEvent(QCloseEvent* event)
         frame->MyToolBarButtons(10)->setEnabled(true);
     }
     Unloaded();
+    KeepToolInSight();
     CoreDialog::closeEvent(event);
 }

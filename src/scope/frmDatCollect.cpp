@@ -126,7 +126,9 @@ void frmDatCollect::cmdBtn_Click(int Index)
         close();
         break;
     case 2:
-        HelpContext(1580);
+        // HELP leaves the trigger as it was and closes, as the other two do.
+        handled_ = true;
+        close();
         break;
     default:
         break;

@@ -1,8 +1,9 @@
 #pragma once
 // The scope's trigger dialog: when the recording starts (an input going high
 // or low, after a time, or at once). START sets the trigger and downloads and
-// starts the recording program; CANCEL and the close box cancel the trigger.
-// Every close gives the scope window back.
+// starts the recording program; CANCEL and the close box cancel the trigger;
+// HELP leaves it as it was. Each button closes the dialog, and every close
+// gives the scope window back.
 #include "core/shell/CoreDialog.h"
 
 #include <QPointer>

@@ -184,21 +184,32 @@ TEST_F(ScopeTest, TheTriggerDialogsTimeRefusesNumbersOutsideTheControllersRange)
     EXPECT_EQ(Scope().ScopeTrigger, TriggerAfterTime);
 }
 
-TEST_F(ScopeTest, TheTriggerDialogsCloseBoxCancelsAndHelpKeepsItOpen)
+TEST_F(ScopeTest, TheTriggerDialogsCloseBoxCancelsAndHelpClosesItLeavingTheTrigger)
 {
     openScope();
     clickIn(frmDAQ1::Loaded(), "DAQcontrol(0)");
     QWidget* dialog = FindWidget("frmDatCollect");
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(frmDAQ1::Loaded()->isEnabled());
-    clickIn(dialog, "cmdBtn(2)");
-    settle();
-    ASSERT_NE(FindWidget("frmDatCollect"), nullptr);
-    FindWidget("frmDatCollect")->close();
+    dialog->close();
     settle();
     EXPECT_EQ(Scope().ScopeTrigger, TriggerCancelled);
     EXPECT_TRUE(frmDAQ1::Loaded()->isEnabled());
     EXPECT_EQ(FindWidget("frmDatCollect"), nullptr);
+
+    Scope().ScopeTrigger = TriggerAfterTime;
+    clickIn(frmDAQ1::Loaded(), "DAQcontrol(0)");
+    dialog = FindWidget("frmDatCollect");
+    ASSERT_NE(dialog, nullptr);
+    sim().clearReceived();
+    clickIn(dialog, "cmdBtn(2)");
+    settle();
+    EXPECT_EQ(FindWidget("frmDatCollect"), nullptr);
+    EXPECT_EQ(Scope().ScopeTrigger, TriggerAfterTime);
+    EXPECT_TRUE(frmDAQ1::Loaded()->isEnabled());
+    const QWidget* help = FindWidget<QWidget>("helpViewer");
+    EXPECT_TRUE(!help || !help->isVisible());
+    EXPECT_EQ(sim().received(), "");
 }
 
 TEST_F(ScopeTest, StartWithoutChannelsSendsNothing)

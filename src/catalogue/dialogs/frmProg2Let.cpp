@@ -133,7 +133,8 @@ frmProg2Let::frmProg2Let(ProgramModel& model)
     } else {
         message(CatalogueUnreadable, MsgButtons::Ok, MsgIcon::Exclamation);
     }
-    connect(Cmdlis_, &QListWidget::currentRowChanged, this, [this] { Cmdlis_Click(); });
+    // The list's current row alone (the row a focus gives it) is no choice.
+    connect(Cmdlis_, &QListWidget::itemSelectionChanged, this, [this] { Cmdlis_Click(); });
     connect(txtEQ_, &QLineEdit::textChanged, this, [this] { txtEQ_Change(); });
 }
 
@@ -228,10 +229,10 @@ void frmProg2Let::Cmdlis_Click()
         Load2Code();
     s.LookupCode.clear();
 
-    // The list selects one item at a time, and the current item is the
-    // selected one (a click makes it current before it selects it).
-    const QListWidgetItem* selected = Cmdlis_->currentItem();
-    CatalogueIndex = selected ? qint16(Cmdlis_->currentRow()) : qint16(Cmdlis_->count());
+    // The list selects one item at a time; before the first choice none is.
+    const QList<QListWidgetItem*> chosen = Cmdlis_->selectedItems();
+    const QListWidgetItem* selected = chosen.isEmpty() ? nullptr : chosen.first();
+    CatalogueIndex = selected ? qint16(Cmdlis_->row(selected)) : qint16(Cmdlis_->count());
     if (selected && CodeBoxChanging != -1) {
         // Written without the box's change handling: no lookup starts from
         // it, the clicked entry stays selected and no message is shown.

@@ -14,6 +14,10 @@ const char* const ContextIdProperty = "helpContextId";
 void SetControlHelpContextId(QWidget* control, int contextId)
 {
     control->setProperty(ContextIdProperty, contextId == 0 ? QVariant() : QVariant(contextId));
+    // F1 follows the focus, so a click on the control must give it the focus
+    // (a scroll bar takes none of its own).
+    if (contextId != 0)
+        control->setFocusPolicy(Qt::FocusPolicy(control->focusPolicy() | Qt::ClickFocus));
 }
 
 int ControlHelpContextId(const QWidget* control)

@@ -1,7 +1,8 @@
 #pragma once
 // A control's own help context id: F1 while the control holds the focus
-// opens its topic instead of its window's. A window sets it when it builds
-// the control; a control without one takes its window's topic.
+// opens its topic instead of its window's, and a click gives the control the
+// focus. A window sets it when it builds the control; a control without one
+// takes its window's topic.
 class QWidget;
 
 // 0 takes the control's own id away again.

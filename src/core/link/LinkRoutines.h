@@ -34,7 +34,8 @@ QString SendCmdPumping(const QString& command, const std::function<bool()>& stop
 // polls without an answer.
 std::chrono::milliseconds SendCmdSilenceTime();
 
-// The question of SendCmd; Abort ends the program.
+// The question of SendCmd; Abort ends the program. Only its buttons answer
+// it, and Enter answers Retry.
 MsgResult AskNotResponding();
 
 // Asks the question for a lost line unless it was asked for this loss already.

@@ -77,8 +77,10 @@ void FlushComm()
 
 MsgResult AskNotResponding()
 {
+    // Enter answers Retry: one Enter meant for the window underneath must
+    // not end the tool with its work unsaved.
     const MsgResult answer = MsgBox("Controller is not responding or serial communication error !!!",
-                                    MsgButtons::AbortRetryIgnore, MsgIcon::None, "Message");
+                                    MsgButtons::AbortRetryIgnore, MsgIcon::None, "Message", MsgResult::Retry);
     if (answer == MsgResult::Abort)
         EndProgram();
     return answer;

@@ -51,9 +51,9 @@ QList<ButtonChoice> buttonsOf(MsgButtons buttons)
 }
 
 // The answer of a box closed without a button: Cancel where there is one,
-// Abort in Abort/Retry/Ignore, else the first button. A Yes/No question
-// cannot be closed without a button; should its window go all the same, the
-// answer is No, never a confirmation.
+// else the first button. A Yes/No question and an Abort/Retry/Ignore box
+// cannot be closed without a button; should the window go all the same, the
+// answer is the harmless one, No or Ignore, never a confirmation or an abort.
 MsgResult closedResult(MsgButtons buttons)
 {
     switch (buttons) {
@@ -61,15 +61,20 @@ MsgResult closedResult(MsgButtons buttons)
     case MsgButtons::YesNoCancel:
     case MsgButtons::RetryCancel: return MsgResult::Cancel;
     case MsgButtons::YesNo: return MsgResult::No;
-    case MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
+    case MsgButtons::AbortRetryIgnore: return MsgResult::Ignore;
     case MsgButtons::Ok: return MsgResult::Ok;
     }
     return MsgResult::Ok;
 }
 
-// A Yes/No question that only its two buttons answer: Escape and the close
-// box do nothing.
-class QuestionBox : public QMessageBox {
+// The boxes that only their buttons answer.
+bool answeredByButtonsOnly(MsgButtons buttons)
+{
+    return buttons == MsgButtons::YesNo || buttons == MsgButtons::AbortRetryIgnore;
+}
+
+// A box that only its buttons answer: Escape and the close box do nothing.
+class ButtonsOnlyBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
@@ -111,18 +116,18 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     if (messageHandler())
         return messageHandler()(MessageRequest{text, title, buttons, icon, defaultButton});
 
-    const bool question = buttons == MsgButtons::YesNo;
+    const bool buttonsOnly = answeredByButtonsOnly(buttons);
     QWidget* parent = QApplication::activeWindow();
     const std::unique_ptr<QMessageBox> box =
-        question ? std::make_unique<QuestionBox>(iconOf(icon), title, text, QMessageBox::NoButton, parent)
-                 : std::make_unique<QMessageBox>(iconOf(icon), title, text, QMessageBox::NoButton, parent);
-    if (question)
+        buttonsOnly ? std::make_unique<ButtonsOnlyBox>(iconOf(icon), title, text, QMessageBox::NoButton, parent)
+                    : std::make_unique<QMessageBox>(iconOf(icon), title, text, QMessageBox::NoButton, parent);
+    if (buttonsOnly)
         box->setWindowFlag(Qt::WindowCloseButtonHint, false);
     const QList<ButtonChoice> choices = buttonsOf(buttons);
     for (const ButtonChoice& choice : choices)
         box->addButton(choice.button);
     const MsgResult closed = closedResult(buttons);
-    if (!question)
+    if (!buttonsOnly)
         for (const ButtonChoice& choice : choices)
             if (choice.result == closed)
                 box->setEscapeButton(box->button(choice.button));

@@ -25,9 +25,10 @@ struct InputRequest {
 
 // Shows a modal message box and returns the button pressed; Enter presses
 // `defaultButton`, or the first button when none is given. Escape or the
-// close box give Cancel where there is one, Abort in Abort/Retry/Ignore and
-// OK in a box with OK alone; a Yes/No question has no close box and ignores
-// Escape, so that one key never answers it.
+// close box give Cancel where there is one and OK in a box with OK alone; a
+// Yes/No question and an Abort/Retry/Ignore box have no close box and ignore
+// Escape, so that one key never answers them (should one end without a
+// button all the same, it answers No or Ignore).
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString& title = QString(),
                  std::optional<MsgResult> defaultButton = std::nullopt);

@@ -4,6 +4,7 @@
 #include "core/state/AppState.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 
 CoreDialog::CoreDialog(const QString& formName, QWidget* parent)
     : QDialog(parent)
@@ -14,6 +15,10 @@ CoreDialog::CoreDialog(const QString& formName, QWidget* parent)
 
 bool CoreDialog::event(QEvent* event)
 {
+    // Before QDialog picks the first auto-default button as its default.
+    if (event->type() == QEvent::Show)
+        for (QPushButton* button : findChildren<QPushButton*>())
+            button->setAutoDefault(false);
     if (event->type() == QEvent::WindowActivate) {
         App().ActiveFormName = objectName();
         InitHelp(this);

@@ -2,7 +2,10 @@
 // The common frame of the core's top-level windows: a fixed dialog without
 // minimise and maximise boxes whose objectName is its form name, that records
 // that name in ActiveFormName and becomes the help owner whenever it is
-// activated, and that Escape does not close.
+// activated, and that Escape does not close. Enter presses no push button of
+// it but the one a window makes its default (setDefault): Qt's auto-default,
+// which lets Enter in any box press the first button, is turned off for every
+// button as the window shows.
 #include <QDialog>
 
 class CoreDialog : public QDialog {

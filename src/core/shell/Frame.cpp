@@ -1,6 +1,9 @@
 #include "core/shell/Frame.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -33,4 +36,16 @@ void EnableSaveAndOpen()
         frame->ToolbarButtonOf(ToolbarButton::Save)->setEnabled(true);
         frame->ToolbarButtonOf(ToolbarButton::Open)->setEnabled(true);
     }
+}
+
+void KeepToolInSight()
+{
+    // After the close, and after whatever window the closing one hands over to has shown.
+    QTimer::singleShot(0, qApp, [] {
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                return;
+        if (Frame* frame = LoadedFrame())
+            frame->ShowOffline();
+    });
 }

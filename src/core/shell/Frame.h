@@ -44,6 +44,8 @@ public:
     // window whose closing ends it) still takes the pointer and the keyboard.
     // SetInputBlocked(false) ends it.
     virtual void BlockInputBut(QWidget* wayOut) = 0;
+    // Shows the frame with its offline toolbar, the run offline.
+    virtual void ShowOffline() = 0;
 
 protected:
     ~Frame() = default;
@@ -64,3 +66,9 @@ Frame* LoadedFrame();
 // What the tool's windows do as they close: the toolbar's Save and Open are
 // enabled again (when the frame is loaded).
 void EnableSaveAndOpen();
+
+// What the windows that start the tool without a controller (the offline
+// chooser, the serial settings and the offline set-up) do as they close:
+// once the close is over, when no window of the tool is on screen the frame
+// is shown offline, so that the tool never runs on without a window.
+void KeepToolInSight();

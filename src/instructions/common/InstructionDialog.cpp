@@ -38,6 +38,20 @@ void ShowInstructionDialog(QWidget* dialog)
     dialog->activateWindow();
 }
 
+void RunDialogUnload(ProgramModel& model)
+{
+    if (EditorHost* editor = Editor()) {
+        editor->InstructionDialogUnloaded();
+        return;
+    }
+    ProgramState& s = model.state();
+    s.ModifyMode = 0;
+    s.InsertMode = 0;
+    s.InsertPointSet = 0;
+    App().ActiveFormName = QStringLiteral("frmProg");
+    EnableSaveAndOpen();
+}
+
 void ReopenDialog(ProgramModel& model, const std::function<InstructionDialog*()>& freshFilled)
 {
     ProgramState& s = model.state();
@@ -81,8 +95,7 @@ void InstructionDialog::btnHelp_Click()
 QPushButton* InstructionDialog::addDoneButton(const QString& objectName, const QString& caption, int left, int top,
                                               int width, int height)
 {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(objectName);
+    QPushButton* button = NamedButton(caption, objectName, this);
     PlaceTwips(button, left, top, width, height);
     connect(button, &QPushButton::clicked, this, [this] { btnDone_Click(); });
     return button;
@@ -91,8 +104,7 @@ QPushButton* InstructionDialog::addDoneButton(const QString& objectName, const Q
 QPushButton* InstructionDialog::addCancelButton(const QString& objectName, const QString& caption, int left, int top,
                                                 int width, int height)
 {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(objectName);
+    QPushButton* button = NamedButton(caption, objectName, this);
     PlaceTwips(button, left, top, width, height);
     connect(button, &QPushButton::clicked, this, &InstructionDialog::btnCancel_Click);
     return button;
@@ -107,8 +119,7 @@ QPushButton* InstructionDialog::addHelpButton(int left, int top, int width, int 
 
 QPushButton* InstructionDialog::addInertHelpButton(int left, int top, int width, int height)
 {
-    auto* button = new QPushButton(QStringLiteral("&HELP"), this);
-    button->setObjectName(QStringLiteral("btnHelp"));
+    QPushButton* button = NamedButton(QStringLiteral("&HELP"), QStringLiteral("btnHelp"), this);
     PlaceTwips(button, left, top, width, height);
     return button;
 }
@@ -173,16 +184,7 @@ void InstructionDialog::closeEvent(QCloseEvent* event)
     ProgramState& kept = model_.state();
     const std::array<qint16, 3> modes{kept.ModifyMode, kept.InsertMode, kept.InsertPointSet};
     const QString activeFormName = App().ActiveFormName;
-    if (EditorHost* editor = Editor()) {
-        editor->InstructionDialogUnloaded();
-    } else {
-        ProgramState& s = model_.state();
-        s.ModifyMode = 0;
-        s.InsertMode = 0;
-        s.InsertPointSet = 0;
-        App().ActiveFormName = QStringLiteral("frmProg");
-        EnableSaveAndOpen();
-    }
+    RunDialogUnload(model_);
     if (unloadKeeps_ & KeepEditModes) {
         kept.ModifyMode = modes[0];
         kept.InsertMode = modes[1];

@@ -155,6 +155,11 @@ private:
 // open, else the main frame.
 QWidget* InstructionDialogParent();
 
+// The editor's side of every dialog's unload: the program window is enabled
+// and brought to the front, ModifyMode, InsertMode and InsertPointSet are
+// cleared, ActiveFormName becomes "frmProg" and Save and Open are enabled.
+void RunDialogUnload(ProgramModel& model);
+
 // Shows a dialog modeless and brings it to the front.
 void ShowInstructionDialog(QWidget* dialog);
 

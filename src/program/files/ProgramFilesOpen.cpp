@@ -22,8 +22,13 @@ QByteArray readWholeFile(const QString& path)
 
 void ProgramFiles::btnOpen_Click()
 {
-    if (ProgOpen32())
-        model_.seleEdit();
+    if (!ProgOpen32())
+        return;
+    // The rebuild rewrites the program text; that is no change of the
+    // user's, so an opened program stays marked saved.
+    const qint16 saved = state_.ProgSaved;
+    model_.seleEdit();
+    state_.ProgSaved = saved;
 }
 
 bool ProgramFiles::ProgOpen32()

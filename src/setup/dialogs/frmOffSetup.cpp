@@ -67,5 +67,6 @@ void frmOffSetup::closeEvent(QCloseEvent* event)
     ClearEditModes();
     EnableSaveAndOpen();
     Unloaded();
+    KeepToolInSight();
     event->accept();
 }

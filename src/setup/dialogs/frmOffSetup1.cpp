@@ -256,5 +256,6 @@ void frmOffSetup1::closeEvent(QCloseEvent* event)
     if (Frame* frame = LoadedFrame())
         frame->ToolbarButtonOf(ToolbarButton::Open)->setEnabled(true);
     Unloaded();
+    KeepToolInSight();
     event->accept();
 }

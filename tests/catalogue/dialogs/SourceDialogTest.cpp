@@ -62,6 +62,8 @@ TEST_F(SourceDialog, ThePaletteGroupOpensTheDialogWithTheWholeCatalogue)
 {
     frmProg2Let* d = openDialog();
     ASSERT_NE(d, nullptr);
+    // Shown and given the focus, the list holds a current row, which is no choice.
+    settle();
     EXPECT_EQ(d->windowTitle(), "2 - Letter Source Code");
     ASSERT_EQ(list()->count(), 138);
     EXPECT_EQ(list()->item(34)->text(), "DV - Dual Velocity (Dual Loop)");
@@ -73,8 +75,17 @@ TEST_F(SourceDialog, ThePaletteGroupOpensTheDialogWithTheWholeCatalogue)
     EXPECT_TRUE(control<QRadioButton>(d, "OptHelp(0)")->isChecked());
     EXPECT_EQ(control<QGroupBox>(d, "Frame1")->title(), "Description");
     EXPECT_EQ(codeBox()->text(), "");
+    EXPECT_EQ(box("TexExam"), "");
+    EXPECT_EQ(box("TextArgmet"), "");
+    EXPECT_EQ(d->catalogueIndex(), 138);
     EXPECT_EQ(App().ActiveFormName, "frmProg2Let");
     EXPECT_TRUE(messages.shown().isEmpty());
+
+    // A click on the first entry chooses it, current row or not.
+    clickEntry(0);
+    EXPECT_EQ(codeBox()->text(), "AB");
+    EXPECT_EQ(d->catalogueIndex(), 0);
+    EXPECT_FALSE(box("TexExam").isEmpty());
 }
 
 TEST_F(SourceDialog, AClickShowsTheEntryAndWritesItsCodeWithoutALookup)
@@ -368,6 +379,7 @@ TEST_F(SourceDialog, OperandsEntriesWithoutExampleAndAnOptionBeforeAnyChoice)
 {
     frmProg2Let* d = openDialog();
     ASSERT_NE(d, nullptr);
+    settle();
     click(d, "OptHelp(1)");
     EXPECT_EQ(d->catalogueIndex(), 138);
     EXPECT_EQ(box("TexExam"), "");

@@ -1,15 +1,13 @@
 #include "core/platform/MessageBox.h"
 #include "support/ScriptedMessages.h"
+#include "support/WhenModalShows.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace {
 
@@ -68,27 +66,12 @@ TEST(ScriptedMessages, InputBoxesGetTheQueuedTextThenEmpty)
     EXPECT_EQ(messages.asked()[0].defaultText, "5551234");
 }
 
-// Runs act on the modal box once it is up.
-void whenModalShows(std::function<void(QWidget*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start();
-}
-
 TEST(MessageBoxWindow, ShowsTitleTextIconAndButtonsAndReturnsThePressedOne)
 {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
-    whenModalShows([&](QWidget* modal) {
+    WhenModalShows([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
@@ -112,9 +95,9 @@ struct ClosedCase {
 
 class ClosingTheBox : public ::testing::TestWithParam<ClosedCase> {};
 
-TEST_P(ClosingTheBox, GivesCancelOrAbortOrElseTheFirstButton)
+TEST_P(ClosingTheBox, GivesCancelOrElseTheFirstButton)
 {
-    whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    WhenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     EXPECT_EQ(MsgBox("?", GetParam().buttons), GetParam().expected);
 }
 
@@ -122,24 +105,37 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ClosingTheBox,
                          ::testing::Values(ClosedCase{MsgButtons::Ok, MsgResult::Ok},
                                            ClosedCase{MsgButtons::OkCancel, MsgResult::Cancel},
                                            ClosedCase{MsgButtons::RetryCancel, MsgResult::Cancel},
-                                           ClosedCase{MsgButtons::YesNoCancel, MsgResult::Cancel},
-                                           ClosedCase{MsgButtons::AbortRetryIgnore, MsgResult::Abort}));
+                                           ClosedCase{MsgButtons::YesNoCancel, MsgResult::Cancel}));
 
-TEST(MessageBoxWindow, EscapeAndTheCloseBoxLeaveAYesNoQuestionOpen)
+TEST(MessageBoxWindow, EscapeAndTheCloseBoxLeaveAYesNoQuestionAndAnAbortRetryIgnoreBoxOpen)
 {
-    bool stillOpen = false;
-    bool closeBox = true;
-    whenModalShows([&](QWidget* modal) {
-        QTest::keyClick(modal, Qt::Key_Escape);
-        modal->close();
-        QApplication::processEvents();
-        stillOpen = modal->isVisible();
-        closeBox = modal->windowFlags().testFlag(Qt::WindowCloseButtonHint);
-        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
-    });
-    EXPECT_EQ(MsgBox("Save data ?", MsgButtons::YesNo), MsgResult::Yes);
-    EXPECT_TRUE(stillOpen);
-    EXPECT_FALSE(closeBox);
+    const struct {
+        MsgButtons buttons;
+        QMessageBox::StandardButton pressed;
+        MsgResult expected;
+    } cases[] = {{MsgButtons::YesNo, QMessageBox::Yes, MsgResult::Yes},
+                 {MsgButtons::AbortRetryIgnore, QMessageBox::Ignore, MsgResult::Ignore}};
+    for (const auto& c : cases) {
+        bool stillOpen = false;
+        bool closeBox = true;
+        WhenModalShows([&](QWidget* modal) {
+            QTest::keyClick(modal, Qt::Key_Escape);
+            modal->close();
+            QApplication::processEvents();
+            stillOpen = modal->isVisible();
+            closeBox = modal->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+            qobject_cast<QMessageBox*>(modal)->button(c.pressed)->click();
+        });
+        EXPECT_EQ(MsgBox("Save data ?", c.buttons), c.expected);
+        EXPECT_TRUE(stillOpen);
+        EXPECT_FALSE(closeBox);
+    }
+}
+
+TEST(MessageBoxWindow, AnAbortRetryIgnoreBoxThatEndsWithoutAButtonAnswersIgnore)
+{
+    WhenModalShows([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(MsgBox("Error", MsgButtons::AbortRetryIgnore), MsgResult::Ignore);
 }
 
 TEST(MessageBoxWindow, EnterPressesTheDefaultButton)
@@ -147,11 +143,13 @@ TEST(MessageBoxWindow, EnterPressesTheDefaultButton)
     const struct {
         std::optional<MsgResult> defaultButton;
         MsgResult expected;
-    } cases[] = {{std::nullopt, MsgResult::Yes}, {MsgResult::No, MsgResult::No}};
+        MsgButtons buttons;
+    } cases[] = {{std::nullopt, MsgResult::Yes, MsgButtons::YesNo},
+                 {MsgResult::No, MsgResult::No, MsgButtons::YesNo},
+                 {MsgResult::Retry, MsgResult::Retry, MsgButtons::AbortRetryIgnore}};
     for (const auto& c : cases) {
-        whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
-        EXPECT_EQ(MsgBox("Download anyway?", MsgButtons::YesNo, MsgIcon::None, QString(), c.defaultButton),
-                  c.expected);
+        WhenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        EXPECT_EQ(MsgBox("Download anyway?", c.buttons, MsgIcon::None, QString(), c.defaultButton), c.expected);
     }
 }
 
@@ -170,7 +168,7 @@ TEST(ScriptedMessages, EnterGivesTheBoxsDefaultButton)
 
 TEST(InputBoxWindow, ReturnsTheTypedTextOrEmptyWhenCancelled)
 {
-    whenModalShows([](QWidget* modal) {
+    WhenModalShows([](QWidget* modal) {
         auto* dialog = qobject_cast<QInputDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->textValue(), "start");
@@ -178,7 +176,7 @@ TEST(InputBoxWindow, ReturnsTheTypedTextOrEmptyWhenCancelled)
         dialog->accept();
     });
     EXPECT_EQ(InputBox("Enter:", "Title", "start"), "typed");
-    whenModalShows([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    WhenModalShows([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     EXPECT_EQ(InputBox("Enter:", "Title", "start"), "");
 }
 

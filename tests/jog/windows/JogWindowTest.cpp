@@ -9,8 +9,12 @@
 #include "jog/frmJog.h"
 #include "program/model/ProgramState.h"
 #include "setup/AxisSetup.h"
+#include "core/help/Help.h"
+#include "core/help/HelpViewer.h"
 #include "support/FindWidget.h"
+#include "support/SourceHelpFile.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -260,4 +264,44 @@ TEST_F(JogTest, F1OpensThePerControlTopics)
     };
     for (const auto& [name, id] : cases)
         EXPECT_EQ(idOf(name), id) << name;
+}
+
+TEST_F(JogTest, F1AfterAClickOnAControlWithItsOwnTopicOpensThatTopic)
+{
+    UseSourceHelpFile();
+    frmJog* window = openQuiet();
+    ASSERT_TRUE(window);
+    QStringList clicked;
+    // Jog by position, then by speed: each enables controls of its own.
+    for (const char* mode : {"Option1(0)", "Option1(1)"}) {
+        click(mode);
+        sent();
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (ControlHelpContextId(control) == 0 || !control->isVisible() || !control->isEnabled())
+                continue;
+            SCOPED_TRACE(control->objectName().toStdString());
+            clicked << control->objectName();
+            // A point of the control's own, not of a child inside it.
+            QPoint at = control->rect().center();
+            for (int y = 2; y < control->height() && control->childAt(at); y += 2)
+                at = QPoint(2, y);
+            ASSERT_EQ(control->childAt(at), nullptr);
+            // The frame is active again after the help window, as a window manager makes it.
+            frame->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+            // The press gives the focus; the release off the control presses no button.
+            QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, at);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClick(focus, Qt::Key_F1);
+            QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+            settle();
+            const auto* viewer = FindWidget<HelpViewer>("helpViewer");
+            ASSERT_TRUE(viewer && viewer->isVisible());
+            EXPECT_EQ(viewer->currentTopic(), ControlHelpContextId(control));
+            HelpQuit();
+        }
+    }
+    EXPECT_TRUE(clicked.contains("Para_sp"));
+    SetHelpFileOverride(QString());
 }

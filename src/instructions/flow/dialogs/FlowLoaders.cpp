@@ -66,11 +66,13 @@ void LoadProgFlowII(ProgramModel& model, const QString& Temp)
 {
     ProgramState& s = model.state();
     if (s.ViewCodeMode == -1) {
-        // The dialog cannot show a stored row: View Code shows the row's code.
+        // The dialog cannot show a stored row: View Code shows the row's code
+        // and ends as the dialog's unload would, leaving no edit mode on.
         const ProgStatement record = InputInterrupt::Rebuild(Temp, s.CurLayer);
         QString code = record.CmdText;
         qint16 lines = 1;
         model.viewOneModCode(code, lines, float(record.Layer));
+        RunDialogUnload(model);
         return;
     }
     ShowInstructionDialog(frmProgFlowII::Fresh(model));

@@ -5,6 +5,12 @@
 #include "core/link/fixture/SimulatorPort.h"
 #include "core/state/AppState.h"
 #include "support/ScriptedMessages.h"
+#include "support/WhenModalShows.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -75,7 +81,60 @@ TEST_P(QuestionAnswerTest, AbortEndsTheProgramRetryAndIgnoreReturnEmpty)
 
 INSTANTIATE_TEST_SUITE_P(Answers, QuestionAnswerTest,
                          ::testing::Values(Answer { MsgResult::Abort, true },
-                                           Answer { MsgResult::Retry, false }));
+                                           Answer { MsgResult::Retry, false },
+                                           Answer { MsgResult::Ignore, false }));
+
+// The question shown for real: only its three buttons answer it.
+class ShownQuestionTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetEndProgramHandler([this] { ++ends; }); }
+    void TearDown() override { SetEndProgramHandler({}); }
+
+    SimulatorPort port { EchoOffController() };
+    vxlsim::Simulator& sim = port.sim();
+    int ends = 0;
+};
+
+TEST_F(ShownQuestionTest, EscapeAndTheCloseBoxAnswerNothingAndEnterAnswersRetry)
+{
+    sim.setSilent(true);
+    bool openAfterEscapeAndClose = false;
+    bool closeBox = true;
+    QString defaultButton;
+    WhenModalShows([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), kQuestion);
+        closeBox = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        QTest::keyClick(box, Qt::Key_Escape);
+        box->close();
+        QApplication::processEvents();
+        openAfterEscapeAndClose = box->isVisible();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(SendCmd("SFX=?"), "");
+    EXPECT_TRUE(openAfterEscapeAndClose);
+    EXPECT_FALSE(closeBox);
+    EXPECT_EQ(defaultButton.remove(u'&'), "Retry");
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(sim.received(), "SFX=?\r\nSFX=?\r\n");
+}
+
+TEST_F(ShownQuestionTest, RetryAndIgnoreReturnEmptyAndAbortEnds)
+{
+    const struct {
+        QMessageBox::StandardButton button;
+        int ends;
+    } cases[] = {{QMessageBox::Retry, 0}, {QMessageBox::Ignore, 0}, {QMessageBox::Abort, 1}};
+    sim.setSilent(true);
+    for (const auto& c : cases) {
+        ends = 0;
+        WhenModalShows([&c](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(c.button)->click(); });
+        EXPECT_EQ(SendCmd("SFX=?"), "") << c.button;
+        EXPECT_EQ(ends, c.ends) << c.button;
+    }
+}
 
 TEST_F(SilenceTest, ReplyThatComesOnlyAfterTheResendIsReturned)
 {

@@ -88,12 +88,20 @@ TEST_F(PositionLimitDialog, PositionLimitEnterAppliesOrRefusesTheValue)
         {"txtBL(0)", "scrlBL(0)", "Backward software position limit out of range [-2147516 ~ 2147451] mm !!!"},
         {"txtFL(0)", "scrlFL(0)", "Forward software position limit out of range [-2147516 ~ 2147451] mm !!!"},
     };
+    const QStringList program = rows();
     for (const auto& s : sides) {
         SCOPED_TRACE(s.box);
         auto* box = control<QLineEdit>(d, s.box);
         auto* bar = control<QScrollBar>(d, s.bar);
         type(d, s.box, "-5");
+        messages.clear();
         QTest::keyClick(box, Qt::Key_Return);
+        settle();
+        // Enter takes the value into the bar and nothing else: the dialog
+        // stays open and adds nothing.
+        ASSERT_EQ(loaded("frmProgLmtPL"), d);
+        EXPECT_EQ(rows(), program);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
         EXPECT_EQ(bar->value(), -5);
         EXPECT_EQ(box->text(), "-5");
         // A lone minus stands while typed; Enter refuses it and puts the
@@ -104,6 +112,9 @@ TEST_F(PositionLimitDialog, PositionLimitEnterAppliesOrRefusesTheValue)
         EXPECT_EQ(box->text(), "-");
         messages.clear();
         QTest::keyClick(box, Qt::Key_Return);
+        settle();
+        ASSERT_EQ(loaded("frmProgLmtPL"), d);
+        EXPECT_EQ(rows(), program);
         EXPECT_EQ(messages.texts(), QStringList{s.message});
         EXPECT_EQ(box->text(), "0");
         messages.clear();
