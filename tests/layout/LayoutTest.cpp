@@ -2,6 +2,7 @@
 // layout rule of support/LayoutCheck.h under the application font.
 #include "support/LayoutCheck.h"
 #include "support/ScriptedMessages.h"
+#include "support/window/CoreWindows.h"
 
 #include "app/Application.h"
 #include "core/MDIForm1.h"
@@ -9,7 +10,6 @@
 #include "core/frmCommErr.h"
 #include "core/frmMain.h"
 #include "core/frmSerial.h"
-#include "core/help/printMsg.h"
 #include "core/link/MainPort.h"
 #include "core/startup.h"
 #include "tools/frmIOname.h"
@@ -20,11 +20,6 @@
 #include "program/editor/frmProg.h"
 #include "program/find/frmProgFind.h"
 #include "setup/AxisSetup.h"
-#include "setup/dialogs/frmOffSetup1.h"
-#include "setup/dialogs/frmOffSetup2.h"
-#include "setup/dialogs/frmOffSetup3.h"
-#include "setup/dialogs/frmSetup2.h"
-#include "setup/dialogs/frmSetup3.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -216,41 +211,7 @@ TEST_F(LayoutTest, TheMaximisedProgramWindowKeepsTheRuleAndTheOtherChildrenTheir
 
 TEST_F(LayoutTest, TheCoreWindowsKeepTheRule)
 {
-    const std::pair<const char*, std::function<QWidget*()>> windows[] = {
-        {"MDIForm1", [] { return MDIForm1::Get(); }},
-        {"frmCommErr", [] { return frmCommErr::Show(); }},
-        {"frmSerial", [] { return frmSerial::Show(); }},
-        {"frmMain", [] {
-             frmMain* main = frmMain::Get();
-             main->show();
-             return main;
-         }},
-        {"startup", [] {
-             auto* window = new startup;
-             window->setAttribute(Qt::WA_DeleteOnClose);
-             window->show();
-             return window;
-         }},
-        {"frmIOname", [] { return frmIOname::Open("   INPUT 1"); }},
-        {"printMsg", [] {
-             auto* window = new printMsg(MDIForm1::Get());
-             window->setAttribute(Qt::WA_DeleteOnClose);
-             window->show();
-             return window;
-         }},
-        {"frmProgFind", [] {
-             OpenWindow("frmProg");
-             RunWindowAction("frmProg", "mnuFind_Click");
-             return frmProgFind::Loaded();
-         }},
-        // The set-up pages that their configure pages open.
-        {"frmSetup2", [] { return frmSetup2::Open(0); }},
-        {"frmSetup3", [] { return frmSetup3::Open(0); }},
-        {"frmOffSetup1", [] { return frmOffSetup1::Show(); }},
-        {"frmOffSetup2", [] { return frmOffSetup2::Open(0); }},
-        {"frmOffSetup3", [] { return frmOffSetup3::Open(0); }},
-    };
-    for (const auto& [name, open] : windows) {
+    for (const auto& [name, open] : CoreWindowOpeners()) {
         QWidget* window = open();
         EXPECT_EQ(problemsOf(window), "") << name;
         // The main form, the start-up and the print message take no input.

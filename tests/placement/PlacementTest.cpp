@@ -3,6 +3,7 @@
 // no maximise or minimise box. The test runs on an offscreen screen of that
 // size (see this folder's CMakeLists.txt).
 #include "support/ScriptedMessages.h"
+#include "support/window/CoreWindows.h"
 
 #include "app/Application.h"
 #include "core/MDIForm1.h"
@@ -15,15 +16,8 @@
 #include "core/shell/WindowRegistry.h"
 #include "core/startup.h"
 #include "core/state/AppState.h"
-#include "core/help/printMsg.h"
 #include "program/find/frmProgFind.h"
 #include "setup/AxisSetup.h"
-#include "setup/dialogs/frmOffSetup1.h"
-#include "setup/dialogs/frmOffSetup2.h"
-#include "setup/dialogs/frmOffSetup3.h"
-#include "setup/dialogs/frmSetup2.h"
-#include "setup/dialogs/frmSetup3.h"
-#include "tools/frmIOname.h"
 
 #include <QApplication>
 #include <QMap>
@@ -145,38 +139,10 @@ TEST_F(PlacementTest, EveryRegisteredWindowOpensWhollyInsideItsAreaAndCentred)
 
 TEST_F(PlacementTest, TheCoreWindowsAndTheSetUpPagesOpenWhollyOnTheScreenAndCentred)
 {
-    const std::pair<const char*, std::function<QWidget*()>> windows[] = {
-        {"frmSerial", [] { return frmSerial::Show(); }},
-        {"frmMain", [] {
-             frmMain* main = frmMain::Get();
-             main->show();
-             return main;
-         }},
-        {"startup", [] {
-             auto* window = new startup;
-             window->setAttribute(Qt::WA_DeleteOnClose);
-             window->show();
-             return window;
-         }},
-        {"frmIOname", [] { return frmIOname::Open("   INPUT 1"); }},
-        {"printMsg", [] {
-             auto* window = new printMsg(MDIForm1::Get());
-             window->setAttribute(Qt::WA_DeleteOnClose);
-             window->show();
-             return window;
-         }},
-        {"frmProgFind", [] {
-             OpenWindow("frmProg");
-             RunWindowAction("frmProg", "mnuFind_Click");
-             return frmProgFind::Loaded();
-         }},
-        {"frmSetup2", [] { return frmSetup2::Open(0); }},
-        {"frmSetup3", [] { return frmSetup3::Open(0); }},
-        {"frmOffSetup1", [] { return frmOffSetup1::Show(); }},
-        {"frmOffSetup2", [] { return frmOffSetup2::Open(0); }},
-        {"frmOffSetup3", [] { return frmOffSetup3::Open(0); }},
-    };
-    for (const auto& [name, open] : windows) {
+    for (const auto& [name, open] : CoreWindowOpeners()) {
+        // The frame fills the screen: it is maximised, not centred.
+        if (QString(name) == "MDIForm1")
+            continue;
         QWidget* window = open();
         ASSERT_TRUE(window) << name;
         QApplication::processEvents();
