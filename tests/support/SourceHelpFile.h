@@ -8,8 +8,13 @@
 
 inline QString SourceHelpFilePath()
 {
-    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath()
-                           + "/../../resources/help/" + QLatin1String(HelpFileName));
+    // The test's source folder lies below the tree's root; __FILE__ would
+    // not do, since a compiler cache may make it relative to the build.
+    const QString file = QStringLiteral("resources/help/") + QLatin1String(HelpFileName);
+    QDir dir(QStringLiteral(QT_TESTCASE_SOURCEDIR));
+    while (!QFileInfo::exists(dir.filePath(file)) && dir.cdUp()) {
+    }
+    return QDir::cleanPath(dir.filePath(file));
 }
 
 inline void UseSourceHelpFile()

@@ -2,7 +2,7 @@
 #include "TransferFixture.h"
 
 #include "program/transfer/ThreadStatus.h"
-#include "program/transfer/TransferText.h"
+#include "TransferMessages.h"
 
 #include <QTimer>
 
@@ -40,7 +40,7 @@ TEST_F(ExecutionTest, ExecuteTracesTheLinesInTurnAndEndsWithNothingSelected)
     ASSERT_EQ(window.traceLists.size(), 1);
     EXPECT_EQ(window.traceLists.first(), QStringList({"SP 1000", "BG ", "AM", "EN"}));
     EXPECT_EQ(window.selectedRows, QList<int>({0, 1, 2, -1}));
-    EXPECT_EQ(messages.texts(), QStringList({TransferText::ExecuteQuestion}));
+    EXPECT_EQ(messages.texts(), QStringList({TransferMessages::ExecuteQuestion}));
     EXPECT_FALSE(transfer.TraceRunning());
 }
 
@@ -249,8 +249,8 @@ TEST_F(BurnTest, BurnDownloadsFirstWhenTheProgramWasNotDownloaded)
     transfer.btnBurn_Click();
     const std::string bytes = sim().received();
     EXPECT_NE(bytes.find("DL\r\n" + source() + "\x04\x1a\r\nBP\r\n"), std::string::npos);
-    EXPECT_EQ(messages.texts(), QStringList({TransferText::OverwriteQuestion, TransferText::BurnQuestion,
-                                             TransferText::Burned}));
+    EXPECT_EQ(messages.texts(), QStringList({TransferMessages::OverwriteQuestion, TransferMessages::BurnQuestion,
+                                             TransferMessages::Burned}));
     EXPECT_EQ(messages.shown().last().icon, MsgIcon::Information);
     EXPECT_EQ(messages.shown().last().title, "Program - Message");
     EXPECT_EQ(sim().burnedProgram(), source());
@@ -264,7 +264,7 @@ TEST_F(BurnTest, BurnAfterACompletedDownloadAsksOnlyItsOwnQuestion)
     messages.clear();
     transfer.btnBurn_Click();
     EXPECT_EQ(sim().received(), "BP\r\n");
-    EXPECT_EQ(messages.texts(), QStringList({TransferText::BurnQuestion, TransferText::Burned}));
+    EXPECT_EQ(messages.texts(), QStringList({TransferMessages::BurnQuestion, TransferMessages::Burned}));
 }
 
 TEST_F(BurnTest, BurnDownloadsAgainAfterTheProgramChanged)
@@ -284,7 +284,7 @@ TEST_F(BurnTest, BurnStopsWhenItsDownloadIsDeclined)
     transfer.btnBurn_Click();
     QTest::qWait(50);
     EXPECT_EQ(sim().received(), threadCheck(3));
-    EXPECT_EQ(messages.texts(), QStringList({TransferText::OverwriteQuestion}));
+    EXPECT_EQ(messages.texts(), QStringList({TransferMessages::OverwriteQuestion}));
     EXPECT_EQ(sim().burnedProgram(), "");
 }
 
@@ -322,7 +322,7 @@ TEST_F(BurnTest, ProgressBoxRestartsFromEmptyAfterTwentyFiveSteps)
     const QStringList texts = window.progressTexts.mid(window.progressTexts.indexOf(QString()));
     ASSERT_GT(texts.size(), expected.size());
     EXPECT_EQ(texts.mid(0, expected.size()), expected);
-    EXPECT_EQ(messages.texts().last(), TransferText::Burned);
+    EXPECT_EQ(messages.texts().last(), TransferMessages::Burned);
 }
 
 TEST_F(BurnTest, UnconfirmedBurnIsReportedAfterItsBound)

@@ -147,9 +147,7 @@ TEST_F(ManualTuningTest, StopEndsTheRunWithoutAnUpload)
     });
     click("btnStart");
     EXPECT_EQ(box("txtStatus")->text(), " Manual tuning stopped.");
-    EXPECT_TRUE(sim().waitForReceived("ST\r\nHX\r\n", 3s));
-    settleLine();
-    const std::string sent = sim().received();
+    const std::string sent = receivedThrough("ST\r\nHX\r\n");
     EXPECT_EQ(sent.find("QU"), std::string::npos);
     EXPECT_EQ(sent.substr(sent.size() - 8), "ST\r\nHX\r\n");
 }
@@ -193,8 +191,7 @@ TEST_F(ManualTuningTest, CtrlZInAGainBoxDefinesTheZeroPosition)
     QLineEdit* kp = box("txtPID(0)");
     kp->setFocus();
     QTest::keyClick(kp, Qt::Key_Z, Qt::ControlModifier);
-    settleLine();
-    EXPECT_EQ(sim().received(), "DPZ=0\r\n");
+    expectReceived("DPZ=0\r\n");
 }
 
 TEST_F(ManualTuningTest, TheSetupPreselectsTheAxisAndPrefixesItsMessages)
