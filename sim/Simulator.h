@@ -6,6 +6,7 @@
 //   sim.devicePath();                      // "/dev/pts/N": open this as the port
 //   sim.setVariable("SFX", 1000);          // " 1000.0000\r\n:" to "SFX=?"
 //   sim.setSilent(true);                   // fault modes, see below
+//   sim.holdReplies(true);                 // replies wait for releaseHeld()
 //   sim.waitForReceived("SFX=?\r\n", 1s);  // wait until those bytes came in
 //   sim.received();                        // every byte received so far
 //   sim.clearReceived();

@@ -166,7 +166,7 @@ TEST_F(ScopeTest, TheTriggerDialogsTimeRefusesNumbersOutsideTheControllersRange)
     dialog->findChild<QLineEdit*>("txtTime")->setText("500.9;HX");
     clickIn(dialog, "cmdBtn(0)");
     expectReceived("DL\r\n#REC\r\nDA *[0]\r\nDM RTPX[200]\r\nRA RTPX[]\r\nRD _TPX\r\nWT 500\r\nRC 8\r\nEN\r\n\x04\x1a\r\n"
-              "XQ #REC,3\r\n");
+                   "XQ #REC,3\r\n");
     EXPECT_EQ(Scope().ScopeTrigger, TriggerAfterTime);
 }
 

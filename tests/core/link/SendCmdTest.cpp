@@ -43,8 +43,8 @@ TEST_F(SendCmdTest, StrayPromptsThenTheValueInLaterChunksKeepTheValue)
     // once it has read the prompts.
     WatchedLine watched(port.line());
     watched.beforeWait = [this] {
-        if (sim.waitForHeld(1s))
-            sim.releaseHeld();
+        if (!sim.waitForHeld(1s) || !sim.releaseHeld())
+            ADD_FAILURE() << "no piece of the reply to SFX=? was held within 1 s";
     };
     SetMainPortProvider([&watched] { return &watched; });
     sim.holdReplies(true);

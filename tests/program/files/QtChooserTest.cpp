@@ -23,13 +23,11 @@ namespace {
 constexpr int DialogDeadlineMs = 10000;
 
 // Runs `act` on the next file dialog once it is shown, and again while that
-// dialog stays open: an open dialog refuses a file its directory listing has
-// not read yet, so the answer is given until the dialog takes it. The answer
-// is given from a call of its own, so that the watch goes on while the
-// dialog is busy with it: a message box the dialog puts up fails the test
-// with its text and is closed, and a dialog that neither appears nor closes
-// by the deadline fails the test and is rejected. The watch ends with the
-// object.
+// dialog stays open. The answer is given from a call of its own, so that the
+// watch goes on while the dialog is busy with it: a message box the dialog
+// puts up fails the test with its text and is closed, and a dialog that
+// neither appears nor closes by the deadline fails the test and is rejected.
+// The watch ends with its dialog, or with the object.
 class NextDialog {
 public:
     explicit NextDialog(std::function<void(QFileDialog&)> act) : act_(std::move(act))
@@ -48,6 +46,12 @@ private:
             box->reject();
             return;
         }
+        // Once its dialog has closed the watch ends: the next dialog may be
+        // open before the watch looks again, and is another watch's.
+        if (seen_ && !(dialog_ && dialog_->isVisible())) {
+            watch_.stop();
+            return;
+        }
         if (!dialog_)
             dialog_ = qobject_cast<QFileDialog*>(modal);
         if (dialog_ && dialog_->isVisible()) {
@@ -62,8 +66,6 @@ private:
                     answering_ = false;
                 });
             }
-        } else if (seen_) {
-            watch_.stop();
         } else if (clock_.hasExpired(DialogDeadlineMs)) {
             ADD_FAILURE() << "no file dialog appeared within " << DialogDeadlineMs << " ms";
             watch_.stop();

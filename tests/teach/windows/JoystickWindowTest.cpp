@@ -88,8 +88,8 @@ TEST_F(JoystickWindowTest, EnableDownloadsOnceAndSendsTheRows)
     openJoystick();
     enable();
     expectSent(programBytes()
-                          + "REVX=1\r\nREVY=1\r\nXQ #MAIN\r\n"
-                            "VS2000\r\nMYSF=5\r\nVA20000\r\nAC _VA,_VA\r\nVD20000\r\nDC _VD,_VD\r\n");
+               + "REVX=1\r\nREVY=1\r\nXQ #MAIN\r\n"
+               "VS2000\r\nMYSF=5\r\nVA20000\r\nAC _VA,_VA\r\nVD20000\r\nDC _VD,_VD\r\n");
     FindWidget<QRadioButton>("Option1(1)")->click();
     expectSent("ST\r\nHX\r\n");
     click("cmdReplay(0)");
@@ -97,7 +97,7 @@ TEST_F(JoystickWindowTest, EnableDownloadsOnceAndSendsTheRows)
     window()->findChild<QAction*>("btnRevX")->trigger();
     enable();
     expectSent("REVX=-1\r\nREVY=1\r\nXQ #MAIN\r\n"
-                      "VS2000\r\nMYSF=5\r\nVA20000\r\nAC _VA,_VA\r\nVD20000\r\nDC _VD,_VD\r\n");
+               "VS2000\r\nMYSF=5\r\nVA20000\r\nAC _VA,_VA\r\nVD20000\r\nDC _VD,_VD\r\n");
 }
 
 TEST_F(JoystickWindowTest, ARefusedStartDownloadsAgainNextTime)

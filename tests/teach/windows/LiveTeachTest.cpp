@@ -78,7 +78,7 @@ TEST_F(LiveTeachTest, LoadSpeedsMovesAndBackStepsSendTheirLines)
     expectSent("VA16000\r\nVD16000\r\n");
     click("cmdTeach(2)");
     expectSent("VS4000\r\nVA40000\r\nVD40000\r\nLM XY\r\nLI 1000,-375\r\nLE\r\nBGS\r\nFLAG=1\r\n"
-                      "FLAG=_BGX+_BGY+_BGZ+_BGW\r\nFLAG=?\r\n");
+               "FLAG=_BGX+_BGY+_BGZ+_BGW\r\nFLAG=?\r\n");
 
     click("cmdTeach(3)");
     type("Text1(5)", "2");
@@ -87,10 +87,10 @@ TEST_F(LiveTeachTest, LoadSpeedsMovesAndBackStepsSendTheirLines)
     expectSent("");
     click("cmdTeach(2)");
     expectSentLines(Lines{"VS4000", "VA40000", "VD40000", "VS1600", "VA16000", "VD16000", "VM XY",
-                                  "ES 400,1000", "CR 800,0,90", "VE", "BGS"});
+                          "ES 400,1000", "CR 800,0,90", "VE", "BGS"});
     click("cmdTeach(0)");
     expectSentLines(Lines{"VS1600", "VA16000", "VD16000", "VM XY", "ES 400,1000", "CR 800,90,-90", "VE",
-                                  "BGS"});
+                          "BGS"});
     click("cmdTeach(0)");
     expectSentLines(Lines{"VS1600", "VA16000", "VD16000", "VM XY", "ES 400,1000", "CR 800,0,90", "VE", "BGS"});
 }
@@ -175,8 +175,8 @@ TEST_F(LiveTeachTest, PlaybackSendsEachEntry)
     expectSent("");
     click("cmdReplay(1)");
     expectSentLines(Lines{"VS10000", "VA100000", "VD100000", "LM XY", "LI 1000,1000", "LE", "BGS",
-                                  "VS5000", "VA50000", "VD50000", "VM XY", "ES 1,2", "CR 1000,0,90", "VE", "BGS",
-                                  "VS10000", "VA100000", "VD100000", "LM XY", "LI 1000,2000", "LE", "BGS", "OP 5"});
+                          "VS5000", "VA50000", "VD50000", "VM XY", "ES 1,2", "CR 1000,0,90", "VE", "BGS",
+                          "VS10000", "VA100000", "VD100000", "LM XY", "LI 1000,2000", "LE", "BGS", "OP 5"});
     EXPECT_EQ(box("txtCycle")->text(), "0");
     EXPECT_EQ(text("replayPT"), "0");
 

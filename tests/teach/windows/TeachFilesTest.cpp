@@ -169,7 +169,7 @@ TEST_F(TeachFilesTest, SavingTheModuleLeavesTheRunningPositionAlone)
     expectSent("EO 0\r\nHX;ST\r\nRP\r\nVS 0\r\nVA 0\r\nVD 0\r\n");
     click("cmdReplay(0)");
     expectSentLines(std::vector<std::string>{"VS4000", "VA40000", "VD40000", "LM XY", "LI 2000,1000", "LE",
-                                                     "BGS"});
+                                             "BGS"});
 }
 
 } // namespace

@@ -119,8 +119,10 @@ TEST_F(SilenceTest, ProbeGivesUpOnALineThatKeepsSendingAfterFiveSeconds)
     // the machine runs.
     WatchedLine watched(port.line());
     const auto moreJunk = [this] {
-        if (sim.waitForHeld(1s) && sim.releaseHeld())
-            port.line().waitForInput(1000);
+        if (!sim.waitForHeld(1s) || !sim.releaseHeld())
+            ADD_FAILURE() << "no junk was held within 1 s";
+        else if (!port.line().waitForInput(1000))
+            ADD_FAILURE() << "the junk let go did not arrive within 1 s";
     };
     watched.beforeWait = moreJunk;
     watched.beforeCount = moreJunk;
