@@ -122,7 +122,7 @@ TEST_F(ScopeTest, ATypedSampleCountIsRecordedAtDone)
     EXPECT_EQ(Scope().ScopeSamples, 300);
     EXPECT_TRUE(frmDAQ1::Loaded()->isEnabled());
     EXPECT_EQ(frmDAQ1::Loaded()->findChild<QLabel*>("dataLabel(0)")->text(), "Position X");
-    sim().clearReceived();
+    expectSent("EO 0\r\n");
     collect(2);
     EXPECT_NE(receivedThrough("XQ #REC,3\r\n").find("DM RTPX[300]\r\n"), std::string::npos);
 }
@@ -157,7 +157,7 @@ TEST_F(ScopeTest, TheTriggerDialogsTimeRefusesNumbersOutsideTheControllersRange)
     addChannel(setup, 1, 0);
     clickIn(setup, "btnDone");
     settle();
-    sim().clearReceived();
+    expectSent("EO 0\r\n");
     collect(1, 0, false, "3000000000");
     EXPECT_EQ(texts(messages), QStringList{"Please enter a time from 0 to 2000000000 ms !!!"});
     QWidget* dialog = FindWidget("frmDatCollect");
@@ -190,7 +190,7 @@ TEST_F(ScopeTest, TheTriggerDialogsCloseBoxCancelsAndHelpKeepsItOpen)
 TEST_F(ScopeTest, StartWithoutChannelsSendsNothing)
 {
     openScope();
-    sim().clearReceived();
+    expectSent("EO 0\r\n");
     collect(2);
     settle();
     EXPECT_EQ(texts(messages), QStringList{"Please first select data under setup !!!"});
@@ -236,7 +236,7 @@ TEST_F(ScopePlotTest, PlotWaitsForTheInputThenUploadsAndDrawsEveryChannel)
     FindWidget("frmRecWaitMsg")->close();
 
     sim().setInput(2, true);
-    sim().clearReceived();
+    expectSent("RC_FLG=?\r\n");
     plot();
     const std::string sent = receivedThrough("QU RSHZ[]\r\n");
     EXPECT_EQ(sent.find("RC_FLG=?\r\nRC?\r\nRC?\r\n"), 0u) << sent;

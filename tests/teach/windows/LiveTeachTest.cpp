@@ -63,7 +63,7 @@ protected:
 TEST_F(LiveTeachTest, LoadSpeedsMovesAndBackStepsSendTheirLines)
 {
     scales(400, 1000);
-    sim().clearReceived();
+    expectSent("");
     ASSERT_TRUE(openTeach());
     expectSentLines(Lines{"EO 0", "HX;ST", "RP", "VS 0", "VA 0", "VD 0"}, true);
 

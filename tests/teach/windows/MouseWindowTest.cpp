@@ -185,7 +185,7 @@ TEST_F(MouseWindowTest, MovesAreDrawnAndSendNothingOffline)
     goOnline();
     App().Offline = -1;
     openReady();
-    sim().clearReceived();
+    expectSent("");
     target("1", "1");
     click("cmdTeach(2)");
     EXPECT_DOUBLE_EQ(x(), 1);

@@ -87,7 +87,7 @@ TEST_F(TerminalTest, OpeningSwitchesEchoOnAndClosingSwitchesItOff)
     EXPECT_EQ(commandBox()->text(), " ");
     EXPECT_EQ(terminal->TermTimer->interval(), 100);
 
-    sim().clearReceived();
+    expectSent("EO 1\r\n");
     closeWindow(terminal);
     expectReceived("EO 0\r\n");
     EXPECT_EQ(Tools().TerminalActive, 0);

@@ -22,6 +22,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// What the window sends when it opens on axis Z: the stop, the step, and
+// the queries of the gains.
+const std::string OpeningWithZ = "ST\r\nHX\r\nSTEPS=50\r\nEO 0\r\nKPZ=?\r\nKPZ=?\r\nKIZ=?\r\nKDZ=?\r\nFVZ=?\r\nFAZ=?\r\n";
+
 QLineEdit* box(const QString& name)
 {
     return FindWidget<QLineEdit>(name);
@@ -92,7 +96,7 @@ TEST_F(ManualTuningTest, StartSendsTheGainsAndBothProgramsThenUploadsAndHalts)
     openWithZ();
     box("txtPID(0)")->setText("7.5;BN");
     box("stepSize")->setText("120");
-    sim().clearReceived();
+    expectSent(OpeningWithZ);
     click("btnStart");
     EXPECT_EQ(box("txtStatus")->text(), " Manual tuning complete.");
     EXPECT_TRUE(messages.shown().isEmpty());
@@ -123,14 +127,15 @@ TEST_F(ManualTuningTest, StartRefusesABadStepAndAnEmptyList)
         {"3000000000", "Please enter step size greater than 1 count !!!"},
         {"1", "Please first select data under setup !!!"},
     };
+    expectSent(OpeningWithZ);
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
         messages.clear();
-        sim().clearReceived();
         box("stepSize")->setText(c.step);
         click("btnStart");
-        EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.step;
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
         settle();
-        EXPECT_EQ(sim().received(), "") << c.step;
+        expectReceived("");
     }
 }
 
@@ -167,12 +172,12 @@ TEST_F(ManualTuningTest, ARecordingPastItsBoundIsGivenUp)
 TEST_F(ManualTuningTest, CommandsOfAnAxisNeedOne)
 {
     openMethod(1);
-    sim().clearReceived();
+    expectSent("ST\r\nHX\r\nSTEPS=50\r\n");
     click("btnBurn");
     click("btnZeroPos");
     EXPECT_EQ(messages.texts(), (QStringList{"Please select axis !!!", "Please select axis !!!"}));
     settle();
-    EXPECT_EQ(sim().received(), "");
+    expectReceived("");
 }
 
 TEST_F(ManualTuningTest, SaveBeforeARecordingAsksForOne)
@@ -187,7 +192,7 @@ TEST_F(ManualTuningTest, SaveBeforeARecordingAsksForOne)
 TEST_F(ManualTuningTest, CtrlZInAGainBoxDefinesTheZeroPosition)
 {
     openWithZ();
-    sim().clearReceived();
+    expectSent(OpeningWithZ);
     QLineEdit* kp = box("txtPID(0)");
     kp->setFocus();
     QTest::keyClick(kp, Qt::Key_Z, Qt::ControlModifier);
