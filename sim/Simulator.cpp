@@ -245,6 +245,12 @@ bool Simulator::waitForHeld(milliseconds timeout) const
     return heldChanged_.wait_for(lock, timeout, [this] { return held_ && released_ < pending_.size(); });
 }
 
+bool Simulator::waitForAnswered(milliseconds timeout) const
+{
+    std::unique_lock lock(mutex_);
+    return heldChanged_.wait_for(lock, timeout, [this] { return sendable() == 0 && outgoing_.empty(); });
+}
+
 std::size_t Simulator::sendable() const
 {
     return held_ ? released_ : pending_.size();
@@ -274,6 +280,8 @@ void Simulator::run()
         }
         flushDue(now);
         writeOut();
+        if (sendable() == 0 && outgoing_.empty())
+            heldChanged_.notify_all();
 
         const int fd = pty_->fd();
         int timeout = -1;

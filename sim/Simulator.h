@@ -127,6 +127,9 @@ public:
     bool releaseHeld();
     // Waits until a piece is held; false after the timeout.
     bool waitForHeld(milliseconds timeout) const;
+    // Waits until nothing the simulator has to send is left, held pieces
+    // aside; false after the timeout.
+    bool waitForAnswered(milliseconds timeout) const;
 
     // --- what arrived ---------------------------------------------------
     std::string received() const;
