@@ -302,7 +302,7 @@ TEST_F(ScopePlotTest, SaveWithoutAnyChannelThatBroughtDataAsksForData)
     setUpChannels();
     sim().change([](vxlsim::ControllerState& s) { s.uploadValues.clear(); });
     collect(2);
-    settleLine();
+    receivedThrough("XQ #REC,3\r\n");
     plot();
     messages.clear();
     files.name = folder.filePath("none");
@@ -329,7 +329,7 @@ TEST_F(ScopePlotTest, ClosingTheRecordingMessageEndsASilentWaitAndKeepsTheGraph)
     };
     setUpChannels();
     collect(2);
-    settleLine();
+    receivedThrough("XQ #REC,3\r\n");
     plot();
     ScopeChart* chart = frmDAQ1::Loaded()->findChild<ScopeChart*>("DAQgraph");
     const QList<QPointF> drawn = chart->linePoints(0);

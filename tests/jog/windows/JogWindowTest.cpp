@@ -3,6 +3,7 @@
 
 #include "core/MDIForm1.h"
 #include "core/frmMain.h"
+#include "core/help/ControlHelp.h"
 #include "core/help/Help.h"
 #include "core/help/HelpViewer.h"
 #include "core/state/AppState.h"
@@ -273,7 +274,7 @@ TEST_F(JogTest, F1AfterAClickOnAControlWithItsOwnTopicOpensThatTopic)
     // Jog by position, then by speed: each enables controls of its own.
     for (const char* mode : {"Option1(0)", "Option1(1)"}) {
         click(mode);
-        sent();
+        expectSent(ThreadChecks);
         for (QWidget* control : window->findChildren<QWidget*>()) {
             if (ControlHelpContextId(control) == 0 || !control->isVisible() || !control->isEnabled())
                 continue;

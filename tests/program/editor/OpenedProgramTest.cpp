@@ -4,51 +4,18 @@
 
 #include "core/shell/WindowRegistry.h"
 #include "program/model/ProgramState.h"
+#include "support/FileDialogAnswer.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
 
-#include <memory>
+#include <optional>
 
 namespace {
 
 const QString SaveQuestion = QStringLiteral("Save current program?");
-
-// Answers the next file dialog with `path` ("" cancels it), again while the
-// dialog stays open: it refuses a file its directory listing has not read yet.
-void answerNextFileDialog(const QString& path)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    auto seen = std::make_shared<QPointer<QFileDialog>>();
-    auto acted = std::make_shared<bool>(false);
-    QObject::connect(timer, &QTimer::timeout, [timer, path, seen, acted] {
-        // Once its dialog has gone the timer ends: it never answers a later one.
-        if (!*acted)
-            *seen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (*seen && (*seen)->isVisible()) {
-            *acted = true;
-            if (path.isEmpty()) {
-                (*seen)->reject();
-                return;
-            }
-            const QFileInfo file(path);
-            (*seen)->setDirectory(file.absolutePath());
-            (*seen)->selectFile(file.fileName());
-            static_cast<QDialog*>(seen->data())->accept();
-        } else if (*acted) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
-}
 
 class OpenedProgramTest : public EditorTest {
 protected:
@@ -69,7 +36,7 @@ protected:
     {
         // The program before counts as saved: Open goes straight to its dialog.
         Prog().ProgSaved = -1;
-        answerNextFileDialog(file);
+        const NextDialog answer([this](QFileDialog& dialog) { AnswerFileDialog(dialog, file); });
         ASSERT_TRUE(RunWindowAction("frmProg", "btnOpen_Click"));
         ASSERT_EQ(rows(), (QStringList{Row::MainHeader, "#Begin all motion.", "#Stop motion.", Row::MainEnd}));
     }
@@ -88,8 +55,9 @@ TEST_F(OpenedProgramTest, NewOpenAndDoneAfterOpenAskNothingUntilTheProgramChange
         openFile();
         EXPECT_EQ(Prog().ProgSaved, -1);
         messages.clear();
+        std::optional<NextDialog> cancel;
         if (command == "btnOpen_Click")
-            answerNextFileDialog(QString());
+            cancel.emplace([](QFileDialog& dialog) { dialog.reject(); });
         ASSERT_TRUE(RunWindowAction("frmProg", command));
         EXPECT_FALSE(messages.texts().contains(SaveQuestion)) << messages.texts().join('|').toStdString();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,96 +2,15 @@
 // file filters, driven as a person would.
 #include "core/platform/FileDialogFolders.h"
 #include "program/files/QtProgramFileChooser.h"
+#include "support/FileDialogAnswer.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
-#include <memory>
 #include <gtest/gtest.h>
 
-namespace {
-
-// How long a dialog may take to appear and then to take the answer.
-constexpr int DialogDeadlineMs = 10000;
-
-// Runs `act` on the next file dialog once it is shown, and again while that
-// dialog stays open. The answer is given from a call of its own, so that the
-// watch goes on while the dialog is busy with it: a message box the dialog
-// puts up fails the test with its text and is closed, and a dialog that
-// neither appears nor closes by the deadline fails the test and is rejected.
-// The watch ends with its dialog, or with the object.
-class NextDialog {
-public:
-    explicit NextDialog(std::function<void(QFileDialog&)> act) : act_(std::move(act))
-    {
-        QObject::connect(&watch_, &QTimer::timeout, [this] { look(); });
-        watch_.start(10);
-        clock_.start();
-    }
-
-private:
-    void look()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            ADD_FAILURE() << "the file dialog put up a box: " << box->text().toStdString();
-            box->reject();
-            return;
-        }
-        // Once its dialog has closed the watch ends: the next dialog may be
-        // open before the watch looks again, and is another watch's.
-        if (seen_ && !(dialog_ && dialog_->isVisible())) {
-            watch_.stop();
-            return;
-        }
-        if (!dialog_)
-            dialog_ = qobject_cast<QFileDialog*>(modal);
-        if (dialog_ && dialog_->isVisible()) {
-            seen_ = true;
-            if (clock_.hasExpired(DialogDeadlineMs)) {
-                ADD_FAILURE() << "the file dialog did not take the answer within " << DialogDeadlineMs << " ms";
-                dialog_->reject();
-            } else if (!answering_) {
-                answering_ = true;
-                QTimer::singleShot(0, dialog_, [this] {
-                    act_(*dialog_);
-                    answering_ = false;
-                });
-            }
-        } else if (clock_.hasExpired(DialogDeadlineMs)) {
-            ADD_FAILURE() << "no file dialog appeared within " << DialogDeadlineMs << " ms";
-            watch_.stop();
-        }
-    }
-
-    std::function<void(QFileDialog&)> act_;
-    QTimer watch_;
-    QElapsedTimer clock_;
-    QPointer<QFileDialog> dialog_;
-    bool seen_ = false;
-    bool answering_ = false;
-};
-
-// Types the whole path into the file name box, as a person may, and presses
-// the dialog's OK. QFileDialog::selectFile would leave a box that has the
-// focus as it is, and the dialog then takes no file.
-void answerWith(QFileDialog& dialog, const QString& path)
-{
-    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    name->setText(path);
-    static_cast<QDialog&>(dialog).accept();
-}
-
-}  // namespace
 
 TEST(QtChooserTest, TheSaveDialogAsksForAProgramFile)
 {
@@ -105,7 +24,7 @@ TEST(QtChooserTest, TheSaveDialogAsksForAProgramFile)
         EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("Application Files(*.SRC) (*.src)")});
-        answerWith(dialog, dir.filePath(QStringLiteral("prog")));
+        AnswerFileDialog(dialog, dir.filePath(QStringLiteral("prog")));
     });
     EXPECT_EQ(chooser.saveFileName(), dir.filePath(QStringLiteral("prog")));
     EXPECT_TRUE(seen);
@@ -128,7 +47,7 @@ TEST(QtChooserTest, TheOpenDialogTakesAnExistingFile)
         EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(dialog.nameFilters(),
                   (QStringList{QStringLiteral("Application Files(*.SRC) (*.src)"), QStringLiteral("All files(*.*) (*)")}));
-        answerWith(dialog, dir.filePath(QStringLiteral("prog.SRC")));
+        AnswerFileDialog(dialog, dir.filePath(QStringLiteral("prog.SRC")));
     });
     EXPECT_EQ(chooser.openFileName(), dir.filePath(QStringLiteral("prog.SRC")));
 }
@@ -141,7 +60,7 @@ TEST(QtChooserTest, EachKindOfFileOpensInTheFolderLastUsedForIt)
     QWidget parent;
     QtProgramFileChooser chooser(&parent);
     const NextDialog saving([&](QFileDialog& dialog) {
-        answerWith(dialog, programs.filePath(QStringLiteral("prog")));
+        AnswerFileDialog(dialog, programs.filePath(QStringLiteral("prog")));
     });
     ASSERT_EQ(chooser.saveFileName(), programs.filePath(QStringLiteral("prog")));
 
