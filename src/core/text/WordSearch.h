@@ -1,10 +1,9 @@
 #pragma once
 // Exact (case-sensitive) substring search for the short words that list rows
 // and code lines are tested for. The rebuild and the reading of a program ask
-// this many thousand times a second: the first character is found by the
-// library's vectorised character scan and only there is the rest compared, so
-// a search costs little more than a pass over the text and never converts or
-// copies the word.
+// this many thousand times a second: one pass over the text compares the
+// rest of the word only where its first character stands, and the word is
+// never converted or copied.
 #include <QLatin1String>
 #include <QStringView>
 
@@ -31,18 +30,16 @@ qsizetype find(QStringView text, Word word, qsizetype from)
     if (n == 0)
         return from <= text.size() ? from : -1;
     const char16_t* chars = text.utf16();
-    const QChar first(unit(word, 0));
+    const char16_t first = unit(word, 0);
     const qsizetype lastStart = text.size() - n;
-    while (from <= lastStart) {
-        const qsizetype at = text.indexOf(first, from);
-        if (at < 0 || at > lastStart)
-            return -1;
+    for (qsizetype at = from; at <= lastStart; ++at) {
+        if (chars[at] != first)
+            continue;
         qsizetype k = 1;
         while (k < n && chars[at + k] == unit(word, k))
             ++k;
         if (k == n)
             return at;
-        from = at + 1;
     }
     return -1;
 }

@@ -367,7 +367,7 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
         if (WordSearch::Holds(R, W("--- Main Program --")))
             continue;
         for (int k = 0; k < axes; ++k)
-            if (R.contains(letters[std::size_t(k)]))
+            if (WordSearch::Holds(R, letters[std::size_t(k)]))
                 fields.parseAxisValues(R, letters[std::size_t(k)]);
         read(R, QStringLiteral("speed"), speedText, speed);
         const bool accelPart = WordSearch::Holds(R, W("accel"));
