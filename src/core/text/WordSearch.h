@@ -21,6 +21,8 @@ inline char16_t unit(QStringView word, qsizetype i)
     return word.utf16()[i];
 }
 
+constexpr qsizetype kLongStretch = 64;
+
 template <typename Word>
 qsizetype find(QStringView text, Word word, qsizetype from)
 {
@@ -33,8 +35,15 @@ qsizetype find(QStringView text, Word word, qsizetype from)
     const char16_t first = unit(word, 0);
     const qsizetype lastStart = text.size() - n;
     for (qsizetype at = from; at <= lastStart; ++at) {
-        if (chars[at] != first)
+        // Over a long stretch the library's vectorised scan finds the first
+        // character sooner; over a short one its call costs more than it saves.
+        if (lastStart - at >= kLongStretch) {
+            at = text.indexOf(QChar(first), at);
+            if (at < 0 || at > lastStart)
+                return -1;
+        } else if (chars[at] != first) {
             continue;
+        }
         qsizetype k = 1;
         while (k < n && chars[at + k] == unit(word, k))
             ++k;
