@@ -7,7 +7,7 @@
 #include "core/state/AppState.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Rounding.h"
-#include "teach/TeachMessage.h"
+#include "teach/ReplayParts.h"
 #include "teach/TeachState.h"
 #include "teach/windows/ScopeCanvas.h"
 
@@ -25,12 +25,7 @@ void frmTeachByMouse::cmdReplay_Click(int Index)
         replayTeach(Index);
         return;
     }
-    const double cycles = Basic::Val(txtCycle_->text());
-    if (!(cycles > 0)) {
-        TeachInform("Please specify number of cycles !!!");
-        return;
-    }
-    for (int left = int(Basic::RoundHalfEven(cycles)); left > 0;) {
+    for (int left = ReplayCycles(txtCycle_->text()); left > 0;) {
         replayTeach(1);
         --left;
         txtCycle_->setText(QString::number(left));
