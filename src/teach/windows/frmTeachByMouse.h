@@ -5,7 +5,9 @@
 // wait and output steps through their dialogs, playback of the table, and
 // the teach data and module files. While a move or a playback call runs the
 // window takes only its stop button ("[]" or E-STOP); a close asked for then
-// stops the call and closes once it has ended.
+// stops the call and closes once it has ended. The moves, the path and the
+// playback are the teach model's (MouseTeach); the window shows them and
+// wires its controls to it.
 #include "core/shell/CoreDialog.h"
 #include "core/shell/DialogInstance.h"
 #include "teach/MouseTeach.h"
