@@ -360,6 +360,47 @@ void MouseTeach::arcBack()
     arcBack_ = back ? ArcBack::SteppedBack : ArcBack::AfterArc;
 }
 
+bool MouseTeach::refuseWhenFull() const
+{
+    if (!Teach().tableFull())
+        return false;
+    TeachInform(TableFullText());
+    return true;
+}
+
+bool MouseTeach::recordStep()
+{
+    if (refuseWhenFull())
+        return false;
+    TeachState& teach = Teach();
+    TeachStep& step = teach.nextStep();
+    for (int axis = 0; axis < 4; ++axis)
+        step.Pos[axis] = float(targetPos_[axis]);
+    step.Speed = float(teach.TeachSpeed);
+    step.Accel = float(teach.TeachAccel);
+    step.Decel = float(teach.TeachDecel);
+    step.WaitInput = 0;
+    step.WaitTime = 0;
+    const bool arc = teach.ArcPending == -1;
+    step.ArcRadius = arc ? teach.PendingArcRadius : 0;
+    step.ArcStart = arc ? teach.PendingArcStart : 0;
+    step.ArcSweep = arc ? teach.PendingArcSweep : 0;
+    step.Output = 0;
+    ++teach.TeachStepCount;
+    return true;
+}
+
+bool MouseTeach::dropStep()
+{
+    TeachState& teach = Teach();
+    if (teach.TeachStepCount <= 0) {
+        TeachInform("No data recorded !!!");
+        return false;
+    }
+    --teach.TeachStepCount;
+    return true;
+}
+
 void MouseTeach::redrawPath()
 {
     const TeachState& teach = Teach();

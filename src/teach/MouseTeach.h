@@ -70,6 +70,14 @@ public:
     // A new pending arc: an arc "<<" needs an arc ">>" after it.
     void arcDefined() { arcBack_ = ArcBack::None; }
 
+    // RECORD: the target, with the speeds and the arc pending, as the next
+    // step; DELETE: the last step dropped. False, with the message, when
+    // the table is full or empty.
+    bool recordStep();
+    bool dropStep();
+    // True, with the message, when the step table has no room left.
+    bool refuseWhenFull() const;
+
     // Redraws the path kept; clears it down to the pen's point.
     void redrawPath();
     void resetPath();

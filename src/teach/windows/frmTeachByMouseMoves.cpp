@@ -24,14 +24,6 @@ namespace {
 
 const char* const RowNames[3] = {"Speed", "Acceleration", "Deceleration"};
 
-bool refuseWhenFull()
-{
-    if (!Teach().tableFull())
-        return false;
-    TeachInform(TableFullText());
-    return true;
-}
-
 } // namespace
 
 void frmTeachByMouse::PicScope_MouseDown(double x, double y)
@@ -161,7 +153,7 @@ void frmTeachByMouse::cmdTeach_Click(int Index)
         break;
     }
     case 4:
-        if (refuseWhenFull())
+        if (teach_.refuseWhenFull())
             break;
         frmWait::ShowFor(this, [this] { showStepCount(); });
         break;
@@ -183,7 +175,7 @@ void frmTeachByMouse::cmdTeach_Click(int Index)
 
 void frmTeachByMouse::btnOutput_Click()
 {
-    if (inCall() || refuseWhenFull())
+    if (inCall() || teach_.refuseWhenFull())
         return;
     setEnabled(false);
     frmTeachOutput::ShowFor(this, false, [this] { showStepCount(); });
@@ -193,35 +185,14 @@ void frmTeachByMouse::btnData_Click(int Index)
 {
     if (inCall())
         return;
-    TeachState& teach = Teach();
     switch (Index) {
-    case 0: {
-        if (refuseWhenFull())
-            return;
-        TeachStep& step = teach.nextStep();
-        for (int axis = 0; axis < 4; ++axis)
-            step.Pos[axis] = float(teach_.target()[axis]);
-        step.Speed = float(teach.TeachSpeed);
-        step.Accel = float(teach.TeachAccel);
-        step.Decel = float(teach.TeachDecel);
-        step.WaitInput = 0;
-        step.WaitTime = 0;
-        const bool arc = teach.ArcPending == -1;
-        step.ArcRadius = arc ? teach.PendingArcRadius : 0;
-        step.ArcStart = arc ? teach.PendingArcStart : 0;
-        step.ArcSweep = arc ? teach.PendingArcSweep : 0;
-        step.Output = 0;
-        ++teach.TeachStepCount;
-        showStepCount();
+    case 0:
+        if (teach_.recordStep())
+            showStepCount();
         break;
-    }
     case 1:
-        if (teach.TeachStepCount <= 0) {
-            TeachInform("No data recorded !!!");
-            return;
-        }
-        --teach.TeachStepCount;
-        showStepCount();
+        if (teach_.dropStep())
+            showStepCount();
         break;
     case 2:
         btnSave_Click();

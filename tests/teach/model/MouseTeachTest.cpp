@@ -263,4 +263,37 @@ TEST_F(MouseTeachTest, ReplayRunsTheTableAsOneCallAndRefusesAnEmptyOne)
     EXPECT_EQ(teach.ReplayIndex, 1);
 }
 
+TEST_F(MouseTeachTest, RecordKeepsTheTargetWithItsSpeedsAndDeleteDropsTheLastStep)
+{
+    EXPECT_FALSE(model.dropStep());
+    EXPECT_EQ(messages.texts(), QStringList{"No data recorded !!!"});
+
+    aim(2.5, -0.375);
+    model.target()[2] = 7;
+    ASSERT_TRUE(model.recordStep());
+    pendArc(2, 45, -90);
+    ASSERT_TRUE(model.recordStep());
+    const TeachState& teach = Teach();
+    ASSERT_EQ(teach.TeachStepCount, 2);
+    const TeachStep& line = teach.TeachSteps[0];
+    EXPECT_EQ(line.Pos, (std::array<float, 4>{2.5f, -0.375f, 7, 0}));
+    EXPECT_FLOAT_EQ(line.Speed, 4);
+    EXPECT_FLOAT_EQ(line.Accel, 40);
+    EXPECT_FLOAT_EQ(line.Decel, 40);
+    EXPECT_FLOAT_EQ(line.ArcRadius, 0);
+    const TeachStep& arc = teach.TeachSteps[1];
+    EXPECT_FLOAT_EQ(arc.ArcRadius, 2);
+    EXPECT_FLOAT_EQ(arc.ArcStart, 45);
+    EXPECT_FLOAT_EQ(arc.ArcSweep, -90);
+
+    EXPECT_TRUE(model.dropStep());
+    EXPECT_EQ(Teach().TeachStepCount, 1);
+
+    Teach().TeachStepCount = TeachTableSize;
+    EXPECT_FALSE(model.recordStep());
+    EXPECT_EQ(messages.texts().last(), "Teach data table is full (257 steps) !!!");
+    EXPECT_EQ(Teach().TeachStepCount, TeachTableSize);
+    EXPECT_EQ(sent(), Lines{});
+}
+
 } // namespace
