@@ -12,6 +12,7 @@
 #include "support/MotionStatementSample.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -43,6 +44,20 @@ void closeWindow(QWidget* window)
         window->close();
 }
 
+// The program that holds a statement of every kind the tool registers, as
+// its rows are written down for the byte-for-byte test of the rebuild.
+QStringList everyKindRows()
+{
+    QFile file(QStringLiteral(KVXL_SOURCE_DIR "/tests/program/golden/EveryKind.rows"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << file.fileName().toStdString();
+        return {};
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    text.chop(1);
+    return text.split(u'\n');
+}
+
 class ViewCodeTest : public DialogTest {};
 
 }  // namespace
@@ -59,6 +74,7 @@ TEST_F(ViewCodeTest, ViewCodeOfEveryRowChangesNothingAndLeavesNoEditMode)
         {"motion statements and CAM", MotionStatementSampleRows()},
         {"configuration", ConfigurationSampleRows()},
         {"comments", {Row::MainHeader, "#/ note.", "#Wait 0 ms.", "   ~/~WT 5", Row::MainEnd}},
+        {"every kind", everyKindRows()},
     };
     openProgram(4);
     for (const auto& program : programs) {
