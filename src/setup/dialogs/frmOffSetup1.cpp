@@ -235,7 +235,7 @@ void frmOffSetup1::btnSave_Click()
         return;
     storeSetup();
     SetupPages().CfgFileMode = 1;
-    const QString name = WithSetupExtension(SetupFiles().saveFileName(this));
+    const QString name = ChooseSetupFileToSave(this);
     if (name.isEmpty())
         return;
     ProgFiles().DialogPath = name;

@@ -430,7 +430,7 @@ void frmSetup1::btnSavFile_Click()
         }
     }
     SetupPages().CfgFileMode = 1;
-    const QString name = WithSetupExtension(SetupFiles().saveFileName(this));
+    const QString name = ChooseSetupFileToSave(this);
     if (!name.isEmpty()) {
         ProgFiles().DialogPath = name;
         btnOK_Click1(name);
@@ -443,7 +443,7 @@ void frmSetup1::btnLoad_Click()
     if (streaming_)
         return;
     SetupPages().CfgFileMode = 2;
-    const QString name = SetupFiles().openFileName(this);
+    const QString name = ChooseSetupFileToOpen(this);
     App().FormHandover = -1;
     if (!name.isEmpty())
         btnOK_Click1(name);

@@ -2,59 +2,31 @@
 // until the user changes it.
 #include "EditorFixture.h"
 
+#include "core/shell/FileChooser.h"
 #include "core/shell/WindowRegistry.h"
 #include "program/model/ProgramState.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
-
-#include <memory>
 
 namespace {
 
 const QString SaveQuestion = QStringLiteral("Save current program?");
 
-// Answers the next file dialog with `path` ("" cancels it), again while the
-// dialog stays open: it refuses a file its directory listing has not read yet.
-void answerNextFileDialog(const QString& path)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    auto seen = std::make_shared<QPointer<QFileDialog>>();
-    auto acted = std::make_shared<bool>(false);
-    QObject::connect(timer, &QTimer::timeout, [timer, path, seen, acted] {
-        // Once its dialog has gone the timer ends: it never answers a later one.
-        if (!*acted)
-            *seen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (*seen && (*seen)->isVisible()) {
-            *acted = true;
-            if (path.isEmpty()) {
-                (*seen)->reject();
-                return;
-            }
-            const QFileInfo file(path);
-            (*seen)->setDirectory(file.absolutePath());
-            (*seen)->selectFile(file.fileName());
-            static_cast<QDialog*>(seen->data())->accept();
-        } else if (*acted) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
-}
+// Answers the file dialogs with the queued names; "" (cancel) when none is left.
+class QueuedFiles : public FileChooser {
+public:
+    QString chooseFile(QWidget*, const FileRequest&) override { return names.isEmpty() ? QString() : names.takeFirst(); }
+    QStringList names;
+};
 
 class OpenedProgramTest : public EditorTest {
 protected:
     void SetUp() override
     {
         EditorTest::SetUp();
+        SetFileChooser(&files);
         ASSERT_TRUE(folder.isValid());
         file = folder.filePath(QStringLiteral("two.SRC"));
         QFile out(file);
@@ -64,16 +36,23 @@ protected:
                   "0,209,1,\"#Stop motion.\",\"%ST\r\n\"\r\n");
     }
 
+    void TearDown() override
+    {
+        SetFileChooser(nullptr);
+        EditorTest::TearDown();
+    }
+
     // Opens the file through the program window's Open.
     void openFile()
     {
         // The program before counts as saved: Open goes straight to its dialog.
         Prog().ProgSaved = -1;
-        answerNextFileDialog(file);
+        files.names = {file};
         ASSERT_TRUE(RunWindowAction("frmProg", "btnOpen_Click"));
         ASSERT_EQ(rows(), (QStringList{Row::MainHeader, "#Begin all motion.", "#Stop motion.", Row::MainEnd}));
     }
 
+    QueuedFiles files;
     QTemporaryDir folder;
     QString file;
 };
@@ -89,7 +68,7 @@ TEST_F(OpenedProgramTest, NewOpenAndDoneAfterOpenAskNothingUntilTheProgramChange
         EXPECT_EQ(Prog().ProgSaved, -1);
         messages.clear();
         if (command == "btnOpen_Click")
-            answerNextFileDialog(QString());
+            files.names = {QString()};
         ASSERT_TRUE(RunWindowAction("frmProg", command));
         EXPECT_FALSE(messages.texts().contains(SaveQuestion)) << messages.texts().join('|').toStdString();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
