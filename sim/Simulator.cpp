@@ -216,6 +216,46 @@ bool Simulator::waitForReceived(const std::string& text, milliseconds timeout) c
     });
 }
 
+void Simulator::holdReplies(bool on)
+{
+    {
+        std::lock_guard lock(mutex_);
+        held_ = on;
+        released_ = 0;
+    }
+    wake();
+}
+
+bool Simulator::releaseHeld()
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (!held_ || released_ >= pending_.size())
+            return false;
+        pending_[released_].due = std::min(pending_[released_].due, Clock::now());
+        ++released_;
+    }
+    wake();
+    return true;
+}
+
+bool Simulator::waitForHeld(milliseconds timeout) const
+{
+    std::unique_lock lock(mutex_);
+    return heldChanged_.wait_for(lock, timeout, [this] { return held_ && released_ < pending_.size(); });
+}
+
+bool Simulator::waitForAnswered(milliseconds timeout) const
+{
+    std::unique_lock lock(mutex_);
+    return heldChanged_.wait_for(lock, timeout, [this] { return sendable() == 0 && outgoing_.empty(); });
+}
+
+std::size_t Simulator::sendable() const
+{
+    return held_ ? released_ : pending_.size();
+}
+
 void Simulator::run()
 {
     std::unique_lock lock(mutex_);
@@ -224,6 +264,7 @@ void Simulator::run()
             pty_->close();
             closeRequested_ = false;
             pending_.clear();
+            released_ = 0;
             outgoing_.clear();
             lineClosed_.notify_all();
         }
@@ -239,6 +280,8 @@ void Simulator::run()
         }
         flushDue(now);
         writeOut();
+        if (sendable() == 0 && outgoing_.empty())
+            heldChanged_.notify_all();
 
         const int fd = pty_->fd();
         int timeout = -1;
@@ -340,12 +383,13 @@ void Simulator::schedule(Clock::time_point due, const std::string& bytes)
     if (!pending_.empty())
         due = std::max(due, pending_.back().due);
     pending_.push_back({ due, bytes });
+    heldChanged_.notify_all();
 }
 
 std::optional<Clock::time_point> Simulator::nextEvent() const
 {
     std::optional<Clock::time_point> next;
-    if (!pending_.empty())
+    if (sendable() > 0)
         next = pending_.front().due;
     if (garbage_ && (!next || nextGarbage_ < *next))
         next = nextGarbage_;
@@ -354,9 +398,11 @@ std::optional<Clock::time_point> Simulator::nextEvent() const
 
 void Simulator::flushDue(Clock::time_point now)
 {
-    while (!pending_.empty() && pending_.front().due <= now) {
+    while (sendable() > 0 && pending_.front().due <= now) {
         outgoing_ += pending_.front().bytes;
         pending_.pop_front();
+        if (held_)
+            --released_;
     }
 }
 

@@ -6,6 +6,7 @@
 //   sim.devicePath();                      // "/dev/pts/N": open this as the port
 //   sim.setVariable("SFX", 1000);          // " 1000.0000\r\n:" to "SFX=?"
 //   sim.setSilent(true);                   // fault modes, see below
+//   sim.holdReplies(true);                 // replies wait for releaseHeld()
 //   sim.waitForReceived("SFX=?\r\n", 1s);  // wait until those bytes came in
 //   sim.received();                        // every byte received so far
 //   sim.clearReceived();
@@ -117,6 +118,19 @@ public:
     // end sees a hang-up. Returns once the line is closed.
     void closeLine();
 
+    // --- held replies ---------------------------------------------------
+    // While held, every byte the simulator would send (replies, echoes,
+    // scripted and unasked chunks, junk) waits in turn until the test lets it
+    // go, so that a test can order the tool's reads against the replies.
+    void holdReplies(bool on);
+    // Lets the oldest held piece go out now; false when none is held.
+    bool releaseHeld();
+    // Waits until a piece is held; false after the timeout.
+    bool waitForHeld(milliseconds timeout) const;
+    // Waits until nothing the simulator has to send is left, held pieces
+    // aside; false after the timeout.
+    bool waitForAnswered(milliseconds timeout) const;
+
     // --- what arrived ---------------------------------------------------
     std::string received() const;
     std::vector<ReceivedByte> receivedLog() const;
@@ -138,11 +152,14 @@ private:
     void schedule(Clock::time_point due, const std::string& bytes);
     std::optional<Clock::time_point> nextEvent() const;
     void flushDue(Clock::time_point now);
+    // The pieces at the front of pending_ that may go out (all unless held).
+    std::size_t sendable() const;
     void writeOut();
 
     mutable std::mutex mutex_;
     mutable std::condition_variable receivedChanged_;
     std::condition_variable lineClosed_;
+    mutable std::condition_variable heldChanged_;
 
     std::unique_ptr<Pty> pty_;
     std::string devicePath_;
@@ -158,6 +175,8 @@ private:
     Clock::time_point nextGarbage_ {};
     std::size_t garbageIndex_ = 0;
     bool closeRequested_ = false;
+    bool held_ = false;
+    std::size_t released_ = 0;
 
     std::string line_;
     bool skipLineFeed_ = false;

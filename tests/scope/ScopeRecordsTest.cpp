@@ -58,7 +58,7 @@ TEST_F(ScopeRecordsTest, PlotAfterARightNowCollectDrawsTheJogsRamp)
 {
     setUpJog();
     collect(2);
-    settleLine();
+    receivedThrough("XQ #REC,3\r\n");
     plot();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
     expectRamp(plotted());
@@ -70,7 +70,7 @@ TEST_F(ScopeRecordsTest, AWhenInputTriggerFiresWhenTheInputIsSet)
     EXPECT_EQ(channel.execute("in 2 0"), "ok");
     setUpJog();
     collect(0, 2, true);
-    settleLine();
+    receivedThrough("XQ #REC,3\r\n");
     plot();
     ASSERT_NE(FindWidget("frmRecWaitMsg"), nullptr);
     EXPECT_EQ(FindWidget("frmRecWaitMsg")->findChild<QLabel*>("myMsg")->text(),

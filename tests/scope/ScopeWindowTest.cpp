@@ -133,10 +133,9 @@ TEST_F(ScopeTest, ATypedSampleCountIsRecordedAtDone)
     EXPECT_EQ(Scope().ScopeSamples, 300);
     EXPECT_TRUE(frmDAQ1::Loaded()->isEnabled());
     EXPECT_EQ(frmDAQ1::Loaded()->findChild<QLabel*>("dataLabel(0)")->text(), "Position X");
-    sim().clearReceived();
+    expectSent("EO 0\r\n");
     collect(2);
-    settleLine();
-    EXPECT_NE(sim().received().find("DM RTPX[300]\r\n"), std::string::npos);
+    EXPECT_NE(receivedThrough("XQ #REC,3\r\n").find("DM RTPX[300]\r\n"), std::string::npos);
 }
 
 TEST_F(ScopeTest, RemovingARowMovesTheRowsBelowUp)
@@ -169,7 +168,7 @@ TEST_F(ScopeTest, TheTriggerDialogsTimeRefusesNumbersOutsideTheControllersRange)
     addChannel(setup, 1, 0);
     clickIn(setup, "btnDone");
     settle();
-    sim().clearReceived();
+    expectSent("EO 0\r\n");
     collect(1, 0, false, "3000000000");
     EXPECT_EQ(texts(messages), QStringList{"Please enter a time from 0 to 2000000000 ms !!!"});
     QWidget* dialog = FindWidget("frmDatCollect");
@@ -177,10 +176,8 @@ TEST_F(ScopeTest, TheTriggerDialogsTimeRefusesNumbersOutsideTheControllersRange)
     EXPECT_EQ(Scope().ScopeTrigger, TriggerAtOnce);
     dialog->findChild<QLineEdit*>("txtTime")->setText("500.9;HX");
     clickIn(dialog, "cmdBtn(0)");
-    settleLine();
-    EXPECT_EQ(sim().received(),
-              "DL\r\n#REC\r\nDA *[0]\r\nDM RTPX[200]\r\nRA RTPX[]\r\nRD _TPX\r\nWT 500\r\nRC 8\r\nEN\r\n\x04\x1a\r\n"
-              "XQ #REC,3\r\n");
+    expectReceived("DL\r\n#REC\r\nDA *[0]\r\nDM RTPX[200]\r\nRA RTPX[]\r\nRD _TPX\r\nWT 500\r\nRC 8\r\nEN\r\n\x04\x1a\r\n"
+                   "XQ #REC,3\r\n");
     EXPECT_EQ(Scope().ScopeTrigger, TriggerAfterTime);
 }
 
@@ -215,7 +212,7 @@ TEST_F(ScopeTest, TheTriggerDialogsCloseBoxCancelsAndHelpClosesItLeavingTheTrigg
 TEST_F(ScopeTest, StartWithoutChannelsSendsNothing)
 {
     openScope();
-    sim().clearReceived();
+    expectSent("EO 0\r\n");
     collect(2);
     settle();
     EXPECT_EQ(texts(messages), QStringList{"Please first select data under setup !!!"});
@@ -252,8 +249,7 @@ TEST_F(ScopePlotTest, PlotWaitsForTheInputThenUploadsAndDrawsEveryChannel)
     sim().setInput(2, false);
     sim().setRecordingTime(700ms);
     collect(0, 2, true);
-    settleLine();
-    sim().clearReceived();
+    expectSent("EO 0\r\nDL\r\n#REC\r\nDA *[0]\r\nDM RTTY[3], RSHZ[3]\r\nRA RTTY[], RSHZ[]\r\nRD _TTY, _SHZ\r\nRC_FLG=0\r\n#LA;JP #LA,@IN[2]<1\r\nRC_FLG=1\r\nRC 5\r\nEN\r\n\x4\x1A\r\nXQ #REC,3\r\n");
     plot();
     ASSERT_NE(FindWidget("frmRecWaitMsg"), nullptr);
     EXPECT_EQ(FindWidget("frmRecWaitMsg")->findChild<QLabel*>("myMsg")->text(),
@@ -262,10 +258,9 @@ TEST_F(ScopePlotTest, PlotWaitsForTheInputThenUploadsAndDrawsEveryChannel)
     FindWidget("frmRecWaitMsg")->close();
 
     sim().setInput(2, true);
-    sim().clearReceived();
+    expectSent("RC_FLG=?\r\n");
     plot();
-    settleLine();
-    const std::string sent = sim().received();
+    const std::string sent = receivedThrough("QU RSHZ[]\r\n");
     EXPECT_EQ(sent.find("RC_FLG=?\r\nRC?\r\nRC?\r\n"), 0u) << sent;
     EXPECT_NE(sent.find("RC?\r\nQU RTTY[]\r\nQU RSHZ[]\r\n"), std::string::npos) << sent;
     EXPECT_TRUE(texts(messages).isEmpty());
@@ -284,7 +279,7 @@ TEST_F(ScopePlotTest, AFailedChannelIsReportedNeitherDrawnNorSavedAndTheOthersAr
     setUpChannels();
     sim().change([](vxlsim::ControllerState& s) { s.uploadValues.erase("RTTY"); });
     collect(2);
-    settleLine();
+    receivedThrough("XQ #REC,3\r\n");
     plot();
     EXPECT_EQ(texts(messages), QStringList{"Scope 1: No data received (timeout)!"});
     ScopeChart* chart = frmDAQ1::Loaded()->findChild<ScopeChart*>("DAQgraph");
@@ -307,7 +302,7 @@ TEST_F(ScopePlotTest, SaveWithoutAnyChannelThatBroughtDataAsksForData)
     setUpChannels();
     sim().change([](vxlsim::ControllerState& s) { s.uploadValues.clear(); });
     collect(2);
-    settleLine();
+    receivedThrough("XQ #REC,3\r\n");
     plot();
     messages.clear();
     files.name = folder.filePath("none");
@@ -334,7 +329,7 @@ TEST_F(ScopePlotTest, ClosingTheRecordingMessageEndsASilentWaitAndKeepsTheGraph)
     };
     setUpChannels();
     collect(2);
-    settleLine();
+    receivedThrough("XQ #REC,3\r\n");
     plot();
     ScopeChart* chart = frmDAQ1::Loaded()->findChild<ScopeChart*>("DAQgraph");
     const QList<QPointF> drawn = chart->linePoints(0);
@@ -379,8 +374,7 @@ TEST_F(ScopePlotTest, ARecordingThatDoesNotEndIsGivenUpWithoutAnUpload)
     sim().setRecordingTime(60s);
     WaitBounds().recording = 600ms;
     collect(2);
-    settleLine();
-    sim().clearReceived();
+    expectSent("EO 0\r\nDL\r\n#REC\r\nDA *[0]\r\nDM RTTY[3], RSHZ[3]\r\nRA RTTY[], RSHZ[]\r\nRD _TTY, _SHZ\r\nRC 5\r\nEN\r\n\x4\x1A\r\nXQ #REC,3\r\n");
     plot();
     EXPECT_EQ(texts(messages), QStringList{"Scope 1: Recording did not finish (timeout) !!!"});
     EXPECT_EQ(sim().received().find("QU"), std::string::npos);
@@ -392,8 +386,7 @@ TEST_F(ScopePlotTest, ClosingTheRecordingMessageEndsTheWaitWithoutAnUpload)
     setUpChannels();
     sim().setRecordingTime(60s);
     collect(2);
-    settleLine();
-    sim().clearReceived();
+    expectSent("EO 0\r\nDL\r\n#REC\r\nDA *[0]\r\nDM RTTY[3], RSHZ[3]\r\nRA RTTY[], RSHZ[]\r\nRD _TTY, _SHZ\r\nRC 5\r\nEN\r\n\x4\x1A\r\nXQ #REC,3\r\n");
     QTimer closer;
     closer.setInterval(50);
     QObject::connect(&closer, &QTimer::timeout, [&closer] {
@@ -414,7 +407,7 @@ TEST_F(ScopePlotTest, SaveWritesTheLastPlotAlsoAfterASetupThatWasCancelled)
 {
     setUpChannels();
     collect(2);
-    settleLine();
+    receivedThrough("XQ #REC,3\r\n");
     plot();
     frmScope* setup = openSetup();
     clickIn(setup, "btnCancel");

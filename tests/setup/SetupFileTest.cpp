@@ -1,4 +1,5 @@
 #include "setup/SetupFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -141,8 +142,20 @@ TEST(SetupFile, SaveFailureLeavesTheOldFile)
     ASSERT_TRUE(SaveSetupFile(path, threeAxes()));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), SetupFileBytes(threeAxes()));
+    const QByteArray old = file.readAll();
+    file.close();
+    EXPECT_EQ(old, SetupFileBytes(threeAxes()));
     EXPECT_FALSE(SaveSetupFile(dir.filePath("missing/axes.cfg"), threeAxes()));
+
+    // A save over the file that cannot be written in full keeps the old one whole.
+    SetupFileRecord other = threeAxes();
+    other.maxAxisIndex = 1;
+    {
+        const FileSizeLimit full(16);
+        EXPECT_FALSE(SaveSetupFile(path, other));
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
 }
 
 TEST(SetupFile, AxisCountMessage)

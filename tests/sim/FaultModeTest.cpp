@@ -55,6 +55,29 @@ TEST(FaultMode, GarbageNeverHoldsAPromptOrAnErrorMark)
     EXPECT_EQ(junk.find_first_of(":?\x1a\x11\x13"), std::string::npos);
 }
 
+TEST(FaultMode, HeldRepliesGoOnePieceAtEachRelease)
+{
+    vxlsim::Simulator sim(echoOff());
+    sim.holdReplies(true);
+    sim.script("SFX=?", {{"::"}, {" 5\r\n:", 10s}});
+    PtyClient client(sim.devicePath());
+    EXPECT_FALSE(sim.releaseHeld());
+    client.send("SFX=?\r\n");
+    ASSERT_TRUE(sim.waitForHeld(1s));
+    EXPECT_EQ(client.read(1, 100ms), "");
+    ASSERT_TRUE(sim.releaseHeld());
+    EXPECT_EQ(client.read(2, 1000ms), "::");
+    // A piece let go goes at once, whatever pause it had.
+    ASSERT_TRUE(sim.releaseHeld());
+    EXPECT_EQ(client.read(5, 1000ms), " 5\r\n:");
+    EXPECT_FALSE(sim.releaseHeld());
+
+    // Without the hold the replies go by themselves again.
+    sim.holdReplies(false);
+    client.send("SFX=?\r\n");
+    EXPECT_EQ(client.read(13, 1000ms), " 1000.0000\r\n:");
+}
+
 TEST(FaultMode, ClosedLineHangsUp)
 {
     vxlsim::Simulator sim(echoOff());

@@ -1,5 +1,7 @@
 #include "PtyClient.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
@@ -24,8 +26,16 @@ PtyClient::~PtyClient()
 
 void PtyClient::send(const std::string& bytes)
 {
+    using vxlsim::Clock;
+    // The simulator reads all the time; a line that takes nothing for this
+    // long has stopped.
+    const Clock::time_point deadline = Clock::now() + vxlsim::milliseconds(5000);
     std::size_t done = 0;
     while (done < bytes.size()) {
+        if (Clock::now() >= deadline) {
+            ADD_FAILURE() << "the simulator took no more of " << ::testing::PrintToString(bytes) << " for 5 s";
+            return;
+        }
         const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
         if (n > 0)
             done += static_cast<std::size_t>(n);

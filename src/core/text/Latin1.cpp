@@ -36,7 +36,10 @@ bool SaveWholeFile(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // The write only fills the file's buffer; a disk that is full shows when
+    // the buffer goes out, and commit() would then put the cut copy in
+    // place of the old file.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

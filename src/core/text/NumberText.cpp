@@ -3,11 +3,35 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace Basic {
 
 namespace {
+
+// 10 to the power of 7 or 15, the precisions of the general form, exactly.
+double TenTo(int digits)
+{
+    return digits == 7 ? 1e7 : digits == 15 ? 1e15 : std::pow(10.0, digits);
+}
+
+// The decimal digits of a whole number, "-" before a negative one.
+QString WholeText(long long value)
+{
+    char16_t buffer[24];
+    char16_t* end = buffer + std::size(buffer);
+    char16_t* begin = end;
+    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                             : static_cast<unsigned long long>(value);
+    do {
+        *--begin = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--begin = u'-';
+    return QString(reinterpret_cast<const QChar*>(begin), end - begin);
+}
 
 // The shortest text of value with at most `digits` significant digits, as
 // the runtime's general form writes it: exponent form (mantissa, "E", sign,
@@ -18,8 +42,8 @@ QString GeneralText(double value, int digits)
         return QStringLiteral("0");
     // A whole number of fewer digits than the precision is written as its
     // digits, as the general format writes it; most counts are.
-    if (std::fabs(value) < std::pow(10.0, digits) && std::trunc(value) == value)
-        return QString::number(static_cast<long long>(value));
+    if (std::fabs(value) < TenTo(digits) && std::trunc(value) == value)
+        return WholeText(static_cast<long long>(value));
     char buffer[64];
     const std::to_chars_result result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);

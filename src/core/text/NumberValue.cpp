@@ -37,11 +37,17 @@ double ReadLeadingNumber(const QString& text, bool withExponent)
 
     bool digits = false;
     bool point = false;
+    // A whole number of at most 15 digits is exact as it is summed up here,
+    // and is taken without the conversion of its digits.
+    int count = 0;
+    long long whole = 0;
     for (skip(); i < text.size(); ++i, skip()) {
         const QChar ch = text[i];
         if (IsDigit(ch)) {
             number += static_cast<char>(ch.unicode());
             digits = true;
+            if (++count <= 15)
+                whole = whole * 10 + (ch.unicode() - u'0');
         } else if (ch == u'.' && !point) {
             number += '.';
             point = true;
@@ -52,6 +58,7 @@ double ReadLeadingNumber(const QString& text, bool withExponent)
     if (!digits)
         return 0.0;
 
+    bool raised = false;
     if (withExponent && i < text.size()) {
         const char16_t mark = text[i].toUpper().unicode();
         if (mark == u'E' || mark == u'D') {
@@ -67,10 +74,14 @@ double ReadLeadingNumber(const QString& text, bool withExponent)
                 exponent += static_cast<char>(text[i].unicode());
                 exponentDigits = true;
             }
-            if (exponentDigits)
+            if (exponentDigits) {
                 number += exponent;
+                raised = true;
+            }
         }
     }
+    if (!point && !raised && count <= 15)
+        return number.front() == '-' ? -double(whole) : double(whole);
 
     double value = 0.0;
     const std::from_chars_result result =

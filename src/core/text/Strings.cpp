@@ -1,5 +1,7 @@
 #include "core/text/Strings.h"
 
+#include "core/text/WordSearch.h"
+
 #include <algorithm>
 
 namespace Basic {
@@ -65,7 +67,7 @@ int InStr(int start, const QString& text, const QString& find)
         return 0;
     if (find.isEmpty())
         return start;
-    return static_cast<int>(text.indexOf(find, start - 1, Qt::CaseSensitive) + 1);
+    return static_cast<int>(WordSearch::Find(text, find, start - 1) + 1);
 }
 
 int InStrRev(const QString& text, const QString& find, int start)

@@ -22,16 +22,21 @@ QString AxisPlace(int axis)
 
 QString AxisList(const std::array<QString, 4>& fields, const QString& separator)
 {
+    QString list;
+    AppendAxisList(list, fields, separator);
+    return list;
+}
+
+void AppendAxisList(QString& code, const std::array<QString, 4>& fields, QStringView separator)
+{
     int last = 3;
     while (last >= 0 && fields[std::size_t(last)].isEmpty())
         --last;
-    QString list;
     for (int axis = 0; axis <= last; ++axis) {
         if (axis > 0)
-            list += separator;
-        list += fields[std::size_t(axis)];
+            code += separator;
+        code += fields[std::size_t(axis)];
     }
-    return list;
 }
 
 QString Count(const QString& text, double scale, MotionText::Digits digits, bool cut, const QString& variableScale)
@@ -49,7 +54,7 @@ QString Count(const QString& text, double scale, MotionText::Digits digits, bool
     return DoubleText(cut ? WholeCount(product, WholeRule::Down) : product);
 }
 
-QString RowsCode(const QStringList& rows, const std::function<QString(const QString&)>& rowLines)
+QString RowsCode(const QStringList& rows, const std::function<void(QString& code, const QString& row)>& rowLines)
 {
     // One buffer for the whole statement, sized for a few lines a row.
     QString code;
@@ -57,7 +62,7 @@ QString RowsCode(const QStringList& rows, const std::function<QString(const QStr
     code += u'%';
     for (qsizetype i = 1; i < rows.size(); ++i) {
         code += u'\\';
-        code += rowLines(rows.at(i));
+        rowLines(code, rows.at(i));
     }
     return code;
 }

@@ -20,6 +20,7 @@ QString AxisPlace(int axis);
 // The fields of the axes X, Y, Z, W joined by `separator`, the empty fields
 // at the end dropped with their separators (inner empty fields stay).
 QString AxisList(const std::array<QString, 4>& fields, const QString& separator);
+void AppendAxisList(QString& code, const std::array<QString, 4>& fields, QStringView separator);
 
 using MotionText::WordValue;
 
@@ -29,8 +30,9 @@ using MotionText::WordValue;
 QString Count(const QString& text, double scale, MotionText::Digits digits, bool cut, const QString& variableScale);
 
 // The code of a statement whose title row has no code line of its own: "%",
-// then per further row a backslash and what `rowLines` makes of the row.
-QString RowsCode(const QStringList& rows, const std::function<QString(const QString&)>& rowLines);
+// then per further row a backslash and what `rowLines` appends for the row
+// to the statement's one code buffer.
+QString RowsCode(const QStringList& rows, const std::function<void(QString& code, const QString& row)>& rowLines);
 
 // A number as typed: digits with at most one point, an optional leading "-"
 // and an optional exponent ("1E2"); blanks around it aside.

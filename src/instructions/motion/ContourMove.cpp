@@ -2,6 +2,7 @@
 
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
+#include "core/text/WordSearch.h"
 #include "instructions/motion/AxisMoveText.h"
 #include "instructions/motion/MotionText.h"
 #include "program/files/AxisValues.h"
@@ -115,7 +116,7 @@ QString CodeText(const QStringList& rows, const AxisSetupTable& setup, int maxAx
         previous = interval;
         std::array<QString, 4> fields;
         for (int axis = 0; axis <= lastAxis; ++axis) {
-            if (!row.contains(entries[std::size_t(axis)]))
+            if (!WordSearch::Holds(row, entries[std::size_t(axis)]))
                 continue;
             values.parseAxisValues(row, letters[std::size_t(axis)]);
             fields[std::size_t(axis)] =

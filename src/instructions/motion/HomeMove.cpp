@@ -3,6 +3,7 @@
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Rounding.h"
+#include "core/text/WordSearch.h"
 #include "instructions/motion/AxisMoveText.h"
 #include "instructions/motion/MotionText.h"
 
@@ -33,9 +34,9 @@ namespace {
 // The search of a row; of several words the index search wins, then the edge.
 Search searchOf(const QString& row)
 {
-    if (row.contains(W("Index")))
+    if (WordSearch::Holds(row, W("Index")))
         return Search::Index;
-    if (row.contains(W("Edge")))
+    if (WordSearch::Holds(row, W("Edge")))
         return Search::Edge;
     return Search::HomeSwitch;
 }
@@ -56,90 +57,126 @@ SearchValues ReadSearchRow(const QString& Temp)
     v.accel = WordValue(Temp, QStringLiteral("accel")).value_or(QString());
     v.decel = WordValue(Temp, QStringLiteral("decel")).value_or(QString());
     v.backward = Temp.contains(u'-');
-    v.noTrippoint = Temp.contains(W("no trippo"));
+    v.noTrippoint = WordSearch::Holds(Temp, W("no trippo"));
     return v;
 }
 
 namespace {
 
-// What the code of one statement remembers from row to row.
+// What the code of one statement keeps from row to row: each axis's scale as
+// a number and as the factor a variable is written with, worked out once for
+// the statement, and the values written last.
 struct Written {
+    explicit Written(const AxisSetupTable& setup)
+    {
+        for (std::size_t axis = 0; axis < scale.size(); ++axis) {
+            scale[axis] = Basic::SingleValue(setup.SetupScale[axis]);
+            variableScale[axis] = u'*' + Basic::SingleText(setup.SetupScale[axis]);
+        }
+    }
+
+    std::array<double, 4> scale{};
+    std::array<QString, 4> variableScale;
     QString axes;
     double speed = 0, accel = 0;
     float decel = 0;
 };
 
 // One value for every axis of `axes`, the other places empty.
-QString axisList(const QString& axes, const std::function<QString(int)>& value)
+void appendAxisList(QString& code, const QString& axes, const std::function<QString(int)>& value)
 {
     std::array<QString, 4> fields;
     for (QChar letter : axes) {
-        const int axis = MotionText::AxisOfLetter(QString(letter));
+        const qsizetype axis = QStringView(u"XYZW").indexOf(letter);
         if (axis >= 0)
-            fields[std::size_t(axis)] = value(axis);
+            fields[std::size_t(axis)] = value(int(axis));
     }
-    return AxisList(fields, QStringLiteral(","));
+    AppendAxisList(code, fields, u",");
 }
 
-QString rowLines(const QString& row, const AxisSetupTable& setup, Written& written)
+void rowLines(QString& code, const QString& row, Written& written)
 {
     const Search search = searchOf(row);
     const QString axes = axesOf(row);
-    const bool declined = row.contains(W("no trippo"));
+    const bool declined = WordSearch::Holds(row, W("no trippo"));
     if (axes.isEmpty() || (search != Search::HomeSwitch && axes.startsWith(u'A')))
-        return QString();
-    if (search == Search::HomeSwitch && axes.startsWith(u'A'))
-        return W("HM") + CRLF + (declined ? W("BG") : W("BG;AM")) + CRLF;
+        return;
+    if (search == Search::HomeSwitch && axes.startsWith(u'A')) {
+        code += W("HM");
+        code += CRLF;
+        code += declined ? W("BG") : W("BG;AM");
+        code += CRLF;
+        return;
+    }
 
-    QString lines;
     if (search == Search::Index) {
         const QString jog = (row.contains(u'-') ? W("-") : W("")) + W("400");
-        lines += W("JG ") + axisList(axes, [&jog](int) { return jog; }) + CRLF;
-        lines += W("FI") + axes + CRLF;
-        return lines + W("BG") + axes + CRLF;
+        code += W("JG ");
+        appendAxisList(code, axes, [&jog](int) { return jog; });
+        code += CRLF;
+        code += W("FI");
+        code += axes;
+        code += CRLF;
+        code += W("BG");
+        code += axes;
+        code += CRLF;
+        return;
     }
 
     const std::optional<QString> speed = WordValue(row, QStringLiteral("speed"));
     const std::optional<QString> accel = WordValue(row, QStringLiteral("accel"));
     const std::optional<QString> decel = WordValue(row, QStringLiteral("decel"));
-    const auto list = [&](const QString& text, Digits digits) {
-        return axisList(axes, [&](int axis) {
-            const float scale = setup.SetupScale[std::size_t(axis)];
-            return Count(text, Basic::SingleValue(scale), digits, true, u'*' + Basic::SingleText(scale));
+    const auto line = [&](QLatin1String command, const QString& text, Digits digits) {
+        code += command;
+        appendAxisList(code, axes, [&](int axis) {
+            const std::size_t a = std::size_t(axis);
+            return Count(text, written.scale[a], digits, true, written.variableScale[a]);
         });
+        code += CRLF;
     };
     const bool newAxes = axes != written.axes;
     const double speedValue = Basic::Val(speed.value_or(QString()));
     if (newAxes || speedValue != written.speed) {
-        lines += W("SP ") + list(speed.value_or(QString()), Digits::Double) + CRLF;
+        line(W("SP "), speed.value_or(QString()), Digits::Double);
         written.speed = speedValue;
     }
     if (accel) {
         const double value = Basic::Val(*accel);
         if (newAxes || value != written.accel) {
-            lines += W("AC ") + list(*accel, Digits::Double) + CRLF;
+            line(W("AC "), *accel, Digits::Double);
             written.accel = value;
         }
     }
     if (decel) {
         const float value = float(Basic::Val(*decel));
         if (newAxes || value != written.decel) {
-            lines += W("DC ") + list(*decel, Digits::Single) + CRLF;
+            line(W("DC "), *decel, Digits::Single);
             written.decel = value;
         }
     }
     written.axes = axes;
-    lines += (search == Search::Edge ? W("FE") + axes : QString(W("HM"))) + CRLF;
-    lines += W("BG") + axes + (declined ? QString() : W(";AM") + axes) + CRLF;
-    return lines;
+    if (search == Search::Edge) {
+        code += W("FE");
+        code += axes;
+    } else {
+        code += W("HM");
+    }
+    code += CRLF;
+    code += W("BG");
+    code += axes;
+    if (!declined) {
+        code += W(";AM");
+        code += axes;
+    }
+    code += CRLF;
 }
 
 }  // namespace
 
 QString CodeText(const QStringList& rows, const AxisSetupTable& setup)
 {
-    Written written;
-    return RowsCode(rows, [&](const QString& row) { return rowLines(row, setup, written); });
+    Written written(setup);
+    return RowsCode(rows, [&](QString& code, const QString& row) { rowLines(code, row, written); });
 }
 
 }  // namespace HomeMove

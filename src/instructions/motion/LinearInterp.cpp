@@ -3,6 +3,7 @@
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 #include "instructions/motion/MotionText.h"
 #include "program/files/AxisValues.h"
 #include "program/model/UpdaterSupport.h"
@@ -143,16 +144,16 @@ QString MoveRow(const Move& move)
 Move ReadMoveRow(const QString& Temp)
 {
     Move values;
-    values.continued = Temp.contains(W("continuous f"));
-    values.continuousToNext = Temp.contains(W("continuous to next"));
-    values.noTrippoint = Temp.contains(W("no trippo"));
-    if (!Temp.contains(W("~ Linear, Axis")))
-        values.type = Temp.contains(W("~ Linear, Incremental")) ? W("Incremental") : W("Vector Position");
+    values.continued = WordSearch::Holds(Temp, W("continuous f"));
+    values.continuousToNext = WordSearch::Holds(Temp, W("continuous to next"));
+    values.noTrippoint = WordSearch::Holds(Temp, W("no trippo"));
+    if (!WordSearch::Holds(Temp, W("~ Linear, Axis")))
+        values.type = WordSearch::Holds(Temp, W("~ Linear, Incremental")) ? W("Incremental") : W("Vector Position");
 
     values.speed = valueToBlank(Temp, QStringLiteral("speed ")).value_or(QStringLiteral("0"));
-    if (Temp.contains(W("accel ")))
+    if (WordSearch::Holds(Temp, W("accel ")))
         values.accel = valueToBlank(Temp, QStringLiteral("accel ")).value_or(QStringLiteral("0"));
-    if (Temp.contains(W("decel ")))
+    if (WordSearch::Holds(Temp, W("decel ")))
         values.decel = valueToBlank(Temp, QStringLiteral("decel ")).value_or(QStringLiteral("0"));
 
     const QString row = Temp.endsWith(u'.') ? Left(Temp, Len(Temp) - 1) : Temp;
@@ -174,7 +175,7 @@ int TickedAxes(const QString& Temp)
 {
     int ticked = 0;
     for (int axis = 0; axis < 4; ++axis)
-        if (Temp.contains(W("Axis ") + AxisLetter(axis)))
+        if (WordSearch::Holds(Temp, W("Axis ") + AxisLetter(axis)))
             ++ticked;
     return ticked;
 }
@@ -246,10 +247,10 @@ ProgStatement DoneRecord(const DoneInput& in, const AxisSetupTable& setup)
         if (!in.move.continued && written.differ(speed, accel, decel, smooth)) {
             WriteIfChanged(lines, written.speed, speed,
                            W("VS ") + ScaledValue(speedText, setup.SetupScale[1], Digits::Double));
-            if (row.contains(W("accel")))
+            if (WordSearch::Holds(row, W("accel")))
                 WriteIfChanged(lines, written.accel, accel,
                                W("VA ") + ScaledValue(accelText, in.vectorScale, Digits::Double));
-            if (row.contains(W("decel")))
+            if (WordSearch::Holds(row, W("decel")))
                 WriteIfChanged(lines, written.decel, decel,
                                W("VD ") + ScaledValue(decelText, in.vectorScale, Digits::Double));
             WriteIfChanged(lines, written.smooth, smooth, W("VT ") + SmoothingValue(smooth));
@@ -276,7 +277,7 @@ ProgStatement DoneRecord(const DoneInput& in, const AxisSetupTable& setup)
         }
 
         QString position;
-        if (row.contains(W("Absolute")))
+        if (WordSearch::Holds(row, W("Absolute")))
             position = W("PA ") + F;
         else if (twoAxes)
             position = W("VP ") + F
@@ -321,9 +322,9 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
     QString lastMove;
     for (int i = 1; i < rows.size() && !rows.at(i).contains(u'#'); ++i)
         lastMove = rows.at(i);
-    const bool continued = lastMove.contains(W("continuous from last module move"));
+    const bool continued = WordSearch::Holds(lastMove, W("continuous from last module move"));
 
-    if (!title.contains(W("--- Main Program --"))) {
+    if (!WordSearch::Holds(title, W("--- Main Program --"))) {
         if (continued)
             record.CmdText = W("%NO VM ") + A + CRLF;
         else if (twoAxes)
@@ -363,14 +364,14 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
 
     for (int i = 1; i < rows.size(); ++i) {
         const QString& R = rows.at(i);
-        if (R.contains(W("--- Main Program --")))
+        if (WordSearch::Holds(R, W("--- Main Program --")))
             continue;
         for (int k = 0; k < axes; ++k)
-            if (R.contains(letters[std::size_t(k)]))
+            if (WordSearch::Holds(R, letters[std::size_t(k)]))
                 fields.parseAxisValues(R, letters[std::size_t(k)]);
         read(R, QStringLiteral("speed"), speedText, speed);
-        const bool accelPart = R.contains(W("accel"));
-        const bool decelPart = R.contains(W("decel"));
+        const bool accelPart = WordSearch::Holds(R, W("accel"));
+        const bool decelPart = WordSearch::Holds(R, W("decel"));
         if (accelPart)
             read(R, QStringLiteral("accel"), accelText, accel);
         if (decelPart)
@@ -378,23 +379,31 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
         if (!continued)
             smooth = SmoothnessNumber(R);
 
-        QString lines;
+        QString& code = record.CmdText;
+        code += u'\\';
+        const auto rateLine = [&code, v](QLatin1String command, const QString& text) {
+            code += command;
+            code += ScaledValue(text, v, Digits::Double);
+            code += CRLF;
+        };
         if (!continued && (speed != written.speed || accel != written.accel || decel != written.decel
                            || smooth != written.smooth)) {
             if (speed != written.speed) {
-                lines += W("VS ") + ScaledValue(speedText, v, Digits::Double) + CRLF;
+                rateLine(W("VS "), speedText);
                 written.speed = speed;
             }
             if (accelPart && accel != written.accel) {
-                lines += W("VA ") + ScaledValue(accelText, v, Digits::Double) + CRLF;
+                rateLine(W("VA "), accelText);
                 written.accel = accel;
             }
             if (decelPart && decel != written.decel) {
-                lines += W("VD ") + ScaledValue(decelText, v, Digits::Double) + CRLF;
+                rateLine(W("VD "), decelText);
                 written.decel = decel;
             }
             if (smooth != written.smooth) {
-                lines += W("VT ") + SmoothingValue(smooth) + CRLF;
+                code += W("VT ");
+                code += SmoothingValue(smooth);
+                code += CRLF;
                 written.smooth = smooth;
             }
         }
@@ -420,10 +429,7 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
             dropTrailingCommas(F, n + 1);
         }
 
-        QString& code = record.CmdText;
-        code += u'\\';
-        code += lines;
-        if (R.contains(W("Absolute"))) {
+        if (WordSearch::Holds(R, W("Absolute"))) {
             code += W("PA ");
             code += F;
         } else if (twoAxes) {
@@ -439,9 +445,9 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
         }
         code += CRLF;
 
-        if (!R.contains(W("continuous to next"))) {
+        if (!WordSearch::Holds(R, W("continuous to next"))) {
             code += twoAxes ? W("VE;BGS") : W("LE;BGS");
-            if (!R.contains(W("no trippo")))
+            if (!WordSearch::Holds(R, W("no trippo")))
                 code += W(";AMS");
             code += CRLF;
         }

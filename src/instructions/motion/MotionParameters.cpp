@@ -41,39 +41,46 @@ Parameters ReadParameterRow(const QString& Temp)
 
 namespace {
 
-QString rowCommands(const QString& row, const AxisSetupTable& setup, double vectorScale)
+void rowCommands(QString& code, const QString& row, const AxisSetupTable& setup, double vectorScale)
 {
     const QString name = WordValue(row, QStringLiteral("Axis")).value_or(QString());
     const bool vector = name.startsWith(u'V');
     const int axis = MotionText::AxisOfLetter(name.left(1));
     if (!vector && axis < 0)
-        return QString();
+        return;
     static const char* const words[] = {"speed", "accel", "decel"};
     static const char* const axisCommands[] = {"SP", "AC", "DC"};
     static const char* const vectorCommands[] = {"VS ", "VA ", "VD "};
-    QStringList commands;
+    bool first = true;
     for (int part = 0; part < 3; ++part) {
         const QString text = WordValue(row, QLatin1String(words[part])).value_or(QString());
         if (text.isEmpty())
             continue;
+        if (!first)
+            code += QLatin1String(" ;");
+        first = false;
         // The deceleration is held and written in single precision.
         const Digits digits = part == 2 ? Digits::Single : Digits::Double;
-        if (vector)
-            commands.append(QLatin1String(vectorCommands[part])
-                            + Count(text, vectorScale, digits, true, QStringLiteral("*SFV")));
-        else
-            commands.append(QLatin1String(axisCommands[part]) + AxisPlace(axis)
-                            + Count(text, Basic::SingleValue(setup.SetupScale[std::size_t(axis)]), digits, true,
-                                    QStringLiteral("*SF") + MotionText::AxisLetter(axis)));
+        if (vector) {
+            code += QLatin1String(vectorCommands[part]);
+            code += Count(text, vectorScale, digits, true, QStringLiteral("*SFV"));
+        } else {
+            code += QLatin1String(axisCommands[part]);
+            code += AxisPlace(axis);
+            code += Count(text, Basic::SingleValue(setup.SetupScale[std::size_t(axis)]), digits, true,
+                          QStringLiteral("*SF") + MotionText::AxisLetter(axis));
+        }
     }
-    return commands.join(QStringLiteral(" ;"));
 }
 
 }  // namespace
 
 QString CodeText(const QStringList& rows, const AxisSetupTable& setup, double vectorScale)
 {
-    return RowsCode(rows, [&](const QString& row) { return rowCommands(row, setup, vectorScale) + CRLF; });
+    return RowsCode(rows, [&](QString& code, const QString& row) {
+        rowCommands(code, row, setup, vectorScale);
+        code += CRLF;
+    });
 }
 
 }  // namespace MotionParameters

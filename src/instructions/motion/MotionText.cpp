@@ -4,6 +4,7 @@
 #include "core/text/NumberValue.h"
 #include "core/text/Rounding.h"
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 
 using namespace Basic;
 
@@ -68,7 +69,7 @@ std::optional<QString> Between(const QString& row, const QString& key, const QSt
 
 std::optional<QString> WordValue(const QString& row, const QString& word)
 {
-    const qsizetype found = row.indexOf(word);
+    const qsizetype found = WordSearch::Find(row, word);
     if (found < 0)
         return std::nullopt;
     qsizetype start = found + word.size();

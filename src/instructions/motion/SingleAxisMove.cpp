@@ -3,6 +3,7 @@
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 #include "instructions/motion/AxisMoveText.h"
 #include "instructions/motion/MotionText.h"
 
@@ -33,9 +34,9 @@ namespace {
 
 MoveType typeOf(const QString& row)
 {
-    if (row.contains(W("By")))
+    if (WordSearch::Holds(row, W("By")))
         return MoveType::BySpeed;
-    return row.contains(W("Absolute")) ? MoveType::Absolute : MoveType::Incremental;
+    return WordSearch::Holds(row, W("Absolute")) ? MoveType::Absolute : MoveType::Incremental;
 }
 
 // The value that carries the move's sign: the distance, or the speed of a
@@ -50,6 +51,13 @@ QString axisOf(const QString& row)
 {
     const int p = Basic::InStr(row, QStringLiteral("Axis"));
     return p == 0 ? QString() : Basic::Mid(row, p + 5, 1);
+}
+
+// The part of a row before its "no trippo", the whole row without one.
+QString beforeNoTrippoint(const QString& row)
+{
+    const qsizetype cut = WordSearch::Find(row, W("no trippo"));
+    return cut < 0 ? row : row.left(cut);
 }
 
 }  // namespace
@@ -69,17 +77,22 @@ Move ReadMoveRow(const QString& Temp)
         m.distance = m.type == MoveType::Absolute && !Basic::IsVariable(magnitude) ? value : magnitude;
     m.accel = WordValue(Temp, QStringLiteral("accel")).value_or(QString());
     m.decel = WordValue(Temp, QStringLiteral("decel")).value_or(QString());
-    m.smoothness = Basic::PlainDecimal(MotionText::SmoothnessNumber(Temp.section(W("no trippo"), 0, 0)));
-    m.noTrippoint = Temp.contains(W("no trippo"));
+    m.smoothness = Basic::PlainDecimal(MotionText::SmoothnessNumber(beforeNoTrippoint(Temp)));
+    m.noTrippoint = WordSearch::Holds(Temp, W("no trippo"));
     return m;
 }
 
 namespace {
 
-// What the code of one statement remembers from row to row; -1 until written.
+// What the code of one statement remembers from row to row; -1 until
+// written. The smoothing factor's text is kept with its value and pattern,
+// as the rows of a statement mostly repeat it.
 struct Written {
     QString axis;
     double speed = -1, accel = -1, decel = -1, smooth = -1;
+    double factor = -1;
+    QLatin1String pattern;
+    QString factorText;
 };
 
 bool changed(const QString& text, double written)
@@ -87,12 +100,22 @@ bool changed(const QString& text, double written)
     return text.contains(u'@') || Basic::Val(text) != written;
 }
 
-QString rowLines(const QString& row, const AxisSetupTable& setup, Written& written)
+const QString& factorText(Written& written, double factor, QLatin1String pattern)
+{
+    if (factor != written.factor || pattern != written.pattern || written.factorText.isEmpty()) {
+        written.factorText = Basic::Format(factor, pattern);
+        written.factor = factor;
+        written.pattern = pattern;
+    }
+    return written.factorText;
+}
+
+void rowLines(QString& code, const QString& row, const AxisSetupTable& setup, Written& written)
 {
     const QString letter = axisOf(row);
     const int axis = MotionText::AxisOfLetter(letter);
     if (axis < 0)
-        return QString();
+        return;
     const MoveType type = typeOf(row);
     const bool bySpeed = type == MoveType::BySpeed;
     const QString place = AxisPlace(axis);
@@ -100,11 +123,13 @@ QString rowLines(const QString& row, const AxisSetupTable& setup, Written& writt
         return Count(text, double(setup.SetupScale[std::size_t(axis)]), Digits::Double, false, W("*SF") + letter);
     };
     const bool newAxis = letter != written.axis;
-    QString lines;
     const auto write = [&](const char* command, const std::optional<QString>& text, double& remembered) {
         if (!text || !(newAxis || changed(*text, remembered)))
             return;
-        lines += QLatin1String(command) + place + count(*text) + CRLF;
+        code += QLatin1String(command);
+        code += place;
+        code += count(*text);
+        code += CRLF;
         remembered = Basic::Val(*text);
     };
     const std::optional<QString> speed = WordValue(row, QStringLiteral("speed"));
@@ -112,23 +137,33 @@ QString rowLines(const QString& row, const AxisSetupTable& setup, Written& writt
         write("SP", speed.value_or(QString()), written.speed);
     write("AC", WordValue(row, QStringLiteral("accel")), written.accel);
     write("DC", WordValue(row, QStringLiteral("decel")), written.decel);
-    const double smooth = MotionText::SmoothnessNumber(row.section(W("no trippo"), 0, 0));
+    const double smooth = MotionText::SmoothnessNumber(beforeNoTrippoint(row));
     if (newAxis || smooth != written.smooth) {
         const double factor = (256 - smooth) / 256;
-        if (bySpeed && newAxis)
-            lines += W("IT") + letter + u'=' + Basic::Format(factor, QStringLiteral("#.####")) + CRLF;
-        else
-            lines += W("IT") + place + Basic::Format(factor, newAxis ? QStringLiteral("#.###") : QStringLiteral("#.####"))
-                + CRLF;
+        code += W("IT");
+        if (bySpeed && newAxis) {
+            code += letter;
+            code += u'=';
+            code += factorText(written, factor, W("#.####"));
+        } else {
+            code += place;
+            code += factorText(written, factor, newAxis ? W("#.###") : W("#.####"));
+        }
+        code += CRLF;
         written.smooth = smooth;
     }
-    const char* move = bySpeed ? "JG" : type == MoveType::Absolute ? "PA" : "PR";
-    lines += QLatin1String(move) + place + count(signedValue(row, type)) + CRLF;
-    lines += W("BG") + letter;
-    if (!bySpeed && !row.contains(W("no trippo")))
-        lines += W(";AM") + letter;
+    code += QLatin1String(bySpeed ? "JG" : type == MoveType::Absolute ? "PA" : "PR");
+    code += place;
+    code += count(signedValue(row, type));
+    code += CRLF;
+    code += W("BG");
+    code += letter;
+    if (!bySpeed && !WordSearch::Holds(row, W("no trippo"))) {
+        code += W(";AM");
+        code += letter;
+    }
+    code += CRLF;
     written.axis = letter;
-    return lines + CRLF;
 }
 
 }  // namespace
@@ -136,7 +171,7 @@ QString rowLines(const QString& row, const AxisSetupTable& setup, Written& writt
 QString CodeText(const QStringList& rows, const AxisSetupTable& setup)
 {
     Written written;
-    return RowsCode(rows, [&](const QString& row) { return rowLines(row, setup, written); });
+    return RowsCode(rows, [&](QString& code, const QString& row) { rowLines(code, row, setup, written); });
 }
 
 }  // namespace SingleAxisMove

@@ -3,6 +3,7 @@
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 
 using namespace Basic;
 
@@ -11,7 +12,7 @@ namespace {
 // Whether `text` holds the (never empty) `find`.
 bool has(const QString& text, const char* find)
 {
-    return text.contains(QLatin1String(find));
+    return WordSearch::Holds(text, QLatin1String(find));
 }
 
 int at(const QString& text, const char* find, int start = 1)

@@ -7,6 +7,7 @@
 #include "program/model/ListConversions.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/RowGrammar.h"
+#include "core/text/WordSearch.h"
 
 using namespace Basic;
 using W = QLatin1String;
@@ -16,7 +17,7 @@ namespace {
 // Whether `text` holds the (never empty) `find`.
 bool has(const QString& text, const char* find)
 {
-    return text.contains(QLatin1String(find));
+    return WordSearch::Holds(text, QLatin1String(find));
 }
 
 // Keeps the codes of one kind of import in list order: those of the main

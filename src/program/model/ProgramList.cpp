@@ -1,5 +1,7 @@
 #include "program/model/ProgramList.h"
 
+#include "core/text/WordSearch.h"
+
 ProgramList::ProgramList(QObject* parent) : QAbstractListModel(parent) {}
 
 int ProgramList::rowCount(const QModelIndex& parent) const
@@ -82,7 +84,7 @@ bool ProgramList::replace(int row, const QString& text)
 int ProgramList::findContaining(QStringView needle, int from) const
 {
     for (int row = qMax(0, from); row < count(); ++row)
-        if (rows_.at(row).contains(needle))
+        if (WordSearch::Holds(rows_.at(row), needle))
             return row;
     return -1;
 }
@@ -90,7 +92,7 @@ int ProgramList::findContaining(QStringView needle, int from) const
 int ProgramList::findContaining(QLatin1String needle, int from) const
 {
     for (int row = qMax(0, from); row < count(); ++row)
-        if (rows_.at(row).contains(needle))
+        if (WordSearch::Holds(rows_.at(row), needle))
             return row;
     return -1;
 }

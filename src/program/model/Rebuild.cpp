@@ -1,5 +1,6 @@
 // The rebuild: every record regenerated from the list rows, section by section.
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 #include "program/model/EditorMessages.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/RebuildKeys.h"
@@ -12,13 +13,13 @@ namespace {
 
 bool endRuleHolds(const QString& T)
 {
-    if (T.contains(W("#End of Interrupt Subroutine")))
+    if (WordSearch::Holds(T, W("#End of Interrupt Subroutine")))
         return true;
-    const bool end = T.contains(W("#End of")) || T.contains(W("#End Of subroutine."));
+    const bool end = WordSearch::Holds(T, W("#End of")) || WordSearch::Holds(T, W("#End Of subroutine."));
     static const QLatin1String routines[] = {W("Subroutine"), W("subroutine"), W("ININT"), W("MCTIME"),
                                              W("POSERR"), W("LIMSWI"), W("COMINT")};
     for (QLatin1String routine : routines)
-        if (end && T.contains(routine))
+        if (end && WordSearch::Holds(T, routine))
             return true;
     return false;
 }
@@ -42,9 +43,9 @@ std::optional<UpdaterId> testUpdater(const RebuildTest& test, const QString& T)
     case RebuildRule::JumpRule: {
         if (!test.words.holdsFor(T))
             return std::nullopt;
-        const bool inputLayout = !T.contains(W("if"))
-            && (T.contains(W("#Jump to label")) || T.contains(W("#Jump to Label"))
-                || T.contains(W("#Call Subroutine")) || T.contains(W("when")));
+        const bool inputLayout = !WordSearch::Holds(T, W("if"))
+            && (WordSearch::Holds(T, W("#Jump to label")) || WordSearch::Holds(T, W("#Jump to Label"))
+                || WordSearch::Holds(T, W("#Call Subroutine")) || WordSearch::Holds(T, W("when")));
         return inputLayout ? test.updater : *test.second;
     }
     }
@@ -161,9 +162,9 @@ void ProgramModel::seleEdit()
         message(EditorText::TableFullInRebuild);
 
     viewProg();
-    if (lastText.contains(W("#End of")))
+    if (WordSearch::Holds(lastText, W("#End of")))
         --s.CurLayer;
-    if (lastText.contains(W("#Automatically")))
+    if (WordSearch::Holds(lastText, W("#Automatically")))
         --s.CurLayer;
     s.HighestRepeatNo = 0;
     if (s.InsertPointSet == -1)

@@ -4,6 +4,7 @@
 #include "core/link/LinkRoutines.h"
 #include "core/link/MainPort.h"
 #include "core/link/fixture/SimulatorPort.h"
+#include "core/link/fixture/WatchedLine.h"
 #include "support/ScriptedMessages.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,17 @@ TEST_F(SendCmdTest, DiscardsWhatWaitedBeforeTheCommand)
 
 TEST_F(SendCmdTest, StrayPromptsThenTheValueInLaterChunksKeepTheValue)
 {
-    sim.script("SFX=?", { { "::", 0ms }, { " 5\r\n:", 30ms } });
+    // Each piece of the reply goes when the tool next waits for input: the
+    // prompts once its first, immediate read has found nothing, the value
+    // once it has read the prompts.
+    WatchedLine watched(port.line());
+    watched.beforeWait = [this] {
+        if (!sim.waitForHeld(1s) || !sim.releaseHeld())
+            ADD_FAILURE() << "no piece of the reply to SFX=? was held within 1 s";
+    };
+    SetMainPortProvider([&watched] { return &watched; });
+    sim.holdReplies(true);
+    sim.script("SFX=?", { { "::" }, { " 5\r\n:" } });
     EXPECT_EQ(SendCmd("SFX=?"), " 5\r\n");
     EXPECT_EQ(sim.received(), "SFX=?\r\n");
 }

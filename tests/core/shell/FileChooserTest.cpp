@@ -3,12 +3,11 @@
 // patterns.
 #include "core/platform/FileDialogFolders.h"
 #include "core/shell/FileChooser.h"
+#include "support/FileDialogAnswer.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -77,19 +76,14 @@ TEST(FileChooserQtTest, TheDialogShowsFilterNamesAndOpensInTheFolderOfTheFirstPa
     bool namesOnly = false;
     QFileDialog::AcceptMode mode = QFileDialog::AcceptSave;
     QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
-    // The dialog is shown before its event loop runs the timer.
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            filters = dialog->nameFilters();
-            folder = dialog->directory().absolutePath();
-            ownDialog = dialog->testOption(QFileDialog::DontUseNativeDialog);
-            namesOnly = dialog->testOption(QFileDialog::HideNameFilterDetails);
-            mode = dialog->acceptMode();
-            fileMode = dialog->fileMode();
-        }
-        if (modal)
-            modal->close();
+    const NextDialog looking([&](QFileDialog& dialog) {
+        filters = dialog.nameFilters();
+        folder = dialog.directory().absolutePath();
+        ownDialog = dialog.testOption(QFileDialog::DontUseNativeDialog);
+        namesOnly = dialog.testOption(QFileDialog::HideNameFilterDetails);
+        mode = dialog.acceptMode();
+        fileMode = dialog.fileMode();
+        dialog.reject();
     });
     EXPECT_EQ(ChooseFile(nullptr, {FileRequest::Mode::Open,
                                    "Application Files(*.CFG)|*.cfg *.CFG *.Cfg|All files(*.*)|*.*", ".cfg"}),

@@ -50,6 +50,11 @@ TEST(NumberValue, LeadingNumberOfTheText)
         {"3E+", 3, 3},
         {"3Ex", 3, 3},
         {"1E999", 0, 1},
+        // Whole numbers up to 15 digits and beyond.
+        {"007", 7, 7},
+        {"-123456789012345", -123456789012345.0, -123456789012345.0},
+        {"12345678901234567", 12345678901234567.0, 12345678901234567.0},
+        {"1 000 000E2", 1e8, 1e6},
     };
     for (const ValueCase& c : cases) {
         EXPECT_DOUBLE_EQ(Val(c.text), c.val) << "Val of '" << c.text.toStdString() << "'";

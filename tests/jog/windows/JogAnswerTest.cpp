@@ -17,9 +17,9 @@ const QString NotResponding = "Controller is not responding or serial communicat
 
 class JogAnswerTest : public JogTest {
 protected:
-    // Clicks the button; the bytes it sent, and checks that a timer fired
-    // while the window waited for the answer.
-    std::string press(const char* name)
+    // Clicks the button, waits for exactly these bytes, and checks that a
+    // timer fired while the window waited for the answer.
+    void press(const char* name, const std::string& bytes)
     {
         int ticks = 0;
         QTimer timer;
@@ -31,7 +31,7 @@ protected:
         if (clock.elapsed() > 1000) {
             EXPECT_GE(ticks, 10) << name;
         }
-        return sent();
+        expectSent(bytes);
     }
 };
 
@@ -60,7 +60,7 @@ TEST_F(JogAnswerTest, EachMoveOnASilentOrNoisyLineGoesOutOnceAndAsksOnce)
         SCOPED_TRACE(c.name);
         if (*c.option) {
             click(c.option);
-            sent();
+            expectSent(ThreadChecks);
         }
         if (std::string(c.button) == "btnGO")
             for (const auto& [index, text] :
@@ -68,7 +68,7 @@ TEST_F(JogAnswerTest, EachMoveOnASilentOrNoisyLineGoesOutOnceAndAsksOnce)
                 FindWidget<QLineEdit>(QString("txtLinear(%1)").arg(index))->setText(text);
         messages.clear();
         // Answered: no question.
-        EXPECT_EQ(press(c.button), c.bytes);
+        press(c.button, c.bytes);
         EXPECT_TRUE(messages.shown().isEmpty());
         if (c.noise)
             sim().setGarbage(true);
@@ -77,13 +77,14 @@ TEST_F(JogAnswerTest, EachMoveOnASilentOrNoisyLineGoesOutOnceAndAsksOnce)
         // The loss: the bytes once, the question once; the next press sends
         // as usual and asks nothing.
         for (int pressNo = 0; pressNo < 2; ++pressNo) {
-            EXPECT_EQ(press(c.button), c.bytes) << pressNo;
-            EXPECT_EQ(messages.texts(), QStringList{NotResponding}) << pressNo;
+            SCOPED_TRACE(pressNo);
+            press(c.button, c.bytes);
+            EXPECT_EQ(messages.texts(), QStringList{NotResponding});
         }
         sim().setSilent(false);
         sim().setGarbage(false);
         // Once the controller answers again, a new loss asks again.
-        EXPECT_EQ(press(c.button), c.bytes);
+        press(c.button, c.bytes);
         EXPECT_EQ(messages.shown().size(), 1);
     }
 }

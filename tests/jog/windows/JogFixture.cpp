@@ -29,7 +29,7 @@ frmJog* JogTest::openJog()
 frmJog* JogTest::openQuiet()
 {
     frmJog* jog = openJog();
-    sent();
+    expectSent(ThreadChecks);
     return jog;
 }
 
@@ -55,12 +55,4 @@ void JogTest::type(const QString& boxName, const QString& text)
     QLineEdit* edit = box(boxName);
     edit->clear();
     QTest::keyClicks(edit, text);
-}
-
-std::string JogTest::sent()
-{
-    settleLine();
-    const std::string bytes = sim().received();
-    sim().clearReceived();
-    return bytes;
 }

@@ -4,7 +4,8 @@
 #include "core/MDIForm1.h"
 #include "core/frmMain.h"
 #include "core/help/ControlHelp.h"
-#include "core/help/HelpContextIds.h"
+#include "core/help/Help.h"
+#include "core/help/HelpViewer.h"
 #include "core/state/AppState.h"
 #include "jog/frmJog.h"
 #include "program/model/ProgramState.h"
@@ -58,7 +59,7 @@ TEST_F(JogTest, TheJogButtonOpensJogMotionOnAxisXWithoutSendingAJogCommand)
     EXPECT_EQ(jog->windowTitle(), "Jog Motion");
     EXPECT_EQ(App().ActiveFormName, "frmJog");
     // The running check only, for each of the four threads.
-    EXPECT_EQ(sent(), "LINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\nLINE=_XQ2\r\nLINE=\r\nLINE=_XQ3\r\nLINE=\r\n");
+    expectSent("LINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\nLINE=_XQ2\r\nLINE=\r\nLINE=_XQ3\r\nLINE=\r\n");
     EXPECT_EQ(caption("FrameX"), "Axis X - Jog by position");
     EXPECT_TRUE(enabled("FrameX"));
     EXPECT_FALSE(enabled("Frame"));
@@ -105,7 +106,7 @@ TEST_F(JogTest, ARunningProgramIsHaltedOnYesBeforeAxisXIsLoaded)
     sim().setThreadLine(2, 7);
     messages.answer(MsgResult::Yes);
     ASSERT_TRUE(openJog());
-    EXPECT_EQ(sent(), "LINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\nLINE=_XQ2\r\nLINE=\r\nHX;ST\r\n");
+    expectSent("LINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\nLINE=_XQ2\r\nLINE=\r\nHX;ST\r\n");
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].text, RunningQuestion);
     EXPECT_EQ(messages.shown()[0].title, "");
@@ -121,7 +122,7 @@ TEST_F(JogTest, TheCheckStopsAtTheFirstRunningThread)
     sim().setThreadLine(3, 5);
     messages.answer(MsgResult::Yes);
     ASSERT_TRUE(openJog());
-    EXPECT_EQ(sent(), "LINE=_XQ0\r\nLINE=\r\nHX;ST\r\n");
+    expectSent("LINE=_XQ0\r\nLINE=\r\nHX;ST\r\n");
 }
 
 TEST_F(JogTest, NoAtTheOpeningLoadsNothingAndLeavesBothJogFramesDisabled)
@@ -129,7 +130,7 @@ TEST_F(JogTest, NoAtTheOpeningLoadsNothingAndLeavesBothJogFramesDisabled)
     sim().setThreadLine(1, 4);
     messages.answer(MsgResult::No);
     ASSERT_TRUE(openJog());
-    EXPECT_EQ(sent(), "LINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\n");
+    expectSent("LINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\n");
     EXPECT_FALSE(enabled("FrameX"));
     EXPECT_FALSE(enabled("Frame"));
     EXPECT_EQ(caption("FrameX"), "Axis X");
@@ -141,13 +142,13 @@ TEST_F(JogTest, NoToAnotherAxisShowsTheAxisInForceAgain)
     sim().setThreadLine(0, 2);
     messages.answer(MsgResult::No);
     click("btnAxis(1)");
-    EXPECT_EQ(sent(), "LINE=_XQ0\r\nLINE=\r\n");
+    expectSent("LINE=_XQ0\r\nLINE=\r\n");
     EXPECT_TRUE(option("btnAxis(0)")->isChecked());
     EXPECT_FALSE(option("btnAxis(1)")->isChecked());
     EXPECT_EQ(caption("FrameX"), "Axis X - Jog by position");
     // The handlers still act on X.
     click("btnStp");
-    EXPECT_EQ(sent(), "STX\r\n");
+    expectSent("STX\r\n");
 }
 
 TEST_F(JogTest, NoToLinearMoveLeavesItUnselectedAndTheFramesAsTheyWere)
@@ -205,7 +206,7 @@ TEST_F(JogTest, AClickDuringTheRunningCheckIsDropped)
     clicker.join();
     ASSERT_TRUE(posted);
     settle();
-    EXPECT_EQ(sent(), "LINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\nLINE=_XQ2\r\nLINE=\r\nLINE=_XQ3\r\nLINE=\r\n");
+    expectSent("LINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\nLINE=_XQ2\r\nLINE=\r\nLINE=_XQ3\r\nLINE=\r\n");
     EXPECT_EQ(caption("FrameX"), "Axis Z - Jog by position");
     EXPECT_TRUE(option("btnAxis(2)")->isChecked());
 }
@@ -248,22 +249,20 @@ TEST_F(JogTest, ExitClosesTheWindowAndEnablesSaveAndOpen)
 
 TEST_F(JogTest, F1OpensThePerControlTopics)
 {
+    UseSourceHelpFile();
     ASSERT_TRUE(openQuiet());
-    // The id F1 opens for a control: its own, else its nearest holder's, else the window's.
-    const auto idOf = [](const QString& name) {
-        for (QWidget* widget = FindWidget<QWidget>(name); widget; widget = widget->parentWidget())
-            if (const int id = ControlHelpContextId(widget))
-                return id;
-        return HelpContextId("frmJog");
-    };
     const std::pair<const char*, int> cases[] = {
         {"Para1", 70},       {"btnGOfwd", 70},     {"btnBACK", 70},       {"txtPara_sp", 70},
         {"btnHome", 1500},   {"btnhom", 1500},     {"Para_sp", 2660},     {"Option1(0)", 80},
         {"Option1(1)", 80},  {"moveLinear(0)", 90}, {"btnGO", 90},        {"txtCircular(0)", 40},
         {"go_cir_move", 40},
     };
-    for (const auto& [name, id] : cases)
-        EXPECT_EQ(idOf(name), id) << name;
+    for (const auto& [name, id] : cases) {
+        HelpQuit();
+        QTest::keyClick(FindWidget<QWidget>(name), Qt::Key_F1);
+        ASSERT_NE(OpenHelpViewer(), nullptr) << name;
+        EXPECT_EQ(OpenHelpViewer()->currentTopic(), id) << name;
+    }
 }
 
 TEST_F(JogTest, F1AfterAClickOnAControlWithItsOwnTopicOpensThatTopic)
@@ -275,7 +274,7 @@ TEST_F(JogTest, F1AfterAClickOnAControlWithItsOwnTopicOpensThatTopic)
     // Jog by position, then by speed: each enables controls of its own.
     for (const char* mode : {"Option1(0)", "Option1(1)"}) {
         click(mode);
-        sent();
+        expectSent(ThreadChecks);
         for (QWidget* control : window->findChildren<QWidget*>()) {
             if (ControlHelpContextId(control) == 0 || !control->isVisible() || !control->isEnabled())
                 continue;

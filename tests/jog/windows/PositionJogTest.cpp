@@ -29,7 +29,7 @@ protected:
         AxisSetup().SetupScale[2] = 4000;
         ASSERT_TRUE(openQuiet());
         click("btnAxis(2)");
-        sent();
+        expectSent("LINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\nLINE=_XQ2\r\nLINE=\r\nLINE=_XQ3\r\nLINE=\r\n");
         box("txtPara(0)")->setText("0.25");
         box("txtPara(1)")->setText("2");
         box("txtPara(2)")->setText("20");
@@ -41,13 +41,13 @@ TEST_F(PositionJogTest, TheStepButtonsSendTheBoxesThenTheStepAndTheBegin)
 {
     loadZ();
     click("btnGOfwd");
-    EXPECT_EQ(sent(), "SP ,,8000\r\nAC ,,80000\r\nDC ,,80000\r\nPR ,,1000\r\nBGZ\r\n");
+    expectSent("SP ,,8000\r\nAC ,,80000\r\nDC ,,80000\r\nPR ,,1000\r\nBGZ\r\n");
     click("btnGObwd");
-    EXPECT_EQ(sent(), "SP ,,8000\r\nAC ,,80000\r\nDC ,,80000\r\nPR ,,-1000\r\nBGZ\r\n");
+    expectSent("SP ,,8000\r\nAC ,,80000\r\nDC ,,80000\r\nPR ,,-1000\r\nBGZ\r\n");
     click("btnStp");
-    EXPECT_EQ(sent(), "STZ\r\n");
+    expectSent("STZ\r\n");
     click("btnHome");
-    EXPECT_EQ(sent(), "DPZ=0\r\n");
+    expectSent("DPZ=0\r\n");
 }
 
 TEST_F(PositionJogTest, HomeHomesAServoAndFindsTheEdgeOfAnythingElse)
@@ -55,10 +55,10 @@ TEST_F(PositionJogTest, HomeHomesAServoAndFindsTheEdgeOfAnythingElse)
     loadZ();
     const std::pair<int16_t, const char*> cases[] = {{1, "HMZ"}, {2, "FEZ"}, {-1, "FEZ"}};
     for (const auto& [motorType, command] : cases) {
+        SCOPED_TRACE(motorType);
         AxisSetup().AxisMotorType[2] = motorType;
         click("btnGoHome");
-        EXPECT_EQ(sent(), std::string("SP ,,8000\r\nAC ,,80000\r\nDC ,,80000\r\n") + command + "\r\nBGZ\r\n")
-            << motorType;
+        expectSent(std::string("SP ,,8000\r\nAC ,,80000\r\nDC ,,80000\r\n") + command + "\r\nBGZ\r\n");
     }
 }
 
@@ -67,9 +67,9 @@ TEST_F(PositionJogTest, ABoxWithoutANumberCountsAsZero)
     loadZ();
     box("txtPara(0)")->setText("abc");
     QTest::keyClick(box("txtPara(1)"), Qt::Key_Return);
-    EXPECT_EQ(sent(), "SP ,,8000\r\n");
+    expectSent("SP ,,8000\r\n");
     click("btnGOfwd");
-    EXPECT_EQ(sent(), "SP ,,8000\r\nAC ,,80000\r\nDC ,,80000\r\nPR ,,0\r\nBGZ\r\n");
+    expectSent("SP ,,8000\r\nAC ,,80000\r\nDC ,,80000\r\nPR ,,0\r\nBGZ\r\n");
 }
 
 TEST_F(PositionJogTest, LoadingAnyAxisSendsNothingButTheCheck)
@@ -82,8 +82,9 @@ TEST_F(PositionJogTest, LoadingAnyAxisSendsNothingButTheCheck)
     }
     ASSERT_TRUE(openQuiet());
     for (int axis : {1, 2, 3, 0}) {
+        SCOPED_TRACE(axis);
         click(QString("btnAxis(%1)").arg(axis));
-        EXPECT_EQ(sent(), CheckPairs) << axis;
+        expectSent(CheckPairs);
         EXPECT_EQ(box("txtPara(1)")->text(), "5.0") << axis;
     }
 }
@@ -105,13 +106,13 @@ TEST_F(PositionJogTest, ACountAxisUsesOneMappingForBarBoxCommandAndStore)
     ASSERT_TRUE(openQuiet());
     bar("Para2")->setValue(31487);
     EXPECT_EQ(box("txtPara(1)")->text(), "1000.03");
-    EXPECT_EQ(sent(), "SP 1000.03\r\n");
+    expectSent("SP 1000.03\r\n");
     bar("Para4")->setValue(30000);
-    sent();
+    expectSent("DC 2161.785\r\n");
     EXPECT_EQ(AxisSetup().AxisMotion[1][0], 1001);
 
     click("btnAxis(0)");
-    EXPECT_EQ(sent(), CheckPairs);
+    expectSent(CheckPairs);
     EXPECT_EQ(box("txtPara(1)")->text(), "1001.0");
     EXPECT_EQ(bar("Para2")->value(), 31486);
 }
@@ -123,9 +124,9 @@ TEST_F(PositionJogTest, ADragSendsItsCommandOnceAtTheRelease)
     speed->setSliderDown(true);
     for (int position : {32000, 31000, 30000})
         speed->setSliderPosition(position);
-    EXPECT_EQ(sent(), "");
+    expectSent("");
     speed->setSliderDown(false);
-    EXPECT_EQ(sent(), "SP 8444.472\r\n");
+    expectSent("SP 8444.472\r\n");
 }
 
 TEST_F(PositionJogTest, TheStepBarSetsTheStepInCounts)
@@ -133,10 +134,10 @@ TEST_F(PositionJogTest, TheStepBarSetsTheStepInCounts)
     loadZ();
     bar("Para1")->setValue(32767 - 82);   // 82 / 327.67 in
     EXPECT_EQ(box("txtPara(0)")->text(), "0.25");
-    EXPECT_EQ(sent(), "");
+    expectSent("");
     click("btnGOfwd");
     // The step box's value, as the step bar left it.
-    EXPECT_EQ(sent(), "SP ,,8000\r\nAC ,,80000\r\nDC ,,80000\r\nPR ,,1000\r\nBGZ\r\n");
+    expectSent("SP ,,8000\r\nAC ,,80000\r\nDC ,,80000\r\nPR ,,1000\r\nBGZ\r\n");
 }
 
 TEST_F(PositionJogTest, WithTheTerminalOpenEachStepFeedsItsLogAndTheSpeedJogDoesNot)
@@ -146,7 +147,7 @@ TEST_F(PositionJogTest, WithTheTerminalOpenEachStepFeedsItsLogAndTheSpeedJogDoes
     ASSERT_TRUE(openJog());
     settle();
     EXPECT_FALSE(terminal->TermTimer->isActive());
-    sent();
+    expectSent("EO 1\r\nLINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\nLINE=_XQ2\r\nLINE=\r\nLINE=_XQ3\r\nLINE=\r\n");
     auto* log = FindWidget<QPlainTextEdit>("txtTerm");
     log->clear();
 
@@ -157,7 +158,7 @@ TEST_F(PositionJogTest, WithTheTerminalOpenEachStepFeedsItsLogAndTheSpeedJogDoes
     EXPECT_GE(log->toPlainText().count(':'), 5) << log->toPlainText().toStdString();
 
     click("Option1(1)");
-    sent();
+    expectSent("SP 0\r\nAC 0\r\nDC 0\r\nPR 0\r\nBGX\r\nSP 0\r\nAC 0\r\nDC 0\r\nPR 0\r\nBGX\r\nLINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\nLINE=_XQ2\r\nLINE=\r\nLINE=_XQ3\r\nLINE=\r\n");
     const QString before = log->toPlainText();
     for (const char* name : {"btnGOfwd_sp", "btnGObwd_Click_sp", "btnStp_Click_sp", "btnhom"})
         click(name);

@@ -21,7 +21,7 @@ protected:
     {
         ASSERT_TRUE(openQuiet());
         click("Option1(1)");
-        sent();
+        expectSent("LINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\nLINE=_XQ2\r\nLINE=\r\nLINE=_XQ3\r\nLINE=\r\n");
     }
 };
 
@@ -32,13 +32,13 @@ TEST_F(SpeedJogTest, TheBarsSpeedIsShownStoredAndSent)
     EXPECT_EQ(box("txtPara_sp")->text(), "10.0");
     EXPECT_EQ(AxisSetup().AxisMotion[1][0], 20002);
     click("btnGOfwd_sp");
-    EXPECT_EQ(sent(), "JGX=20001\r\nBGX\r\n");
+    expectSent("JGX=20001\r\nBGX\r\n");
     click("btnGObwd_Click_sp");
-    EXPECT_EQ(sent(), "JGX=-20001\r\nBGX\r\n");
+    expectSent("JGX=-20001\r\nBGX\r\n");
     click("btnStp_Click_sp");
-    EXPECT_EQ(sent(), "JGX=0\r\nST\r\n");
+    expectSent("JGX=0\r\nST\r\n");
     click("btnhom");
-    EXPECT_EQ(sent(), "DPX=0\r\n");
+    expectSent("DPX=0\r\n");
 }
 
 TEST_F(SpeedJogTest, TypingMovesTheBarAndLeavesTheTextAsTyped)
@@ -48,7 +48,7 @@ TEST_F(SpeedJogTest, TypingMovesTheBarAndLeavesTheTextAsTyped)
     EXPECT_EQ(box("txtPara_sp")->text(), "12");
     EXPECT_EQ(bar("Para_sp")->value(), 3932);
     click("btnGOfwd_sp");
-    EXPECT_EQ(sent(), "JGX=23999\r\nBGX\r\n");
+    expectSent("JGX=23999\r\nBGX\r\n");
     // Enter writes the bar's value into the box.
     QTest::keyClick(box("txtPara_sp"), Qt::Key_Return);
     EXPECT_EQ(box("txtPara_sp")->text(), "12.0");
@@ -56,7 +56,7 @@ TEST_F(SpeedJogTest, TypingMovesTheBarAndLeavesTheTextAsTyped)
     type("txtPara_sp", "abc");
     EXPECT_EQ(bar("Para_sp")->value(), 0);
     click("btnGOfwd_sp");
-    EXPECT_EQ(sent(), "JGX=0\r\nBGX\r\n");
+    expectSent("JGX=0\r\nBGX\r\n");
 
     // A typed speed beyond the bar's range puts it at the end.
     type("txtPara_sp", "500");

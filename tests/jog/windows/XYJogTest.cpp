@@ -27,7 +27,7 @@ protected:
     {
         ASSERT_TRUE(openQuiet());
         click(option);
-        sent();
+        expectSent("LINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\nLINE=_XQ2\r\nLINE=\r\nLINE=_XQ3\r\nLINE=\r\n");
     }
     static void scales(float x, float y)
     {
@@ -36,28 +36,57 @@ protected:
     }
 };
 
-TEST_F(XYJogTest, LinearGoSendsTheVectorMove)
+// One press of a button after the boxes of that stem got those texts, and
+// the bytes it sends.
+struct GoStep {
+    const char* stem;
+    std::vector<std::pair<int, const char*>> values;
+    const char* button;
+    std::string sent;
+};
+
+struct GoCase {
+    const char* name;
+    int unitCodeX;
+    float scaleX;
+    float scaleY;
+    const char* option;
+    std::vector<GoStep> steps;
+};
+
+class XYGoTest : public XYJogTest, public ::testing::WithParamInterface<GoCase> {};
+
+TEST_P(XYGoTest, SendsTheMove)
 {
-    scales(1000, 1000);
-    choose("btnLinear(0)");
-    fill("txtLinear", {{0, "2"}, {1, "-1"}, {2, "4"}, {3, "40"}, {4, "40"}});
-    click("btnGO");
-    EXPECT_EQ(sent(), "VM XY\r\nES 1,1\r\nVS 4000\r\nVA 40000\r\nVD 40000\r\nVP 2000, -1000\r\nVE\r\nBGS\r\n");
-    click("btnSTOP");
-    EXPECT_EQ(sent(), "ST S\r\n");
+    const GoCase& c = GetParam();
+    AxisSetup().AxisUnitCode[0] = c.unitCodeX;
+    scales(c.scaleX, c.scaleY);
+    choose(c.option);
+    for (const GoStep& step : c.steps) {
+        SCOPED_TRACE(step.button);
+        fill(step.stem, step.values);
+        click(step.button);
+        expectSent(step.sent);
+    }
 }
 
-TEST_F(XYJogTest, DifferentScalesGoAlongTheLineAndNowhereWithoutADisplacement)
-{
-    scales(1000, 4000);
-    choose("btnLinear(0)");
-    fill("txtLinear", {{0, "5"}, {1, "0"}, {2, "2"}, {3, "20"}, {4, "20"}});
-    click("btnGO");
-    EXPECT_EQ(sent(), "VM XY\r\nES 1,1\r\nVS 2000\r\nVA 20000\r\nVD 20000\r\nVP 5000, 0\r\nVE\r\nBGS\r\n");
-    fill("txtLinear", {{0, "0"}});
-    click("btnGO");
-    EXPECT_EQ(sent(), "");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Moves, XYGoTest,
+    ::testing::Values(
+        GoCase{"LinearGoSendsTheVectorMove", 0, 1000, 1000, "btnLinear(0)",
+               {{"txtLinear", {{0, "2"}, {1, "-1"}, {2, "4"}, {3, "40"}, {4, "40"}}, "btnGO",
+                 "VM XY\r\nES 1,1\r\nVS 4000\r\nVA 40000\r\nVD 40000\r\nVP 2000, -1000\r\nVE\r\nBGS\r\n"},
+                {"txtLinear", {}, "btnSTOP", "ST S\r\n"}}},
+        GoCase{"DifferentScalesGoAlongTheLineAndNowhereWithoutADisplacement", 0, 1000, 4000, "btnLinear(0)",
+               {{"txtLinear", {{0, "5"}, {1, "0"}, {2, "2"}, {3, "20"}, {4, "20"}}, "btnGO",
+                 "VM XY\r\nES 1,1\r\nVS 2000\r\nVA 20000\r\nVD 20000\r\nVP 5000, 0\r\nVE\r\nBGS\r\n"},
+                {"txtLinear", {{0, "0"}}, "btnGO", ""}}},
+        GoCase{"CircularGoSendsTheArcWithTheAnglesLeadingNumbers", 2, 100, 50, "btnLinear(1)",
+               {{"txtCircular", {{0, "10"}, {1, "30;BG"}, {2, "-180"}, {5, "20"}, {3, "200"}, {4, "200"}},
+                 "go_cir_move",
+                 "VA 10000\r\nVD 10000\r\nVS 1000\r\nES SFX,SFY\r\nVM XY\r\nCR 500, 30, -180\r\nVE\r\nBGS\r\n"},
+                {"txtCircular", {}, "stop_cir_move", "ST S\r\n"}}}),
+    [](const ::testing::TestParamInfo<GoCase>& info) { return std::string(info.param.name); });
 
 TEST_F(XYJogTest, TheBarsFollowTheUnitsAndWriteWholeNumbers)
 {
@@ -84,19 +113,7 @@ TEST_F(XYJogTest, TypingIntoABoxThatHoldsZeroReplacesTheZero)
     EXPECT_EQ(box("txtLinear(0)")->text(), "-5");
     fill("txtLinear", {{2, "4"}});
     click("btnGO");
-    EXPECT_EQ(sent(), "VM XY\r\nES 1,1\r\nVS 4000\r\nVA 0\r\nVD 0\r\nVP -5000, 0\r\nVE\r\nBGS\r\n");
-}
-
-TEST_F(XYJogTest, CircularGoSendsTheArcWithTheAnglesLeadingNumbers)
-{
-    AxisSetup().AxisUnitCode[0] = 2;
-    scales(100, 50);
-    choose("btnLinear(1)");
-    fill("txtCircular", {{0, "10"}, {1, "30;BG"}, {2, "-180"}, {5, "20"}, {3, "200"}, {4, "200"}});
-    click("go_cir_move");
-    EXPECT_EQ(sent(), "VA 10000\r\nVD 10000\r\nVS 1000\r\nES SFX,SFY\r\nVM XY\r\nCR 500, 30, -180\r\nVE\r\nBGS\r\n");
-    click("stop_cir_move");
-    EXPECT_EQ(sent(), "ST S\r\n");
+    expectSent("VM XY\r\nES 1,1\r\nVS 4000\r\nVA 0\r\nVD 0\r\nVP -5000, 0\r\nVE\r\nBGS\r\n");
 }
 
 TEST_F(XYJogTest, PreparingTheCircleAgainKeepsTheBarsAndEmptiesTheBoxesToZero)

@@ -38,8 +38,7 @@ protected:
     {
         editor = openFromTerminal();
         if (editor) {
-            settleLine();
-            sim().clearReceived();
+            expectSent("EO 1\r\nEO 0\r\n");
         }
         return editor;
     }
@@ -54,13 +53,11 @@ TEST_F(EditorTransferTest, TheTerminalOpensTheEditorWithTheTransferButtons)
     OpenWindow("frmTerminal");
     ASSERT_TRUE(QTest::qWaitFor([] { return FindWidget<QPushButton>("btnEditor"); }));
     EXPECT_TRUE(FindWidget<QPushButton>("btnEditor")->isEnabled());
-    settleLine();
-    sim().clearReceived();
+    expectSent("EO 1\r\n");
     FindWidget<QPushButton>("btnEditor")->click();
     editor = frmEditor::Loaded();
     ASSERT_TRUE(editor);
-    settleLine();
-    EXPECT_EQ(sim().received(), "EO 0\r\n");
+    expectReceived("EO 0\r\n");
     EXPECT_EQ(editor->caption(), QString("Untitled"));
     EXPECT_TRUE(visible("CmdDowlod"));
     EXPECT_TRUE(visible("CmdUplod"));
@@ -77,9 +74,7 @@ TEST_F(EditorTransferTest, DownloadSendsTheLinesButRemBetweenEchoOffAndOn)
     editor->setText("a\r\nREM x\r\nbg");
     messages.answer(MsgResult::Yes);
     click("CmdDowlod");
-    settleLine();
-    EXPECT_EQ(sim().received(),
-              ThreadCheck + "EO 0\r\nUL\r\nDL\r\nA\r\nBG\r\n\x04\x1a\r\nEO 1\r\n");
+    expectReceived(ThreadCheck + "EO 0\r\nUL\r\nDL\r\nA\r\nBG\r\n\x04\x1a\r\nEO 1\r\n");
     EXPECT_EQ(editor->text(), QString("A\r\nREM X\r\nBG"));
     EXPECT_EQ(sim().program(), "A\r\nBG\r\n");
     EXPECT_EQ(messages.texts(),
@@ -108,9 +103,8 @@ TEST_F(EditorTransferTest, AOneCharacterLastLineIsSentAndAFinalLineEndAddsNoLine
         editor->setText(c.text);
         messages.answer(MsgResult::Yes);
         click("CmdDowlod");
-        settleLine();
-        EXPECT_EQ(sim().received(), ThreadCheck + "EO 0\r\nUL\r\nDL\r\n" + c.body + "\x04\x1a\r\nEO 1\r\n")
-            << c.text.toStdString();
+        SCOPED_TRACE(c.text.toStdString());
+        expectReceived(ThreadCheck + "EO 0\r\nUL\r\nDL\r\n" + c.body + "\x04\x1a\r\nEO 1\r\n");
     }
 }
 
@@ -123,19 +117,17 @@ TEST_F(EditorTransferTest, ARunningProgramAndTheSameProgramInMemoryAreAskedAbout
     messages.answer(MsgResult::Yes);
     messages.answer(MsgResult::No);
     click("CmdDowlod");
-    settleLine();
+    expectReceived("LINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\nEO 0\r\nUL\r\n");
     EXPECT_EQ(messages.texts(),
               (QStringList{"Program is running. Download will stop and overwrite existing program in memory. Do "
                            "you want to continue ?",
                            "The program which you are going to download has been residing in the memory already. "
                            "Download anyway?"}));
-    EXPECT_EQ(sim().received(), "LINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\nEO 0\r\nUL\r\n");
 
     sim().clearReceived();
     messages.answer(MsgResult::No);
     click("CmdDowlod");
-    settleLine();
-    EXPECT_EQ(sim().received(), "LINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\n");
+    expectReceived("LINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\n");
 
     // Enter at the question about the program in memory answers No.
     sim().clearReceived();
@@ -143,20 +135,18 @@ TEST_F(EditorTransferTest, ARunningProgramAndTheSameProgramInMemoryAreAskedAbout
     messages.answer(MsgResult::Yes);
     messages.pressEnter();
     click("CmdDowlod");
-    settleLine();
+    expectReceived("LINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\nEO 0\r\nUL\r\n");
     ASSERT_EQ(messages.shown().size(), 2);
     EXPECT_EQ(messages.shown().last().defaultButton, MsgResult::No);
-    EXPECT_EQ(sim().received(), "LINE=_XQ0\r\nLINE=\r\nLINE=_XQ1\r\nLINE=\r\nEO 0\r\nUL\r\n");
 }
 
 TEST_F(EditorTransferTest, AnEmptyTextIsNotDownloaded)
 {
     ASSERT_TRUE(open());
     click("CmdDowlod");
-    settleLine();
+    expectReceived("");
     EXPECT_EQ(messages.texts(), QStringList{"No program to download !!!"});
     EXPECT_EQ(messages.shown()[0].title, QString("File Editor"));
-    EXPECT_EQ(sim().received(), "");
 }
 
 TEST_F(EditorTransferTest, UploadReplacesTheTextWithTheControllersProgram)
@@ -164,8 +154,7 @@ TEST_F(EditorTransferTest, UploadReplacesTheTextWithTheControllersProgram)
     ASSERT_TRUE(open());
     sim().setProgram("SP 1\r\nBG X\r\n");
     click("CmdUplod");
-    settleLine();
-    EXPECT_EQ(sim().received(), "EO 0\r\nUL\r\n");
+    expectReceived("EO 0\r\nUL\r\n");
     EXPECT_EQ(editor->text(), QString("SP 1\r\nBG X"));
     EXPECT_EQ(editor->EditorSaved(), 0);
 
@@ -200,8 +189,7 @@ TEST_F(EditorTransferTest, ExitEditorGivesTheLineBackToTheTerminal)
     EXPECT_EQ(terminal->txbCommand()->text(), QString(" "));
     EXPECT_TRUE(terminal->TermTimer->isActive());
     EXPECT_EQ(Tools().ClearTerm, -1);
-    settleLine();
-    EXPECT_EQ(sim().received().substr(0, 6), "EO 1\r\n");
+    EXPECT_EQ(receivedThrough("EO 1\r\nEO 1\r\n").substr(0, 6), "EO 1\r\n");
 }
 
 TEST_F(EditorTransferTest, ExitEditorStaysWhenTheSaveIsCancelled)
@@ -259,16 +247,17 @@ TEST_F(EditorTransferTest, EchoComesBackOnlyWhenTheEditorWasNotUsedForTheProgram
         App().ActiveFormName = "frmTerminal";
         editor = qobject_cast<frmEditor*>(OpenWindow("frmEditor"));
         ASSERT_TRUE(editor);
-        settleLine();
-        sim().clearReceived();
+        expectSent("EO 0\r\n");
         editor->setWindowTitle(c.caption);
         Prog().InsertMode = c.insertMode;
         App().FormHandover = c.formHandover;
         Prog().StatementCount = 1;
         Prog().ProgStatements[0].StmtText = c.lastStatement;
         editor->Unload();
-        settleLine();
-        EXPECT_EQ(sim().received(), c.echoOn ? "EO 1\r\n" : "") << c.caption << " " << c.lastStatement;
+        {
+            SCOPED_TRACE(::testing::Message() << c.caption << " " << c.lastStatement);
+            expectSent(c.echoOn ? "EO 1\r\n" : "");
+        }
         EXPECT_EQ(Prog().InsertMode, 0);
         App().FormHandover = 0;
     }

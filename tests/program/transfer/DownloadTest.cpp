@@ -3,7 +3,7 @@
 #include "TransferFixture.h"
 
 #include "core/link/MainPort.h"
-#include "program/transfer/TransferText.h"
+#include "TransferMessages.h"
 
 using namespace std::chrono_literals;
 
@@ -29,7 +29,7 @@ TEST_F(DownloadTest, SendsTheCheckTheStopTheComparisonAndTheLinesPacedThenTheEnd
     const std::string head = threadCheck(3) + "ST\r\nHX\r\nEO 0\r\nUL\r\nDL\r\n";
     EXPECT_EQ(sim().received(), head + code + "\x04\x1a\r\n");
     EXPECT_EQ(sim().program(), code);
-    EXPECT_EQ(messages.texts(), QStringList({TransferText::OverwriteQuestion}));
+    EXPECT_EQ(messages.texts(), QStringList({TransferMessages::OverwriteQuestion}));
     EXPECT_EQ(messages.shown().first().title, "Program - Message");
     EXPECT_TRUE(files.ProgDownloaded);
     EXPECT_TRUE(window.execute);
@@ -52,7 +52,7 @@ TEST_F(DownloadTest, ShowsItsProgressAndTakesNoInputDuringTheTransfer)
 
     EXPECT_EQ(window.firstRowSelections, 1);
     EXPECT_EQ(window.log, QStringList({"viewCode", "programView"}));
-    EXPECT_EQ(window.progressTexts, QStringList({TransferText::CheckingMemory}));
+    EXPECT_EQ(window.progressTexts, QStringList({TransferMessages::CheckingMemory}));
     EXPECT_FALSE(window.progressTextShown);
     EXPECT_EQ(window.barMaximum, 250);
     EXPECT_EQ(window.barValues, QList<int>({0, 0, 1, 2}));
@@ -76,7 +76,7 @@ TEST_F(DownloadTest, RunningThreadEndsTheCheckAndIsNamedInTheQuestion)
     EXPECT_EQ(bytes.substr(0, threadCheck(1).size() + 4), threadCheck(1) + "ST\r\n");
     ASSERT_FALSE(messages.texts().isEmpty());
     EXPECT_TRUE(messages.texts().first().startsWith("Program is running."));
-    EXPECT_EQ(messages.texts().first(), TransferText::RunningQuestion);
+    EXPECT_EQ(messages.texts().first(), TransferMessages::RunningQuestion);
     // The download stopped the program before it replaced it.
     EXPECT_EQ(sim().threadLine(1), -1);
     EXPECT_TRUE(files.ProgDownloaded);
@@ -89,7 +89,7 @@ TEST_F(DownloadTest, ProgramAlreadyInMemoryIsAskedAboutAndNoSendsNothingMore)
     messages.answer(MsgResult::No);
     transfer.btnDownload_Click();
 
-    EXPECT_EQ(messages.texts(), QStringList({TransferText::OverwriteQuestion, TransferText::SameProgramQuestion}));
+    EXPECT_EQ(messages.texts(), QStringList({TransferMessages::OverwriteQuestion, TransferMessages::SameProgramQuestion}));
     EXPECT_EQ(messages.texts().last(),
               "The program which you are going to download is currently residing in the memory. Download anyway?");
     EXPECT_EQ(sim().received(), threadCheck(3) + "ST\r\nHX\r\nEO 0\r\nUL\r\n");
@@ -113,7 +113,7 @@ TEST_F(DownloadTest, ProgramAlreadyInMemoryIsSentAgainOnYes)
 {
     sim().setProgram(source());
     transfer.btnDownload_Click();
-    EXPECT_EQ(messages.texts(), QStringList({TransferText::OverwriteQuestion, TransferText::SameProgramQuestion}));
+    EXPECT_EQ(messages.texts(), QStringList({TransferMessages::OverwriteQuestion, TransferMessages::SameProgramQuestion}));
     EXPECT_NE(sim().received().find("DL\r\n" + source() + "\x04\x1a\r\n"), std::string::npos);
 }
 
@@ -173,7 +173,7 @@ TEST_F(DownloadTest, LabelAndSubroutineOfOneNameAreNoDuplicate)
 {
     program({Statement::label("A"), Statement::code("#Begin all motion.", "%BG \r\n"), Statement::subroutine("A")});
     transfer.btnDownload_Click();
-    EXPECT_EQ(messages.texts(), QStringList({TransferText::OverwriteQuestion}));
+    EXPECT_EQ(messages.texts(), QStringList({TransferMessages::OverwriteQuestion}));
     EXPECT_NE(sim().received().find("DL\r\n"), std::string::npos);
     EXPECT_TRUE(files.ProgDownloaded);
 }

@@ -1,10 +1,14 @@
 // EXECUTE and its trace, HALT, BURN and Program Status against the simulator.
 #include "TransferFixture.h"
 
+#include "core/link/MainPort.h"
+#include "core/link/fixture/WatchedLine.h"
 #include "program/transfer/ThreadStatus.h"
-#include "program/transfer/TransferText.h"
+#include "TransferMessages.h"
 
 #include <QTimer>
+
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -14,6 +18,19 @@ class ExecutionTest : public TransferTest {
 protected:
     ExecutionTest()
     {
+        // The simulator takes each write and has answered it in full before
+        // the tool goes on, as a controller that no load of this machine
+        // slows: the prompts of EXECUTE's CR LF and "XQ" are in before the
+        // tool drops the waiting input.
+        watched.beforeWrite = [this] { receivedBefore = sim().receivedLog().size(); };
+        watched.afterWrite = [this](const QByteArray& bytes) {
+            const auto deadline = std::chrono::steady_clock::now() + 2s;
+            while (sim().receivedLog().size() < receivedBefore + std::size_t(bytes.size())
+                   && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(1ms);
+            EXPECT_TRUE(sim().waitForAnswered(2s)) << "the answer to " << bytes.toStdString();
+        };
+        SetMainPortProvider([this] { return &watched; });
         app.Offline = 0;
         program({Statement::code("#Set speed.", "%SP 1000\r\n"), Statement::code("#Begin all motion.", "%BG \r\n"),
                  Statement::code("#Wait for motion.", "%AM\r\n")});
@@ -27,6 +44,9 @@ protected:
             bytes += "LINE=_XQ" + std::to_string(thread) + "\r\nLINE=\r\n";
         return bytes;
     }
+
+    WatchedLine watched{port.line()};
+    std::size_t receivedBefore = 0;
 };
 
 TEST_F(ExecutionTest, ExecuteTracesTheLinesInTurnAndEndsWithNothingSelected)
@@ -40,7 +60,7 @@ TEST_F(ExecutionTest, ExecuteTracesTheLinesInTurnAndEndsWithNothingSelected)
     ASSERT_EQ(window.traceLists.size(), 1);
     EXPECT_EQ(window.traceLists.first(), QStringList({"SP 1000", "BG ", "AM", "EN"}));
     EXPECT_EQ(window.selectedRows, QList<int>({0, 1, 2, -1}));
-    EXPECT_EQ(messages.texts(), QStringList({TransferText::ExecuteQuestion}));
+    EXPECT_EQ(messages.texts(), QStringList({TransferMessages::ExecuteQuestion}));
     EXPECT_FALSE(transfer.TraceRunning());
 }
 
@@ -241,7 +261,12 @@ TEST_F(ExecutionTest, OfflineCommandsSendNothing)
 
 class BurnTest : public ExecutionTest {
 protected:
-    BurnTest() { sim().setProgram("#OLD\r\nEN\r\n"); }
+    BurnTest()
+    {
+        // The burn's own bounded waits are the subject here: the line as it is.
+        SetMainPortProvider([this] { return &port.line(); });
+        sim().setProgram("#OLD\r\nEN\r\n");
+    }
 };
 
 TEST_F(BurnTest, BurnDownloadsFirstWhenTheProgramWasNotDownloaded)
@@ -249,8 +274,8 @@ TEST_F(BurnTest, BurnDownloadsFirstWhenTheProgramWasNotDownloaded)
     transfer.btnBurn_Click();
     const std::string bytes = sim().received();
     EXPECT_NE(bytes.find("DL\r\n" + source() + "\x04\x1a\r\nBP\r\n"), std::string::npos);
-    EXPECT_EQ(messages.texts(), QStringList({TransferText::OverwriteQuestion, TransferText::BurnQuestion,
-                                             TransferText::Burned}));
+    EXPECT_EQ(messages.texts(), QStringList({TransferMessages::OverwriteQuestion, TransferMessages::BurnQuestion,
+                                             TransferMessages::Burned}));
     EXPECT_EQ(messages.shown().last().icon, MsgIcon::Information);
     EXPECT_EQ(messages.shown().last().title, "Program - Message");
     EXPECT_EQ(sim().burnedProgram(), source());
@@ -264,7 +289,7 @@ TEST_F(BurnTest, BurnAfterACompletedDownloadAsksOnlyItsOwnQuestion)
     messages.clear();
     transfer.btnBurn_Click();
     EXPECT_EQ(sim().received(), "BP\r\n");
-    EXPECT_EQ(messages.texts(), QStringList({TransferText::BurnQuestion, TransferText::Burned}));
+    EXPECT_EQ(messages.texts(), QStringList({TransferMessages::BurnQuestion, TransferMessages::Burned}));
 }
 
 TEST_F(BurnTest, BurnDownloadsAgainAfterTheProgramChanged)
@@ -284,7 +309,7 @@ TEST_F(BurnTest, BurnStopsWhenItsDownloadIsDeclined)
     transfer.btnBurn_Click();
     QTest::qWait(50);
     EXPECT_EQ(sim().received(), threadCheck(3));
-    EXPECT_EQ(messages.texts(), QStringList({TransferText::OverwriteQuestion}));
+    EXPECT_EQ(messages.texts(), QStringList({TransferMessages::OverwriteQuestion}));
     EXPECT_EQ(sim().burnedProgram(), "");
 }
 
@@ -322,7 +347,7 @@ TEST_F(BurnTest, ProgressBoxRestartsFromEmptyAfterTwentyFiveSteps)
     const QStringList texts = window.progressTexts.mid(window.progressTexts.indexOf(QString()));
     ASSERT_GT(texts.size(), expected.size());
     EXPECT_EQ(texts.mid(0, expected.size()), expected);
-    EXPECT_EQ(messages.texts().last(), TransferText::Burned);
+    EXPECT_EQ(messages.texts().last(), TransferMessages::Burned);
 }
 
 TEST_F(BurnTest, UnconfirmedBurnIsReportedAfterItsBound)

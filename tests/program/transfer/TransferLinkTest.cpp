@@ -13,7 +13,7 @@
 #include "program/files/ProgramFilesState.h"
 #include "program/files/SourceGeneration.h"
 #include "program/transfer/TransferLink.h"
-#include "program/transfer/TransferText.h"
+#include "TransferMessages.h"
 #include "setup/AxisSetup.h"
 #include "support/ScriptedMessages.h"
 #include "tools/state/ToolsState.h"
@@ -180,7 +180,7 @@ TEST_F(TransferLinkTest, ExecuteTracesTheRunningLineInTheTraceList)
     EXPECT_TRUE(trace->isVisible());
     ASSERT_EQ(trace->count(), 4);
     EXPECT_EQ(trace->item(3)->text(), "EN");
-    EXPECT_EQ(messages.texts(), QStringList({TransferText::ExecuteQuestion}));
+    EXPECT_EQ(messages.texts(), QStringList({TransferMessages::ExecuteQuestion}));
     EXPECT_TRUE(control<QPushButton>("btnExe")->isEnabled());
     EXPECT_EQ(sim().received().substr(0, 6), "\r\nXQ\r\n");
 }
@@ -217,7 +217,7 @@ TEST_F(TransferLinkTest, HaltAndBurnButtons)
 
     control<QPushButton>("btnBurn")->click();
     EXPECT_EQ(sim().burnedProgram(), GenerateSource(Prog()).toStdString());
-    EXPECT_EQ(messages.texts().last(), TransferText::Burned);
+    EXPECT_EQ(messages.texts().last(), TransferMessages::Burned);
 }
 
 TEST_F(TransferLinkTest, ClosingTheWindowDuringATraceEndsIt)

@@ -5,6 +5,7 @@
 #include "core/state/AppState.h"
 #include "setup/AxisSetup.h"
 #include "setup/dialogs/frmSetup1.h"
+#include "support/FileSizeLimit.h"
 #include "support/FindWidget.h"
 
 #include <QFile>
@@ -55,7 +56,7 @@ TEST_F(BurnAndFile, SilentBnAsksToExitAndNoSendsNothingMore)
     EXPECT_EQ(messages.texts(),
               QStringList{"Error: Controller does not respond after writing parameters to EEPROM !!! Exit program ?"});
     EXPECT_EQ(messages.shown().at(0).title, "");
-    const std::string sent = sentSince();
+    const std::string sent = sentThrough("EO 1\r\nBN\r\n");
     EXPECT_EQ(sent.substr(sent.size() - 4), "BN\r\n");
     EXPECT_FALSE(box("txtProgress")->isVisible());
     EXPECT_EQ(programEnds, 0);
@@ -105,9 +106,9 @@ TEST_F(BurnAndFile, SilentBvIsReportedAndDoneDownloadsAgain)
     click("btnSaveBurn");
     EXPECT_EQ(messages.texts(), QStringList{"Error: Controller does not respond after writing variables to EEPROM !!!"});
     EXPECT_FALSE(page->SetupBurnt);
-    sentSince();
+    expectSent("EO 0\r\nSFX=1000\r\nSFV=SFX\r\nUNITx=0\r\nUSTRGx=\"\"\r\nMT 1,0,0,0\r\nCEX = 0\r\nFAX = 0\r\nITX = 1\r\nKPX = 0\r\nKDX = 0\r\nAC 0,0,0,0\r\nDC 0,0,0,0\r\nSP 0,0,0,0\r\nVA 0\r\nVD 0\r\nVS 0\r\nEO 1\r\nBN\r\nBV\r\n");
     click("btnDone");
-    EXPECT_NE(sentSince().find("SFX=1000\r\n"), std::string::npos);
+    EXPECT_NE(sentThrough("KDX = 0\r\n").find("SFX=1000\r\n"), std::string::npos);
 }
 
 TEST_F(BurnAndFile, AfterABurnDoneSendsNothingUntilAUnitNameIsTyped)
@@ -117,19 +118,19 @@ TEST_F(BurnAndFile, AfterABurnDoneSendsNothingUntilAUnitNameIsTyped)
     click("btnSaveBurn");
     EXPECT_EQ(messages.texts(), QStringList{"Controller parameters have been saved in non-volatile EEPROM !!!"});
     EXPECT_TRUE(page->SetupBurnt);
-    sentSince();
+    expectSent("EO 0\r\nSFX=1000\r\nSFV=SFX\r\nUNITx=0\r\nUSTRGx=\"\"\r\nMT 1,0,0,0\r\nCEX = 0\r\nFAX = 0\r\nITX = 1\r\nKPX = 0\r\nKDX = 0\r\nAC 0,0,0,0\r\nDC 0,0,0,0\r\nSP 0,0,0,0\r\nVA 0\r\nVD 0\r\nVS 0\r\nEO 1\r\nBN\r\nBV\r\n");
     click("btnDone");
-    EXPECT_EQ(sentSince(), "");
+    expectSent("");
     settle();
 
     page = openConfigure();
     click("btnSaveBurn");
     ASSERT_TRUE(page->SetupBurnt);
-    sentSince();
+    expectSent("EO 0\r\nSFX=1000\r\nSFV=SFX\r\nUNITx=0\r\nUSTRGx=\"\"\r\nMT 1,0,0,0\r\nCEX = 0\r\nFAX = 0\r\nITX = 1\r\nKPX = 0\r\nKDX = 0\r\nAC 0,0,0,0\r\nDC 0,0,0,0\r\nSP 0,0,0,0\r\nVA 0\r\nVD 0\r\nVS 0\r\nEO 1\r\nBN\r\nBV\r\n");
     QTest::keyClicks(box("txtUnitOn(0)"), "mm");
     EXPECT_FALSE(page->SetupBurnt);
     click("btnDone");
-    EXPECT_NE(sentSince().find("SFX=1000\r\n"), std::string::npos);
+    EXPECT_NE(sentThrough("KDX = 0\r\n").find("SFX=1000\r\n"), std::string::npos);
 }
 
 TEST_F(BurnAndFile, DuringASlowBnTheWindowTakesNothing)
@@ -139,14 +140,14 @@ TEST_F(BurnAndFile, DuringASlowBnTheWindowTakesNothing)
     sim().script("BN", {{":", 600ms}});
     bool tried = false;
     QTimer::singleShot(300ms, [&] {
-        sentSince();
+        expectSent("EO 0\r\nSFX=1000\r\nSFV=SFX\r\nUNITx=0\r\nUSTRGx=\"\"\r\nMT 1,0,0,0\r\nCEX = 0\r\nFAX = 0\r\nITX = 1\r\nKPX = 0\r\nKDX = 0\r\nAC 0,0,0,0\r\nDC 0,0,0,0\r\nSP 0,0,0,0\r\nVA 0\r\nVD 0\r\nVS 0\r\nEO 1\r\nBN\r\n");
         click("btnDone");
         click("btnHelp");
         qobject_cast<QMdiSubWindow*>(page->parentWidget())->close();
         for (int toolbar : {10, 9, 6})
             QTest::mouseClick(frame->MyToolBarButtons(toolbar), Qt::LeftButton);
         tried = true;
-        EXPECT_EQ(sentSince(), "");
+        expectSent("");
     });
     click("btnSaveBurn");
     EXPECT_TRUE(tried);
@@ -183,7 +184,7 @@ TEST_F(BurnAndFile, ThreeAxisFileReadsBackWholeAndSendsNothing)
     t.SetupScale = {1, 1, 1, 1};
     t.CntlrScale = {1, 1, 1, 1};
     t.AxisKP[2] = 0;
-    sentSince();
+    expectSent("");
     click("btnLoad");
     settle();
     EXPECT_EQ(App().MaxAxisIndex, 2);
@@ -193,7 +194,7 @@ TEST_F(BurnAndFile, ThreeAxisFileReadsBackWholeAndSendsNothing)
     ASSERT_NE(frmSetup1::Loaded(), nullptr);
     EXPECT_TRUE(box("txtScaleOn(2)")->isEnabled());
     EXPECT_FALSE(box("txtScaleOn(3)")->isEnabled());
-    EXPECT_EQ(sentSince(), "");
+    expectSent("");
 }
 
 TEST_F(BurnAndFile, UnreadableFilesChangeNothing)
@@ -238,4 +239,16 @@ TEST_F(BurnAndFile, UnwritablePathIsReportedAndTheOldFileStays)
     files.name = path;
     click("btnSavFile");
     EXPECT_EQ(messages.texts(), QStringList{"Cannot write file " + path + " !!!"});
+
+    // A file that cannot be written in full, as on a full disk, keeps what it held.
+    const QString old = dir.filePath("axes.cfg");
+    write(old, "old\r\n");
+    messages.clear();
+    files.name = old;
+    {
+        const FileSizeLimit full(16);
+        click("btnSavFile");
+    }
+    EXPECT_EQ(messages.texts(), QStringList{"Cannot write file " + old + " !!!"});
+    EXPECT_EQ(contents(old), "old\r\n");
 }

@@ -148,7 +148,7 @@ TEST_F(ConfigurePage, DoneSendsTheWholeSetUpAndTheControllerKeepsIt)
     openConfigure();
     box("txtScaleOn(0)")->setText("1000.0");
     click("btnDone");
-    EXPECT_EQ(sentSince(), kServoXDownload);
+    expectSent(kServoXDownload);
     EXPECT_TRUE(messages.texts().isEmpty());
     settle();
     EXPECT_EQ(frmSetup1::Loaded(), nullptr);
@@ -188,7 +188,7 @@ TEST_F(ConfigurePage, UnsetKiAndFvAreNotSent)
     AxisSetup().AxisFV[0].reset();
     openConfigure();
     click("btnDone");
-    const std::string sent = sentSince();
+    const std::string sent = sentThrough("KDX = 96\r\n");
     EXPECT_EQ(sent.find("KIX"), std::string::npos);
     EXPECT_EQ(sent.find("FVX"), std::string::npos);
     EXPECT_NE(sent.find("FAX = 20\r\n"), std::string::npos);
@@ -201,7 +201,8 @@ TEST_F(ConfigurePage, ReopeningShowsTheScaleDoneCommitted)
     box("txtScaleOn(0)")->setText("2000");
     click("btnDone");
     settle();
-    openConfigure();
+    openConfigure("EO 0\r\nSFX=2000\r\nSFV=SFX\r\nUNITx=0\r\nUSTRGx=\"\"\r\nMT 1,0,0,0\r\nCEX = 0\r\nFAX = 0\r\nITX = 1\r\n"
+                  "KPX = 0\r\nKDX = 0\r\n");
     EXPECT_EQ(box("txtScaleOn(0)")->text(), "2000");
 }
 
@@ -211,20 +212,21 @@ TEST_F(ConfigurePage, ScaleIsSentAsItsNumber)
     openConfigure();
     box("txtScaleOn(0)")->setText("500;XQ");
     click("btnDone");
-    EXPECT_NE(sentSince().find("\r\nSFX=500\r\nSFV=SFX\r\n"), std::string::npos);
+    EXPECT_NE(sentThrough("KDX = 0\r\n").find("\r\nSFX=500\r\nSFV=SFX\r\n"), std::string::npos);
 }
 
 TEST_F(ConfigurePage, RefusedScaleSendsNothingAndStaysOpen)
 {
     connect(1);
     for (const char* text : {"abc", "0", "", "2147483648", "99999999999999999999", "1e30"}) {
+        SCOPED_TRACE(text);
         openConfigure();
         messages.clear();
         box("txtScaleOn(0)")->setText(text);
         click("btnDone");
         EXPECT_EQ(messages.texts(), QStringList{"Scale of axis X must be a number greater than 0 !!!"}) << text;
         EXPECT_EQ(messages.shown().value(0).title, "Setup Message");
-        EXPECT_EQ(sentSince(), "") << text;
+        expectSent("");
         EXPECT_NE(frmSetup1::Loaded(), nullptr);
         EXPECT_EQ(AxisSetup().SetupScale[0], 1000);
     }
@@ -245,7 +247,7 @@ TEST_F(ConfigurePage, TerminalTicksTakeNoneOfTheDownloadsPrompts)
 {
     connectServoX();
     openTerminal();
-    openConfigure();
+    openConfigure("EO 1\r\n");
     click("btnDone");
     EXPECT_TRUE(messages.texts().isEmpty());
     settle();
@@ -257,5 +259,5 @@ TEST_F(ConfigurePage, EnterPressesDone)
     connect(1);
     openConfigure();
     QTest::keyClick(box("txtScaleOn(0)"), Qt::Key_Return);
-    EXPECT_NE(sentSince().find("SFX=1000\r\n"), std::string::npos);
+    EXPECT_NE(sentThrough("KDX = 0\r\n").find("SFX=1000\r\n"), std::string::npos);
 }

@@ -49,12 +49,11 @@ void SetupWindowTest::connectServoX()
     GiveServoSettingsToX(AxisSetup());
 }
 
-frmSetup1* SetupWindowTest::openConfigure()
+frmSetup1* SetupWindowTest::openConfigure(const std::string& sentBefore)
 {
     frame->MyToolBarButtons(0)->click();
     settle();
-    settleLine();
-    sim().clearReceived();
+    expectSent(sentBefore);
     return frmSetup1::Loaded();
 }
 
@@ -89,12 +88,4 @@ void SetupWindowTest::clickIn(const QString& formName, const QString& name)
     ASSERT_NE(widget, nullptr) << name.toStdString();
     QTest::mouseClick(widget, Qt::LeftButton);
     settle();
-}
-
-std::string SetupWindowTest::sentSince()
-{
-    settleLine();
-    const std::string sent = sim().received();
-    sim().clearReceived();
-    return sent;
 }

@@ -28,8 +28,9 @@ protected:
     // One servo axis X in cm with every setting given, as the download's
     // worked example has it.
     void connectServoX();
-    // The configure page as the toolbar's Setup button opens it.
-    frmSetup1* openConfigure();
+    // The configure page as the toolbar's Setup button opens it; the bytes
+    // sent until it is open, none unless given, are forgotten.
+    frmSetup1* openConfigure(const std::string& sentBefore = "");
 
     static QLineEdit* box(const QString& name);
     static QPushButton* button(const QString& name);
@@ -37,7 +38,6 @@ protected:
     static void click(const QString& name);
     // Clicks the control of that name in the window of that form name.
     static void clickIn(const QString& formName, const QString& name);
-    std::string sentSince();
 
     ScriptedSetupFiles files;
 };

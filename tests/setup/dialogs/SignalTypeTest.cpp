@@ -33,7 +33,7 @@ TEST_F(SignalType, StepperPageOpensWithoutSendingAndCancelKeepsTheServo)
     EXPECT_EQ(stepper->windowTitle(), "Online Setup - Stepper");
     EXPECT_EQ(box("txtSmooth")->text(), "2");
     EXPECT_FALSE(page->isEnabled());
-    EXPECT_EQ(sentSince(), "");
+    expectSent("");
     clickIn("frmSetup3", "btnCancel");
     EXPECT_TRUE(page->isEnabled());
     EXPECT_EQ(AxisSetup().AxisMotorType[0], 1);
@@ -41,7 +41,7 @@ TEST_F(SignalType, StepperPageOpensWithoutSendingAndCancelKeepsTheServo)
     EXPECT_EQ(AxisSetup().AxisKD[0], 96);
     EXPECT_TRUE(bordered("lblServo(0)"));
     EXPECT_FALSE(bordered("lblStepper(0)"));
-    EXPECT_EQ(sentSince(), "");
+    expectSent("");
 }
 
 TEST_F(SignalType, StepperDoneSendsItsSmoothingThenTheDownload)
@@ -49,7 +49,7 @@ TEST_F(SignalType, StepperDoneSendsItsSmoothingThenTheDownload)
     click("lblStepper(0)");
     FindWidget<QScrollBar>("smooth")->setValue(5);
     clickIn("frmSetup3", "btnDone");
-    EXPECT_EQ(sentSince(), "KSX=5\r\nEO 0\r\nSFX=1000\r\nSFV=SFX\r\nUNITx=3\r\nUSTRGx=\"\"\r\nMT 2,0,0,0\r\nKSX = 5\r\n");
+    expectSent("KSX=5\r\nEO 0\r\nSFX=1000\r\nSFV=SFX\r\nUNITx=3\r\nUSTRGx=\"\"\r\nMT 2,0,0,0\r\nKSX = 5\r\n");
     EXPECT_TRUE(messages.texts().isEmpty());
     const AxisSetupTable& t = AxisSetup();
     EXPECT_EQ(t.AxisMotorType[0], 2);
@@ -88,7 +88,7 @@ TEST_F(SignalType, ServoPageRefusesOutOfRangeValuesAndStillCloses)
     EXPECT_EQ(AxisSetup().AxisSmooth[0], 64);
     EXPECT_EQ(FindWidget("frmSetup2"), nullptr);
     EXPECT_EQ(AxisSetup().AxisGN[0], 0);
-    EXPECT_NE(sentSince().find("KPX = 12\r\n"), std::string::npos);
+    EXPECT_NE(sentThrough("KDX = 96\r\n").find("KPX = 12\r\n"), std::string::npos);
 }
 
 TEST_F(SignalType, ServoSmoothingRoundsHalvesToEven)

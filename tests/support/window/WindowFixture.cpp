@@ -32,10 +32,13 @@ void WindowTest::SetUp()
 
 void WindowTest::TearDown()
 {
-    // Dialogs first, the frame (and so every child window) last.
+    // Dialogs first, the frame (and so every child window) last. Only the
+    // windows without a parent are the test's to delete: a window with one,
+    // such as the popup list of a combo box, belongs to its parent, which
+    // deletes it and may still use it on the way.
     QList<QPointer<QWidget>> opened;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (!windowsBefore_.contains(window) && window != MDIForm1::Loaded())
+        if (!windowsBefore_.contains(window) && window != MDIForm1::Loaded() && !window->parentWidget())
             opened << window;
     for (const QPointer<QWidget>& window : opened)
         delete window.data();
@@ -100,17 +103,51 @@ frmTerminal* WindowTest::openTerminal()
     return terminal;
 }
 
-void WindowTest::settleLine()
+namespace {
+
+// The bound of a wait for bytes, and the spell that must then pass without
+// a further byte.
+constexpr int ByteDeadlineMs = 5000;
+constexpr int QuietSpellMs = 100;
+
+}  // namespace
+
+void WindowTest::expectReceived(const std::string& bytes)
 {
-    std::string before = sim().received();
-    for (int wait = 0; wait < 50; ++wait) {
-        QTest::qWait(60);
-        const std::string now = sim().received();
-        if (now == before)
-            return;
-        before = now;
+    if (!waitFor([&] { return sim().received().size() >= bytes.size(); }, ByteDeadlineMs)) {
+        ADD_FAILURE() << "waited " << ByteDeadlineMs << " ms for " << ::testing::PrintToString(bytes)
+                      << "; received " << ::testing::PrintToString(sim().received());
+        return;
     }
-    ADD_FAILURE() << "the line never went quiet";
+    QTest::qWait(QuietSpellMs);
+    EXPECT_EQ(sim().received(), bytes) << "after the wait for " << ::testing::PrintToString(bytes);
+}
+
+std::string WindowTest::receivedThrough(const std::string& part)
+{
+    if (!waitFor([&] { return sim().received().find(part) != std::string::npos; }, ByteDeadlineMs)) {
+        ADD_FAILURE() << "waited " << ByteDeadlineMs << " ms for " << ::testing::PrintToString(part)
+                      << "; received " << ::testing::PrintToString(sim().received());
+        return sim().received();
+    }
+    const std::string through = sim().received();
+    QTest::qWait(QuietSpellMs);
+    const std::string after = sim().received();
+    EXPECT_EQ(after, through) << "more came after " << ::testing::PrintToString(part);
+    return after;
+}
+
+void WindowTest::expectSent(const std::string& bytes)
+{
+    expectReceived(bytes);
+    sim().clearReceived();
+}
+
+std::string WindowTest::sentThrough(const std::string& part)
+{
+    const std::string bytes = receivedThrough(part);
+    sim().clearReceived();
+    return bytes;
 }
 
 std::vector<std::string> WindowTest::receivedLines()

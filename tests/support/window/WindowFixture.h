@@ -45,9 +45,17 @@ protected:
     // Opens the terminal the way the toolbar does; returns once its read timer runs.
     frmTerminal* openTerminal();
 
-    // Returns once every byte written so far has reached the simulator (the
-    // line was quiet for 60 ms).
-    void settleLine();
+    // Waits until the simulator has received exactly these bytes since it was
+    // last cleared, then for a short spell in which nothing more may come;
+    // a failure names the bytes waited for.
+    void expectReceived(const std::string& bytes);
+    // Waits until the received bytes hold `part`, then for the same short
+    // spell; returns everything received. For a test that looks at the bytes
+    // in a way of its own.
+    std::string receivedThrough(const std::string& part);
+    // The same, and then forgets what was received.
+    void expectSent(const std::string& bytes);
+    std::string sentThrough(const std::string& part);
     // The lines the simulator received, each without its CR LF.
     std::vector<std::string> receivedLines();
     static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 3000);

@@ -49,7 +49,7 @@ protected:
     {
         OpenWindow("frmTeachByJoyStick");
         QApplication::processEvents();
-        sent();
+        expectSent("EO 0\r\n\r\nRP\r\nVS 0\r\nVA 0\r\nVD 0\r\n");
         return frmTeachByJoyStick::Loaded();
     }
     static frmTeachByJoyStick* window() { return frmTeachByJoyStick::Loaded(); }
@@ -74,7 +74,7 @@ TEST_F(JoystickWindowTest, LoadsWithItsRowsAndSendsItsStart)
     QApplication::processEvents();
     ASSERT_TRUE(window());
     EXPECT_EQ(window()->windowTitle(), "Teach By Using Joy Stick");
-    EXPECT_EQ(sent(), "EO 0\r\n\r\nRP\r\nVS 0\r\nVA 0\r\nVD 0\r\n");
+    expectSent("EO 0\r\n\r\nRP\r\nVS 0\r\nVA 0\r\nVD 0\r\n");
     EXPECT_EQ(text("recPT"), "Number of data recorded: 0");
     EXPECT_EQ(text("replayPT"), "Replay mode disabled.");
     EXPECT_EQ(box("txtTeach(0)")->text(), "5");
@@ -87,17 +87,17 @@ TEST_F(JoystickWindowTest, EnableDownloadsOnceAndSendsTheRows)
 {
     openJoystick();
     enable();
-    EXPECT_EQ(sent(), programBytes()
-                          + "REVX=1\r\nREVY=1\r\nXQ #MAIN\r\n"
-                            "VS2000\r\nMYSF=5\r\nVA20000\r\nAC _VA,_VA\r\nVD20000\r\nDC _VD,_VD\r\n");
+    expectSent(programBytes()
+               + "REVX=1\r\nREVY=1\r\nXQ #MAIN\r\n"
+               "VS2000\r\nMYSF=5\r\nVA20000\r\nAC _VA,_VA\r\nVD20000\r\nDC _VD,_VD\r\n");
     FindWidget<QRadioButton>("Option1(1)")->click();
-    EXPECT_EQ(sent(), "ST\r\nHX\r\n");
+    expectSent("ST\r\nHX\r\n");
     click("cmdReplay(0)");
-    sent();
+    expectSent("");
     window()->findChild<QAction*>("btnRevX")->trigger();
     enable();
-    EXPECT_EQ(sent(), "REVX=-1\r\nREVY=1\r\nXQ #MAIN\r\n"
-                      "VS2000\r\nMYSF=5\r\nVA20000\r\nAC _VA,_VA\r\nVD20000\r\nDC _VD,_VD\r\n");
+    expectSent("REVX=-1\r\nREVY=1\r\nXQ #MAIN\r\n"
+               "VS2000\r\nMYSF=5\r\nVA20000\r\nAC _VA,_VA\r\nVD20000\r\nDC _VD,_VD\r\n");
 }
 
 TEST_F(JoystickWindowTest, ARefusedStartDownloadsAgainNextTime)
@@ -107,19 +107,19 @@ TEST_F(JoystickWindowTest, ARefusedStartDownloadsAgainNextTime)
     enable();
     EXPECT_EQ(messages.texts().last(), "Controller is not responding !!! Please re-enable joystick again.");
     EXPECT_TRUE(FindWidget<QRadioButton>("Option1(0)")->isChecked());
-    sent();
+    expectSent(programBytes() + "REVX=1\r\nREVY=1\r\nXQ #MAIN\r\n");
     FindWidget<QRadioButton>("Option1(1)")->click();
     click("cmdReplay(0)");
-    sent();
+    expectSent("ST\r\nHX\r\n");
     enable();
-    EXPECT_EQ(sent().rfind(programBytes(), 0), 0u);
+    EXPECT_EQ(sentThrough("DC _VD,_VD\r\n").rfind(programBytes(), 0), 0u);
 }
 
 TEST_F(JoystickWindowTest, APollTickFetchesTheStoredPoints)
 {
     openJoystick();
     enable();
-    sent();
+    expectSent(programBytes() + "REVX=1\r\nREVY=1\r\nXQ #MAIN\r\nVS2000\r\nMYSF=5\r\nVA20000\r\nAC _VA,_VA\r\nVD20000\r\nDC _VD,_VD\r\n");
     sim().script("I=", {{" 3.0000\r\n:"}});
     const char* const replies[6][2] = {{"JSX[0]=", " 1000.0000\r\n:"}, {"JSY[0]=", " 400.0000\r\n:"},
                                        {"JSX[1]=", " 2000.0000\r\n:"}, {"JSY[1]=", " -800.0000\r\n:"},
@@ -128,7 +128,7 @@ TEST_F(JoystickWindowTest, APollTickFetchesTheStoredPoints)
         sim().script(reply[0], {{reply[1]}});
     sim().script("FLAG=", {{" 1.0000\r\n:"}});
     window()->myTimer_Timer();
-    EXPECT_EQ(sent(), "I=\r\nJSX[0]=\r\nJSY[0]=\r\nJSX[1]=\r\nJSY[1]=\r\nJSX[2]=\r\nJSY[2]=\r\nFLAG=_HX1\r\nFLAG=\r\n");
+    expectSent("I=\r\nJSX[0]=\r\nJSY[0]=\r\nJSX[1]=\r\nJSY[1]=\r\nJSX[2]=\r\nJSY[2]=\r\nFLAG=_HX1\r\nFLAG=\r\n");
     EXPECT_EQ(text("recPT"), "Number of data recorded: 3");
     ASSERT_EQ(Teach().TeachStepCount, 3);
     EXPECT_FLOAT_EQ(Teach().TeachSteps[1].Pos[0], 2);
@@ -139,7 +139,7 @@ TEST_F(JoystickWindowTest, APollTickFetchesTheStoredPoints)
     sim().script("FLAG=", {{" 0.0000\r\n:"}});
     window()->myTimer_Timer();
     EXPECT_TRUE(FindWidget<QRadioButton>("Option1(1)")->isChecked());
-    EXPECT_EQ(sent(), "I=\r\nFLAG=_HX1\r\nFLAG=\r\nST\r\nHX\r\nST\r\nHX\r\n");
+    expectSent("I=\r\nFLAG=_HX1\r\nFLAG=\r\nST\r\nHX\r\nST\r\nHX\r\n");
     EXPECT_EQ(text("replayPT"), "Replay step index: 0");
 }
 
@@ -147,7 +147,7 @@ TEST_F(JoystickWindowTest, TheSimulatedProgramRecordsPointsUntilItsJogEnds)
 {
     openJoystick();
     enable();
-    sent();
+    expectSent(programBytes() + "REVX=1\r\nREVY=1\r\nXQ #MAIN\r\nVS2000\r\nMYSF=5\r\nVA20000\r\nAC _VA,_VA\r\nVD20000\r\nDC _VD,_VD\r\n");
     const std::pair<double, double> points[] = {{1500, 800}, {-250, 0}};
     for (const auto& [x, y] : points) {
         sim().change([x, y](vxlsim::ControllerState& s) {
@@ -157,7 +157,7 @@ TEST_F(JoystickWindowTest, TheSimulatedProgramRecordsPointsUntilItsJogEnds)
         sim().storeJoystickPoint();
     }
     window()->myTimer_Timer();
-    EXPECT_EQ(sent(), "I=\r\nJSX[0]=\r\nJSY[0]=\r\nJSX[1]=\r\nJSY[1]=\r\nFLAG=_HX1\r\nFLAG=\r\n");
+    expectSent("I=\r\nJSX[0]=\r\nJSY[0]=\r\nJSX[1]=\r\nJSY[1]=\r\nFLAG=_HX1\r\nFLAG=\r\n");
     ASSERT_EQ(Teach().TeachStepCount, 2);
     EXPECT_FLOAT_EQ(Teach().TeachSteps[0].Pos[0], 1.5);
     EXPECT_FLOAT_EQ(Teach().TeachSteps[0].Pos[1], 2);
@@ -168,10 +168,10 @@ TEST_F(JoystickWindowTest, TheSimulatedProgramRecordsPointsUntilItsJogEnds)
     window()->myTimer_Timer();
     EXPECT_EQ(text("recPT"), "Number of data recorded: 1");
     sim().endJoystickJog();
-    sent();
+    expectSent("I=I-1\r\nI=\r\nFLAG=_HX1\r\nFLAG=\r\n");
     window()->myTimer_Timer();
     EXPECT_TRUE(FindWidget<QRadioButton>("Option1(1)")->isChecked());
-    EXPECT_EQ(sent(), "I=\r\nFLAG=_HX1\r\nFLAG=\r\nST\r\nHX\r\nST\r\nHX\r\n");
+    expectSent("I=\r\nFLAG=_HX1\r\nFLAG=\r\nST\r\nHX\r\nST\r\nHX\r\n");
 }
 
 TEST_F(JoystickWindowTest, TheSpeedBoxTakesAWholeNumberAtEnter)
@@ -179,13 +179,13 @@ TEST_F(JoystickWindowTest, TheSpeedBoxTakesAWholeNumberAtEnter)
     Teach().TeachSpeed = 0;
     openJoystick();
     enable();
-    sent();
+    expectSent(programBytes() + "REVX=1\r\nREVY=1\r\nXQ #MAIN\r\nVS0\r\nMYSF=0\r\nVA20000\r\nAC _VA,_VA\r\nVD20000\r\nDC _VD,_VD\r\n");
     QLineEdit* speed = box("txtTeach(0)");
     EXPECT_EQ(speed->text(), "0");
     QTest::keyClick(speed, Qt::Key_5);
     QTest::keyClick(speed, Qt::Key_Return);
     EXPECT_EQ(speed->text(), "5");
-    EXPECT_EQ(sent(), "VS0\r\nVS2000\r\nMYSF=5\r\nVS5000\r\n");
+    expectSent("VS0\r\nVS2000\r\nMYSF=5\r\nVS5000\r\n");
     speed->setText("51");
     QTest::keyClick(speed, Qt::Key_Return);
     EXPECT_EQ(messages.texts().last(), "Speed out of range [0-50] !!!");
@@ -196,7 +196,7 @@ TEST_F(JoystickWindowTest, EraseLastTakesOffTheLastStepByItsKind)
 {
     openJoystick();
     enable();
-    sent();
+    expectSent(programBytes() + "REVX=1\r\nREVY=1\r\nXQ #MAIN\r\nVS2000\r\nMYSF=5\r\nVA20000\r\nAC _VA,_VA\r\nVD20000\r\nDC _VD,_VD\r\n");
     click("btnData(1)");
     EXPECT_EQ(messages.texts().last(), "No data recorded !!!");
     TeachState& teach = Teach();
@@ -209,7 +209,7 @@ TEST_F(JoystickWindowTest, EraseLastTakesOffTheLastStepByItsKind)
     EXPECT_EQ(teach.JoystickWaitCount, 0);
     click("btnData(1)");
     EXPECT_EQ(teach.TeachStepCount, 0);
-    EXPECT_EQ(sent(), "I=I-1\r\n");
+    expectSent("I=I-1\r\n");
 }
 
 TEST_F(JoystickWindowTest, ASaveLeftUndoneKeepsTheSteps)
@@ -229,13 +229,13 @@ TEST_F(JoystickWindowTest, ASaveLeftUndoneKeepsTheSteps)
     QApplication::processEvents();
     EXPECT_TRUE(window());
     EXPECT_EQ(App().FormHandover, 0);
-    sent();
+    expectSent("");
 
     teach.TeachDataSaved = -1;
     window()->findChild<QAction*>("btnBack")->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(window());
-    EXPECT_EQ(sent(), "ST\r\nHX\r\nAB\r\n");
+    expectSent("ST\r\nHX\r\nAB\r\n");
 }
 
 TEST_F(JoystickWindowTest, TheGridInsertsAPointAtTheJoystickPosition)
@@ -260,7 +260,7 @@ TEST_F(JoystickWindowTest, TheGridInsertsAPointAtTheJoystickPosition)
     messages.answer(MsgResult::Ok);
     window()->findChild<QAction*>("btnInsert")->trigger();
     EXPECT_EQ(messages.texts().first(), "Do you want to enable the joystick to insert teach data before data #2 ?");
-    const std::string bytes = sent();
+    const std::string bytes = sentThrough("RPX\r\nRPY\r\n");
     EXPECT_EQ(bytes.rfind(programBytes(), 0), 0u);
     EXPECT_EQ(bytes.substr(programBytes().size()), "XQ #JOYS\r\nST\r\nHX\r\nRPX\r\nRPY\r\n");
     EXPECT_EQ(grid->item(3, 1)->text(), "2.5");
@@ -270,7 +270,7 @@ TEST_F(JoystickWindowTest, TheGridInsertsAPointAtTheJoystickPosition)
     messages.answer(MsgResult::Yes);
     messages.answer(MsgResult::Cancel);
     window()->findChild<QAction*>("btnInsert")->trigger();
-    EXPECT_EQ(sent(), "XQ #JOYS\r\nST\r\nHX\r\n");
+    expectSent("XQ #JOYS\r\nST\r\nHX\r\n");
     EXPECT_EQ(grid->rowCount(), 7);
 
     click("btnDone");

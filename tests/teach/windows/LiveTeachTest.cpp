@@ -40,7 +40,7 @@ protected:
         limits(0, "5", "-5");
         limits(1, "5", "-5");
         click("applyScale");
-        sent();
+        expectSent("EO 0\r\nHX;ST\r\nRP\r\nVS 0\r\nVA 0\r\nVD 0\r\n");
     }
     // Presses the button once the window waits, from inside that wait.
     static void pressDuringWait(const QString& name, bool* othersLocked = nullptr)
@@ -63,37 +63,36 @@ protected:
 TEST_F(LiveTeachTest, LoadSpeedsMovesAndBackStepsSendTheirLines)
 {
     scales(400, 1000);
-    sim().clearReceived();
+    expectSent("");
     ASSERT_TRUE(openTeach());
-    EXPECT_EQ(sentLines(true), (Lines{"EO 0", "HX;ST", "RP", "VS 0", "VA 0", "VD 0"}));
+    expectSentLines(Lines{"EO 0", "HX;ST", "RP", "VS 0", "VA 0", "VD 0"}, true);
 
     limits(0, "5", "-5");
     limits(1, "5", "-5");
     bar("moveTeach(0)")->setValue(4);
-    EXPECT_EQ(sent(), "VS1600\r\n");
+    expectSent("VS1600\r\n");
     speeds(4, 40, 40);
     click("applyScale");
     type("AxisPos(0)", "2.5");
     type("AxisPos(1)", "-0.375");
-    sent();
+    expectSent("VA16000\r\nVD16000\r\n");
     click("cmdTeach(2)");
-    EXPECT_EQ(sent(), "VS4000\r\nVA40000\r\nVD40000\r\nLM XY\r\nLI 1000,-375\r\nLE\r\nBGS\r\nFLAG=1\r\n"
-                      "FLAG=_BGX+_BGY+_BGZ+_BGW\r\nFLAG=?\r\n");
+    expectSent("VS4000\r\nVA40000\r\nVD40000\r\nLM XY\r\nLI 1000,-375\r\nLE\r\nBGS\r\nFLAG=1\r\n"
+               "FLAG=_BGX+_BGY+_BGZ+_BGW\r\nFLAG=?\r\n");
 
     click("cmdTeach(3)");
     type("Text1(5)", "2");
     type("Text1(1)", "90");
     click("btnGo");
-    sent();
+    expectSent("");
     click("cmdTeach(2)");
-    EXPECT_EQ(sentLines(), (Lines{"VS4000", "VA40000", "VD40000", "VS1600", "VA16000", "VD16000", "VM XY",
-                                  "ES 400,1000", "CR 800,0,90", "VE", "BGS"}));
+    expectSentLines(Lines{"VS4000", "VA40000", "VD40000", "VS1600", "VA16000", "VD16000", "VM XY",
+                          "ES 400,1000", "CR 800,0,90", "VE", "BGS"});
     click("cmdTeach(0)");
-    EXPECT_EQ(sentLines(), (Lines{"VS1600", "VA16000", "VD16000", "VM XY", "ES 400,1000", "CR 800,90,-90", "VE",
-                                  "BGS"}));
+    expectSentLines(Lines{"VS1600", "VA16000", "VD16000", "VM XY", "ES 400,1000", "CR 800,90,-90", "VE",
+                          "BGS"});
     click("cmdTeach(0)");
-    EXPECT_EQ(sentLines(),
-              (Lines{"VS1600", "VA16000", "VD16000", "VM XY", "ES 400,1000", "CR 800,0,90", "VE", "BGS"}));
+    expectSentLines(Lines{"VS1600", "VA16000", "VD16000", "VM XY", "ES 400,1000", "CR 800,0,90", "VE", "BGS"});
 }
 
 TEST_F(LiveTeachTest, StopEndsAMoveThatNeverEnds)
@@ -102,13 +101,14 @@ TEST_F(LiveTeachTest, StopEndsAMoveThatNeverEnds)
     speeds(4, 40, 40);
     type("AxisPos(0)", "1");
     sim().setVariable("_MOVEPOLLS", -1);
-    sent();
+    expectSent("VS4000\r\nVA40000\r\nVD40000\r\n");
     bool othersLocked = false;
     pressDuringWait("cmdTeach(1)", &othersLocked);
     click("cmdTeach(2)");
     EXPECT_TRUE(othersLocked);
     // Nothing is asked after the stop but the position.
-    const Lines lines = sentLines(true);
+    receivedThrough("ST\r\nRP\r\n");
+    const Lines lines = receivedLines();
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "ST");
     EXPECT_EQ(lines.back(), "RP");
@@ -124,13 +124,13 @@ TEST_F(LiveTeachTest, SpeedBoxesTakeOnlyWholeNumbersInRangeAndSendEveryKey)
     teach()->btnMotPara_Click();
     type("txtTeach(0)", "3");
     enter("txtTeach(0)");
-    EXPECT_EQ(sentLines(), (Lines{"VS0", "VS1200", "VS1200"}));
+    expectSentLines(Lines{"VS0", "VS1200", "VS1200"});
     EXPECT_EQ(bar("moveTeach(0)")->value(), 3);
     type("txtTeach(0)", "60");
     enter("txtTeach(0)");
     EXPECT_EQ(messages.texts().last(), "Speed out of range [0-50] !!!");
     EXPECT_EQ(box("txtTeach(0)")->text(), "3");
-    EXPECT_EQ(sentLines(), (Lines{"VS1200", "VS1200", "VS1200"}));
+    expectSentLines(Lines{"VS1200", "VS1200", "VS1200"});
 }
 
 TEST_F(LiveTeachTest, ClosingDuringAMoveClosesOnceTheMoveHasEnded)
@@ -143,7 +143,8 @@ TEST_F(LiveTeachTest, ClosingDuringAMoveClosesOnceTheMoveHasEnded)
     click("cmdTeach(2)");
     settle();
     EXPECT_FALSE(teach());
-    EXPECT_EQ(sentLines().back(), "RP");
+    const std::string bytes = sentThrough("RP\r\n");
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), "RP\r\n");
 }
 
 TEST_F(LiveTeachTest, AnUnansweredPollStopsTheMove)
@@ -151,13 +152,12 @@ TEST_F(LiveTeachTest, AnUnansweredPollStopsTheMove)
     openLive();
     speeds(4, 40, 40);
     type("AxisPos(0)", "1");
-    sent();
+    expectSent("VS4000\r\nVA40000\r\nVD40000\r\n");
     sim().setSilent(true);
     messages.answer(MsgResult::Ignore);
     click("cmdTeach(2)");
     EXPECT_EQ(messages.texts().last(), "Controller is not responding, motion is stopped !!!");
-    settleLine();
-    const std::string bytes = sim().received();
+    const std::string bytes = receivedThrough("\r\nST\r\n");
     EXPECT_EQ(bytes.substr(bytes.size() - 4), "ST\r\n");
     EXPECT_EQ(Teach().ScopePathCount, 1);
 }
@@ -172,20 +172,20 @@ TEST_F(LiveTeachTest, PlaybackSendsEachEntry)
     files.names << path;
     click("btnData(3)");
     ASSERT_TRUE(FindWidget<QPushButton>("cmdReplay(1)")->isEnabled());
-    sent();
+    expectSent("");
     click("cmdReplay(1)");
-    EXPECT_EQ(sentLines(), (Lines{"VS10000", "VA100000", "VD100000", "LM XY", "LI 1000,1000", "LE", "BGS",
-                                  "VS5000", "VA50000", "VD50000", "VM XY", "ES 1,2", "CR 1000,0,90", "VE", "BGS",
-                                  "VS10000", "VA100000", "VD100000", "LM XY", "LI 1000,2000", "LE", "BGS", "OP 5"}));
+    expectSentLines(Lines{"VS10000", "VA100000", "VD100000", "LM XY", "LI 1000,1000", "LE", "BGS",
+                          "VS5000", "VA50000", "VD50000", "VM XY", "ES 1,2", "CR 1000,0,90", "VE", "BGS",
+                          "VS10000", "VA100000", "VD100000", "LM XY", "LI 1000,2000", "LE", "BGS", "OP 5"});
     EXPECT_EQ(box("txtCycle")->text(), "0");
     EXPECT_EQ(text("replayPT"), "0");
 
     Teach().ReplayIndex = 3;
     click("cmdReplay(0)");
-    EXPECT_EQ(sentLines(), Lines{"OP 5"});
+    expectSentLines(Lines{"OP 5"});
     click("cmdReplay(0)");
     EXPECT_EQ(text("replayPT"), "1");
-    EXPECT_EQ(sentLines(), (Lines{"VS10000", "VA100000", "VD100000", "LM XY", "LI 0,-4000", "LE", "BGS"}));
+    expectSentLines(Lines{"VS10000", "VA100000", "VD100000", "LM XY", "LI 0,-4000", "LE", "BGS"});
 }
 
 TEST_F(LiveTeachTest, EmergencyStopEndsThePlayback)
@@ -198,10 +198,10 @@ TEST_F(LiveTeachTest, EmergencyStopEndsThePlayback)
     click("btnData(3)");
     sim().setVariable("_MOVEPOLLS", -1);
     sim().setVariable("_TI0", 255);
-    sent();
+    expectSent("");
     pressDuringWait("eStop");
     click("cmdReplay(1)");
-    const std::string bytes = sent();
+    const std::string bytes = sentThrough("ST\r\nHX\r\nRP\r\n");
     const std::size_t stop = bytes.find("ST\r\nHX\r\n");
     ASSERT_NE(stop, std::string::npos);
     EXPECT_EQ(bytes.find("BGS", stop), std::string::npos);
@@ -213,7 +213,7 @@ TEST_F(LiveTeachTest, EmergencyStopEndsThePlayback)
     pressDuringWait("eStop");
     click("cmdReplay(0)");
     EXPECT_EQ(messages.texts().last(), " Waiting for input #3 goes HIGH !!!");
-    EXPECT_NE(sent().find("ST\r\nHX\r\n"), std::string::npos);
+    EXPECT_NE(sentThrough("ST\r\nHX\r\nRP\r\n").find("ST\r\nHX\r\n"), std::string::npos);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "teach/windows/frmTeachByMouse.h"
 
 #include <QAction>
+#include <QColor>
 #include <QMenu>
 #include <QPushButton>
 #include <QGroupBox>
@@ -21,6 +22,9 @@
 #include <QScrollBar>
 
 namespace {
+
+// The blue of a drawn move.
+const QColor Ink(0, 0, 255);
 
 class MouseWindowTest : public TeachTest {
 protected:
@@ -181,12 +185,12 @@ TEST_F(MouseWindowTest, MovesAreDrawnAndSendNothingOffline)
     goOnline();
     App().Offline = -1;
     openReady();
-    sim().clearReceived();
+    expectSent("");
     target("1", "1");
     click("cmdTeach(2)");
     EXPECT_DOUBLE_EQ(x(), 1);
     EXPECT_EQ(Teach().ScopePathCount, 2);
-    EXPECT_EQ(FindWidget<ScopeCanvas>("PicScope")->colourAt(2750, 1800), ScopeCanvas::Ink());
+    EXPECT_EQ(FindWidget<ScopeCanvas>("PicScope")->colourAt(2750, 1800), Ink);
 
     arcDialog("2", "0", "90");
     click("cmdTeach(2)");
@@ -196,7 +200,7 @@ TEST_F(MouseWindowTest, MovesAreDrawnAndSendNothingOffline)
     EXPECT_NEAR(x(), -3, 1e-9);
     EXPECT_NEAR(y(), 5, 1e-9);
     EXPECT_EQ(Teach().ScopePathCount, 4);
-    EXPECT_EQ(sent(), "");
+    expectSent("");
 }
 
 TEST_F(MouseWindowTest, BackStepsToggleTheLastLine)
@@ -244,11 +248,11 @@ TEST_F(MouseWindowTest, ClearRedrawAndReset)
         click("cmdTeach(2)");
     }
     // The middle of the second segment, at X 1 and Y 0.5.
-    EXPECT_EQ(scope->colourAt(3000, 1800), ScopeCanvas::Ink());
+    EXPECT_EQ(scope->colourAt(3000, 1800), Ink);
     click("btnScreen(1)");
-    EXPECT_NE(scope->colourAt(3000, 1800), ScopeCanvas::Ink());
+    EXPECT_NE(scope->colourAt(3000, 1800), Ink);
     click("btnScreen(0)");
-    EXPECT_EQ(scope->colourAt(3000, 1800), ScopeCanvas::Ink());
+    EXPECT_EQ(scope->colourAt(3000, 1800), Ink);
     click("btnScreen(2)");
     EXPECT_EQ(Teach().ScopePathCount, 1);
     EXPECT_FLOAT_EQ(Teach().ScopePath[0].x, 3500);

@@ -166,10 +166,10 @@ TEST_F(TeachFilesTest, SavingTheModuleLeavesTheRunningPositionAlone)
     click("cmdTeach(5)");
     files.names << dir.filePath("path.mod");
     module();
-    sentLines();
+    expectSent("EO 0\r\nHX;ST\r\nRP\r\nVS 0\r\nVA 0\r\nVD 0\r\n");
     click("cmdReplay(0)");
-    EXPECT_EQ(sentLines(), (std::vector<std::string>{"VS4000", "VA40000", "VD40000", "LM XY", "LI 2000,1000", "LE",
-                                                     "BGS"}));
+    expectSentLines(std::vector<std::string>{"VS4000", "VA40000", "VD40000", "LM XY", "LI 2000,1000", "LE",
+                                             "BGS"});
 }
 
 } // namespace

@@ -92,21 +92,19 @@ void TeachTest::clickAt(double x, double y)
     teach()->PicScope_MouseDown(x, y);
 }
 
-std::vector<std::string> TeachTest::sentLines(bool withPolls)
+void TeachTest::expectSentLines(const std::vector<std::string>& lines, bool withPolls)
 {
-    settleLine();
-    std::vector<std::string> lines;
-    for (const std::string& line : receivedLines())
-        if (withPolls || (line.rfind("FLAG=", 0) != 0 && line.rfind("INP=", 0) != 0))
-            lines.push_back(line);
+    const auto sentLines = [&] {
+        std::vector<std::string> sent;
+        for (const std::string& line : receivedLines())
+            if (withPolls || (line.rfind("FLAG=", 0) != 0 && line.rfind("INP=", 0) != 0))
+                sent.push_back(line);
+        return sent;
+    };
+    if (!waitFor([&] { return sentLines() == lines; }, 5000))
+        ADD_FAILURE() << "waited 5000 ms for the lines " << ::testing::PrintToString(lines);
+    else
+        QTest::qWait(100);
+    EXPECT_EQ(sentLines(), lines);
     sim().clearReceived();
-    return lines;
-}
-
-std::string TeachTest::sent()
-{
-    settleLine();
-    const std::string bytes = sim().received();
-    sim().clearReceived();
-    return bytes;
 }

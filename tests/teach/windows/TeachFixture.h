@@ -48,10 +48,10 @@ protected:
     // Puts a click at that point of the drawing area, in drawing units.
     static void clickAt(double x, double y);
 
-    // The lines the simulator received once the line went quiet, without the
-    // status polls; forgets them.
-    std::vector<std::string> sentLines(bool withPolls = false);
-    std::string sent();
+    // Waits until the lines the simulator received, without the status polls
+    // unless asked, are these, then for a short spell in which no further
+    // such line may come; forgets what was received.
+    void expectSentLines(const std::vector<std::string>& lines, bool withPolls = false);
 
     ScriptedTeachFiles files;
     QTemporaryDir dir;

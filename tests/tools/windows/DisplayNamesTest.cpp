@@ -130,12 +130,10 @@ TEST_F(DisplayNamesTest, RenamingAnInputAndCancelling)
 TEST_F(DisplayNamesTest, InIOControlModeAnInputLabelDoesNothing)
 {
     openDisplay()->displayTimer->stop();
-    settleLine();
-    sim().clearReceived();
+    expectSent("EO 0\r\nEO 0\r\nOP ?\r\nOP 0\r\n");
     QTest::mouseClick(label("INx", 0), Qt::LeftButton);
     EXPECT_FALSE(renameDialog());
-    settleLine();
-    EXPECT_EQ(sim().received(), "");
+    expectReceived("");
 }
 
 TEST_F(DisplayNamesTest, TheEntryRefusesDoubleQuotesAndTakesTwentyCharacters)

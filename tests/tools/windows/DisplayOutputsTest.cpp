@@ -39,8 +39,7 @@ protected:
         sim().setVariable("_OP0", outputs);
         frmDisplay* display = openDisplay();
         display->displayTimer->stop();
-        settleLine();
-        sim().clearReceived();
+        expectSent("EO 0\r\nEO 0\r\nOP ?\r\nOP " + std::to_string(outputs) + "\r\n");
         return display;
     }
 };
@@ -49,8 +48,7 @@ TEST_F(DisplayOutputsTest, SwitchingOutputTwoOnBesideOutputOneWritesThree)
 {
     openWithOutputs(1);
     clickOutput(1);
-    settleLine();
-    EXPECT_EQ(sim().received(), "OP ?\r\nOP 3\r\n");
+    expectReceived("OP ?\r\nOP 3\r\n");
     EXPECT_EQ(sim().variable("_OP0"), 3);
     EXPECT_EQ(litOutputs(), 3);
 }
@@ -59,8 +57,7 @@ TEST_F(DisplayOutputsTest, ClickingALitOutputSwitchesItOff)
 {
     openWithOutputs(5);
     clickOutput(0);
-    settleLine();
-    EXPECT_EQ(sim().received(), "OP ?\r\nOP 4\r\n");
+    expectReceived("OP ?\r\nOP 4\r\n");
     EXPECT_EQ(litOutputs(), 4);
 }
 
@@ -69,8 +66,7 @@ TEST_F(DisplayOutputsTest, TheOutputsWrittenFollowTheLampsNotTheController)
     openWithOutputs(1);
     sim().setVariable("_OP0", 128);
     clickOutput(1);
-    settleLine();
-    EXPECT_EQ(sim().received(), "OP ?\r\nOP 3\r\n");
+    expectReceived("OP ?\r\nOP 3\r\n");
 }
 
 TEST_F(DisplayOutputsTest, ASwitchLeavesThePollAsItFoundIt)
@@ -87,7 +83,7 @@ TEST_F(DisplayOutputsTest, ASwitchLeavesThePollAsItFoundIt)
     QTimer::singleShot(100, [] { StopDisplayTimer(); });
     clickOutput(4);
     EXPECT_FALSE(display->displayTimer->isActive());
-    settleLine();
+    receivedThrough("OP 28\r\n");
     EXPECT_EQ(sim().variable("_OP0"), 4 + 8 + 16);
 }
 
@@ -99,8 +95,7 @@ TEST_F(DisplayOutputsTest, AClickDuringTheActivationsRefreshIsKept)
     QTimer::singleShot(200, [] { clickOutput(1); });
     ASSERT_TRUE(waitFor([this] { return sim().received().find("OP 3\r\n") != std::string::npos; }));
     display->displayTimer->stop();
-    settleLine();
-    EXPECT_EQ(sim().received(), "EO 0\r\nOP ?\r\nOP 3\r\n");
+    expectReceived("EO 0\r\nOP ?\r\nOP 3\r\n");
     EXPECT_EQ(litOutputs(), 3);
 }
 
@@ -122,8 +117,7 @@ TEST_P(DisplayRefreshTest, RefreshWritesBackOnlyAValidPattern)
     activate(display);
     ASSERT_TRUE(waitFor([display] { return display->displayTimer->isActive(); }));
     display->displayTimer->stop();
-    settleLine();
-    EXPECT_EQ(sim().received(), "EO 0\r\n" + GetParam().sent);
+    expectReceived("EO 0\r\n" + GetParam().sent);
     EXPECT_EQ(litOutputs(), GetParam().lit);
 }
 

@@ -49,8 +49,7 @@ protected:
     {
         frmDisplay* display = openDisplay();
         display->displayTimer->stop();
-        settleLine();
-        sim().clearReceived();
+        expectSent("EO 0\r\nEO 0\r\nOP ?\r\nOP 0\r\n");
         return display;
     }
 };
@@ -61,9 +60,8 @@ TEST_F(DisplayPollTest, ActivationSwitchesEchoOffAndRefreshesTheOutputs)
     frmDisplay* display = openDisplay();
     ASSERT_TRUE(display);
     display->displayTimer->stop();
-    settleLine();
+    expectReceived("EO 0\r\nEO 0\r\nOP ?\r\nOP 5\r\n");
     // The load, then the activation's repeat of it and its output refresh.
-    EXPECT_EQ(sim().received(), "EO 0\r\nEO 0\r\nOP ?\r\nOP 5\r\n");
     EXPECT_EQ(display->windowTitle(), "Display");
     EXPECT_EQ(display->displayTimer->interval(), 100);
     EXPECT_EQ(Tools().DisplayActive, -1);
@@ -184,8 +182,7 @@ TEST_F(DisplayPollTest, ATickDoesNothingWhileAnotherWindowIsActiveOrTheLineIsBus
     }
     App().Offline = -1;
     display->displayTimer_Timer();
-    settleLine();
-    EXPECT_EQ(sim().received(), "");
+    expectReceived("");
 }
 
 TEST_F(DisplayPollTest, OtherWindowsStopThePollAndTheNextActivationStartsIt)
@@ -231,7 +228,7 @@ TEST_F(DisplayPollTest, ASlowControllerNeverSeesTwoTicksAtOnceNorLosesAClick)
 
     QTest::qWait(2500);
     display->displayTimer->stop();
-    settleLine();
+    receivedThrough("TSX\r\n");
     EXPECT_EQ(sim().variable("_OP0"), 8);
     const std::vector<std::string> lines = receivedLines();
     // The tick ends at the click; the switch follows; then the poll goes on.

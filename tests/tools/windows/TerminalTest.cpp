@@ -48,8 +48,7 @@ protected:
     {
         frmTerminal* terminal = openTerminal();
         terminal->TermTimer->stop();
-        settleLine();
-        sim().clearReceived();
+        expectSent("EO 1\r\n");
         // The prompt that answered "EO 1".
         readWhenArrived(terminal);
         FindWidget<QPlainTextEdit>("txtTerm")->clear();
@@ -61,11 +60,12 @@ protected:
         QTest::keyClicks(commandBox(), keys);
         terminal->TermTimer->stop();
     }
-    void enter(frmTerminal* terminal)
+    // Enter sends the line: these bytes.
+    void enter(frmTerminal* terminal, const std::string& sent)
     {
         QTest::keyClick(commandBox(), Qt::Key_Return);
         terminal->TermTimer->stop();
-        settleLine();
+        expectReceived(sent);
     }
     // Waits for what the simulator sends to arrive, then reads once.
     static void readWhenArrived(frmTerminal* terminal)
@@ -80,18 +80,16 @@ TEST_F(TerminalTest, OpeningSwitchesEchoOnAndClosingSwitchesItOff)
 {
     frmTerminal* terminal = openTerminal();
     ASSERT_TRUE(terminal);
-    settleLine();
-    EXPECT_EQ(sim().received(), "EO 1\r\n");
+    expectReceived("EO 1\r\n");
     EXPECT_EQ(terminal->windowTitle(), "Terminal");
     EXPECT_EQ(Tools().TerminalActive, -1);
     EXPECT_EQ(App().ActiveFormName, "frmTerminal");
     EXPECT_EQ(commandBox()->text(), " ");
     EXPECT_EQ(terminal->TermTimer->interval(), 100);
 
-    sim().clearReceived();
+    expectSent("EO 1\r\n");
     closeWindow(terminal);
-    settleLine();
-    EXPECT_EQ(sim().received(), "EO 0\r\n");
+    expectReceived("EO 0\r\n");
     EXPECT_EQ(Tools().TerminalActive, 0);
     EXPECT_TRUE(MDIForm1::Get()->MyToolBarButtons(2)->isEnabled());
     EXPECT_TRUE(MDIForm1::Get()->MyToolBarButtons(10)->isEnabled());
@@ -101,8 +99,7 @@ TEST_F(TerminalTest, TypingTpAndEnterSendsItWithCrAndShowsTheEchoedReply)
 {
     sim().setVariable("_TPX", 1200);
     openTerminal();
-    settleLine();
-    sim().clearReceived();
+    expectSent("EO 1\r\n");
     QTest::keyClicks(commandBox(), "tp");
     EXPECT_EQ(commandBox()->text(), " TP");
     QTest::keyClick(commandBox(), Qt::Key_Return);
@@ -116,36 +113,31 @@ TEST_F(TerminalTest, TheLineBufferIsBuiltFromTheKeys)
 {
     frmTerminal* terminal = openQuiet();
     type(terminal, "sp1,2");
-    enter(terminal);
+    enter(terminal, "SP1, 2\r");
     // The comma key adds a blank after the comma.
-    EXPECT_EQ(sim().received(), "SP1, 2\r");
 
     sim().clearReceived();
     QTest::keyClick(commandBox(), Qt::Key_Backspace);
     type(terminal, "a");
-    enter(terminal);
+    enter(terminal, "\bA\r");
     // Backspace on an empty line is a character of its own.
-    EXPECT_EQ(sim().received(), "\bA\r");
 
     sim().clearReceived();
     type(terminal, "ab");
     QTest::keyClick(commandBox(), Qt::Key_Backspace);
-    enter(terminal);
-    EXPECT_EQ(sim().received(), "A\r");
+    enter(terminal, "A\r");
 
     sim().clearReceived();
     QTest::keyClick(commandBox(), Qt::Key_R, Qt::ControlModifier);
     QTest::keyClick(commandBox(), Qt::Key_V, Qt::ControlModifier);
-    enter(terminal);
-    EXPECT_EQ(sim().received(), "\x12\x16\r");
+    enter(terminal, "\x12\x16\r");
 }
 
 TEST_F(TerminalTest, AUnitTextQueryGetsItsLowerCaseAxisLetter)
 {
     frmTerminal* terminal = openQuiet();
     type(terminal, "mg ustrgx {s}");
-    enter(terminal);
-    EXPECT_EQ(sim().received(), "MG USTRGx {S}\r");
+    enter(terminal, "MG USTRGx {S}\r");
 }
 
 TEST_F(TerminalTest, TheEchoButtonsWriteTheEchoCommands)
@@ -153,8 +145,7 @@ TEST_F(TerminalTest, TheEchoButtonsWriteTheEchoCommands)
     openQuiet();
     QTest::mouseClick(FindWidget<QPushButton>("btnEcho(1)"), Qt::LeftButton);
     QTest::mouseClick(FindWidget<QPushButton>("btnEcho(0)"), Qt::LeftButton);
-    settleLine();
-    EXPECT_EQ(sim().received(), "EO 0\r\nEO 1\r\n");
+    expectReceived("EO 0\r\nEO 1\r\n");
 }
 
 TEST_F(TerminalTest, TheReadDropsTheVersionQuerysCharactersAndRenamesTheModel)
@@ -186,7 +177,7 @@ TEST_F(TerminalTest, TheMarkerInAListingClearsNothing)
 {
     frmTerminal* terminal = openQuiet();
     type(terminal, "ls");
-    enter(terminal);
+    enter(terminal, "LS\r");
     sim().sendUnasked({{"#A\r\nMG CLRSCRN\r\nEN\r\n", 0ms}});
     readWhenArrived(terminal);
     // The echo of "LS" and its prompt, then the listing.
@@ -200,7 +191,7 @@ TEST_F(TerminalTest, ClearEmptiesTheLogAtTheNextReadAlsoWhenTextArrives)
     readWhenArrived(terminal);
     ASSERT_EQ(log(), "old\n");
     sim().sendUnasked({{"new\r\n", 0ms}});
-    settleLine();
+    EXPECT_TRUE(waitFor([] { return MainPort()->bytesWaiting() > 0; })) << "the unasked text";
     QTest::mouseClick(FindWidget<QPushButton>("btnClear"), Qt::LeftButton);
     EXPECT_EQ(Tools().ClearTerm, -1);
     readWhenArrived(terminal);

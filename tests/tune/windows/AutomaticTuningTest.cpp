@@ -119,7 +119,7 @@ TEST_F(AutomaticTuningTest, ASearchDownloadsRunsAndStoresTheGainsItEndsAt)
         sim().setVariable("KIW", 0.75);
         sim().setVariable("KDW", 180);
     });
-    sim().clearReceived();
+    expectSent("EO 0\r\nKPW=?\r\nKIW=?\r\nKDW=?\r\n");
     click("btnStart");
     EXPECT_EQ(status(), " Test complete.");
     EXPECT_EQ(box(0), "24.5");

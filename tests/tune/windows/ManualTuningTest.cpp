@@ -34,6 +34,10 @@ int count(const std::string& text, const std::string& part)
     return found;
 }
 
+// What the window sends when it opens on axis Z: the stop, the step, and
+// the queries of the gains.
+const std::string OpeningWithZ = "ST\r\nHX\r\nSTEPS=50\r\nEO 0\r\nKPZ=?\r\nKPZ=?\r\nKIZ=?\r\nKDZ=?\r\nFVZ=?\r\nFAZ=?\r\n";
+
 QLineEdit* box(const QString& name)
 {
     return FindWidget<QLineEdit>(name);
@@ -116,7 +120,7 @@ TEST_F(ManualTuningTest, StartSendsTheGainsAndBothProgramsThenUploadsAndHalts)
     openWithZ();
     box("txtPID(0)")->setText("7.5;BN");
     box("stepSize")->setText("120");
-    sim().clearReceived();
+    expectSent(OpeningWithZ);
     click("btnStart");
     EXPECT_EQ(box("txtStatus")->text(), " Manual tuning complete.");
     EXPECT_TRUE(messages.shown().isEmpty());
@@ -147,14 +151,15 @@ TEST_F(ManualTuningTest, StartRefusesABadStepAndAnEmptyList)
         {"3000000000", "Please enter step size greater than 1 count !!!"},
         {"1", "Please first select data under setup !!!"},
     };
+    expectSent(OpeningWithZ);
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
         messages.clear();
-        sim().clearReceived();
         box("stepSize")->setText(c.step);
         click("btnStart");
-        EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.step;
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
         settle();
-        EXPECT_EQ(sim().received(), "") << c.step;
+        expectReceived("");
     }
 }
 
@@ -171,9 +176,7 @@ TEST_F(ManualTuningTest, StopEndsTheRunWithoutAnUpload)
     });
     click("btnStart");
     EXPECT_EQ(box("txtStatus")->text(), " Manual tuning stopped.");
-    EXPECT_TRUE(sim().waitForReceived("ST\r\nHX\r\n", 3s));
-    settleLine();
-    const std::string sent = sim().received();
+    const std::string sent = receivedThrough("ST\r\nHX\r\n");
     EXPECT_EQ(sent.find("QU"), std::string::npos);
     EXPECT_EQ(sent.substr(sent.size() - 8), "ST\r\nHX\r\n");
 }
@@ -271,12 +274,12 @@ TEST_F(ManualTuningTest, SavePidGainOnALineThatDoesNotAnswerRepaintsAndReportsIt
 TEST_F(ManualTuningTest, CommandsOfAnAxisNeedOne)
 {
     openMethod(1);
-    sim().clearReceived();
+    expectSent("ST\r\nHX\r\nSTEPS=50\r\n");
     click("btnBurn");
     click("btnZeroPos");
     EXPECT_EQ(messages.texts(), (QStringList{"Please select axis !!!", "Please select axis !!!"}));
     settle();
-    EXPECT_EQ(sim().received(), "");
+    expectReceived("");
 }
 
 TEST_F(ManualTuningTest, SaveBeforeARecordingAsksForOne)
@@ -291,12 +294,11 @@ TEST_F(ManualTuningTest, SaveBeforeARecordingAsksForOne)
 TEST_F(ManualTuningTest, CtrlZInAGainBoxDefinesTheZeroPosition)
 {
     openWithZ();
-    sim().clearReceived();
+    expectSent(OpeningWithZ);
     QLineEdit* kp = box("txtPID(0)");
     kp->setFocus();
     QTest::keyClick(kp, Qt::Key_Z, Qt::ControlModifier);
-    settleLine();
-    EXPECT_EQ(sim().received(), "DPZ=0\r\n");
+    expectReceived("DPZ=0\r\n");
 }
 
 TEST_F(ManualTuningTest, TheSetupPreselectsTheAxisAndPrefixesItsMessages)

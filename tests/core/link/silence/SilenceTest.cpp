@@ -3,6 +3,7 @@
 #include "core/link/EndProgram.h"
 #include "core/link/LinkRoutines.h"
 #include "core/link/fixture/SimulatorPort.h"
+#include "core/link/fixture/WatchedLine.h"
 #include "core/state/AppState.h"
 #include "support/ScriptedMessages.h"
 #include "support/WhenModalShows.h"
@@ -173,9 +174,21 @@ TEST_F(SilenceTest, SendCmdGivesUpOnALineThatKeepsSendingAfterFiveSeconds)
 TEST_F(SilenceTest, ProbeGivesUpOnALineThatKeepsSendingAfterFiveSeconds)
 {
     App().Offline = 0;
+    // Every look of the probe at the line finds more junk, however slowly
+    // the machine runs.
+    WatchedLine watched(port.line());
+    const auto moreJunk = [this] {
+        if (!sim.waitForHeld(1s) || !sim.releaseHeld())
+            ADD_FAILURE() << "no junk was held within 1 s";
+        else if (!port.line().waitForInput(1000))
+            ADD_FAILURE() << "the junk let go did not arrive within 1 s";
+    };
+    watched.beforeWait = moreJunk;
+    watched.beforeCount = moreJunk;
+    sim.holdReplies(true);
     sim.setGarbage(true);
     const Clock::time_point start = Clock::now();
-    EXPECT_FALSE(DetectCntlrAtStart(port.line()));
+    EXPECT_FALSE(DetectCntlrAtStart(watched));
     EXPECT_GE(Clock::now() - start, 5000ms);
     EXPECT_EQ(App().Offline, -1);
     EXPECT_TRUE(messages.shown().isEmpty());
