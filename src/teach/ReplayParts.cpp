@@ -1,6 +1,9 @@
 #include "teach/ReplayParts.h"
 
+#include "core/text/NumberValue.h"
+#include "core/text/Rounding.h"
 #include "teach/TeachCode.h"
+#include "teach/TeachMessage.h"
 #include "teach/TeachNumbers.h"
 
 #include <algorithm>
@@ -26,6 +29,15 @@ QString InputWaitText(const TeachStep& step)
 {
     return " Waiting for input #" + QString::number(std::abs(step.WaitInput))
            + (step.WaitInput > 0 ? " goes HIGH !!!" : " goes LOW !!!");
+}
+
+int ReplayCycles(const QString& text)
+{
+    const double cycles = Basic::Val(text);
+    if (cycles > 0)
+        return int(Basic::RoundHalfEven(cycles));
+    TeachInform("Please specify number of cycles !!!");
+    return 0;
 }
 
 StepReplayer::StepReplayer(TeachLink& link, ReplaySink& sink, int maxAxisIndex)

@@ -16,6 +16,10 @@ void SendOutput(TeachLink& link, const TeachStep& step);
 // " Waiting for input #n goes HIGH !!!" or "... goes LOW !!!".
 QString InputWaitText(const TeachStep& step);
 
+// The cycles CON'T runs, the typed number rounded; 0, with "Please specify
+// number of cycles !!!", when the text gives none.
+int ReplayCycles(const QString& text);
+
 // One playback call over entries first to last: each entry by its kind, the
 // bars showing its speeds first, the step display after it; the call ends at
 // an entry that does not end Done and at a stop asked for between entries.

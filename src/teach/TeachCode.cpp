@@ -98,7 +98,9 @@ std::optional<QString> MouseTeachCode(const TeachCodeInput& input)
             if (writeWaitOrOutput(text, step, kind))
                 continue;
             writeSpeeds(text, speeds, step, scale[0]);
-            text += "PA " + teach::Down(teach::Counts(step.Pos[0], scale[0])) + ";BGX;AMX\r\n";
+            // A target that cuts down to 0 is written as 1.
+            const QString target = teach::Down(teach::Counts(step.Pos[0], scale[0]));
+            text += "PA " + (target == "0" ? QString("1") : target) + ";BGX;AMX\r\n";
         }
         return text;
     }

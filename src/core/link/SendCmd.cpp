@@ -4,13 +4,13 @@
 #include "core/link/LinkRoutines.h"
 #include "core/link/MainPort.h"
 #include "core/platform/MessageBox.h"
+#include "core/state/Timing.h"
 #include "core/text/Latin1.h"
 
 using namespace linepoll;
 
 namespace {
 
-const milliseconds kPollInterval { 100 };
 // Polls of the first sending and of the resend before an empty poll gives up.
 const int kFirstSilentAbove = 10;
 const int kSecondSilentAbove = 20;
@@ -52,7 +52,7 @@ PollEnd awaitReply(QByteArray& reply, int silentAbove, Clock::time_point cap, co
         rules.pumping = true;
         rules.stopped = *stopped;
     }
-    rules.interval = kPollInterval;
+    rules.interval = Timing().ReplyPollInterval;
     rules.first = FirstPoll::AtOnce;
     rules.silentAbove = silentAbove;
     rules.cap = cap;
@@ -145,5 +145,5 @@ QString SendCmdPumping(const QString& command, const std::function<bool()>& stop
 
 std::chrono::milliseconds SendCmdSilenceTime()
 {
-    return kPollInterval * (kFirstSilentAbove + 1 + kSecondSilentAbove + 1);
+    return Timing().ReplyPollInterval * (kFirstSilentAbove + 1 + kSecondSilentAbove + 1);
 }

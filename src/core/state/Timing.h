@@ -16,6 +16,9 @@ struct TimingState {
     std::chrono::milliseconds ModemWaitCap{60000};
     // Connecting over the modem: the pause after each of the two resets.
     std::chrono::milliseconds ResetPause{5000};
+    // A command's reply: how often the line is looked at while the tool
+    // waits for it; a reply missing for a number of polls counts as silence.
+    std::chrono::milliseconds ReplyPollInterval{100};
     // Connecting: the pause after each setting read from an axis.
     std::chrono::milliseconds SettingPause{200};
     // Tuning: the pause while the manual tuning window opens (the controller

@@ -5,11 +5,12 @@
 #include "core/state/AppState.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Rounding.h"
-#include "program/texteditor/CodeFiles.h"
 #include "setup/AxisSetup.h"
 #include "teach/JoystickReplay.h"
+#include "teach/ReplayParts.h"
 #include "teach/TeachCode.h"
 #include "teach/TeachDataFile.h"
+#include "teach/TeachFileSteps.h"
 #include "teach/TeachMessage.h"
 #include "teach/TeachState.h"
 #include "teach/windows/TeachFileChooser.h"
@@ -125,12 +126,8 @@ bool frmTeachByJoyStick::save()
     TeachState& teach = Teach();
     teach.TeachLimits = JoystickTeachLimits(teach.TeachSteps.data(), teach.TeachStepCount);
     const QString name = ChooseTeachFile(this, TeachFileUse::WriteData);
-    if (name.isEmpty())
+    if (name.isEmpty() || !SaveTeachTable(name))
         return false;
-    if (!SaveTeachData(name, teach.TeachLimits, teach.TeachSteps.data(), teach.TeachStepCount)) {
-        TeachInform(CannotWriteText(name));
-        return false;
-    }
     teach.TeachDataSaved = -1;
     return true;
 }
@@ -146,14 +143,8 @@ void frmTeachByJoyStick::btnLoad_Click()
     if (!offerSave())
         return;
     const QString name = ChooseTeachFile(this, TeachFileUse::ReadData);
-    if (name.isEmpty())
+    if (name.isEmpty() || !LoadTeachTable(name))
         return;
-    const TeachDataRead read = ReadTeachData(name);
-    if (!read.ok) {
-        TeachInform(UnreadableTeachDataText());
-        return;
-    }
-    TakeTeachData(read);
     TeachState& teach = Teach();
     teach.TeachDataSaved = -1;
     showRecorded(teach.TeachStepCount);
@@ -166,8 +157,7 @@ void frmTeachByJoyStick::btnSavProg_Click()
         this, progCode_, JoystickTeachCode(CodeInputOf(Teach(), AxisSetup().SetupScale, App().MaxAxisIndex)));
     if (name.isEmpty())
         return;
-    if (!WriteModuleFile(name, progCode_->toPlainText().replace("\n", "\r\n")))
-        TeachInform(CannotWriteText(name));
+    WriteModuleFromBox(name, progCode_);
 }
 
 void frmTeachByJoyStick::cmdReplay_Click(int Index)
@@ -184,16 +174,7 @@ void frmTeachByJoyStick::cmdReplay_Click(int Index)
         Option1_[0]->setEnabled(true);
         return;
     }
-    int cycles = 1;
-    if (Index == 1) {
-        const double typed = Basic::Val(txtCycle_->text());
-        if (!(typed > 0)) {
-            TeachInform("Please specify number of cycles !!!");
-            Option1_[0]->setEnabled(true);
-            return;
-        }
-        cycles = int(Basic::RoundHalfEven(typed));
-    }
+    const int cycles = Index == 1 ? ReplayCycles(txtCycle_->text()) : 1;
     const AxisSetupTable& setup = AxisSetup();
     const JoystickAxes axes{setup.SetupScale, setup.AxisMotorType, App().MaxAxisIndex};
     replaying_ = true;

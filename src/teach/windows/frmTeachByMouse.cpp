@@ -86,6 +86,7 @@ QWidget* frmTeachByMouse::Show()
 frmTeachByMouse::frmTeachByMouse()
     : CoreDialog("frmTeachByMouse", frameWindow())
     , link_([this] { return stopFlag_; })
+    , teach_(link_, *this)
 {
     setWindowTitle("Teach By Using Mouse");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -106,7 +107,7 @@ void frmTeachByMouse::Form_Load()
     const int lastAxis = std::clamp(app.MaxAxisIndex, 0, 3);
 
     PicScope_->setEnabled(false);
-    teachVectorScale_ = std::min(setup.SetupScale[0], setup.SetupScale[1]);
+    teach_.setVectorScale(std::min(setup.SetupScale[0], setup.SetupScale[1]));
     for (int axis = lastAxis + 1; axis < 4; ++axis)
         for (QWidget* control : std::initializer_list<QWidget*>{unitLbl_[axis], txtScale_[axis], txtScale_[axis + 4],
                                                                scaleLbl_[axis], axisLabel_[axis], AxisPos_[axis]})
@@ -117,7 +118,7 @@ void frmTeachByMouse::Form_Load()
         link_.send("EO 0");
         link_.send("HX;ST");
     }
-    readPosition();
+    teach_.readPosition();
 
     VScrlW_->setEnabled(lastAxis >= 3);
     VScrlZ_->setEnabled(lastAxis >= 2);
@@ -184,14 +185,9 @@ void frmTeachByMouse::Form_Load()
         link_.send("VD 0");
     }
 
-    drawInk_ = true;
-    backStepped_ = 0;
-    arcBack_ = ArcBack::None;
     teach.ArcPending = 0;
     if (lastAxis == 0)
         cmdTeach_[3]->setEnabled(false);
-    arcCount_ = 0;
-    arcSegs_.clear();
     txtCycle_->setText("1");
     limitsMissing_ = 0;
     windowMenu_->setEnabled(app.Offline != -1);
@@ -205,7 +201,7 @@ void frmTeachByMouse::Form_Activate()
     if (unloaded_)
         return;
     if (!inCall())
-        redrawPath();
+        teach_.redrawPath();
     App().ActiveFormName = "frmTeachByMouse";
     InitHelp(this);
 }
@@ -259,7 +255,7 @@ bool frmTeachByMouse::eventFilter(QObject* watched, QEvent* event)
                 if (axis >= 2)
                     zwChanged(axis, true);
                 else if (!AxisPos_[axis]->isReadOnly())
-                    targetPos_[axis] = Basic::Val(AxisPos_[axis]->text());
+                    teach_.target()[axis] = Basic::Val(AxisPos_[axis]->text());
                 return true;
             }
     }
@@ -292,18 +288,6 @@ void frmTeachByMouse::hidePanels()
 {
     for (QGroupBox* panel : {FrameStroke_, FramePara_, Frame1_})
         panel->hide();
-}
-
-DrawingScale frmTeachByMouse::drawingScale() const
-{
-    const TeachState& teach = Teach();
-    return {teach.TeachMinX, drawScaleX_, teach.TeachMinY, drawScaleY_, App().MaxAxisIndex <= 0};
-}
-
-QPointF frmTeachByMouse::drawingPoint(double x, double y) const
-{
-    const DrawingScale scale = drawingScale();
-    return {DrawingX(scale, x), DrawingY(scale, y)};
 }
 
 void frmTeachByMouse::txtScale_KeyDown(int Index, int KeyCode)
@@ -344,14 +328,13 @@ bool frmTeachByMouse::applyXY(int axis)
     if (axis == 0) {
         teach.TeachMaxX = maximum;
         teach.TeachMinX = minimum;
-        spanX_ = maximum - minimum;
-        drawScaleX_ = spanX_ / DrawingWidth;
-        const std::array<QString, 11> labels = ScaleLabels(minimum, spanX_);
+        teach_.setSpanX(maximum - minimum);
+        const std::array<QString, 11> labels = ScaleLabels(minimum, maximum - minimum);
         for (int i = 0; i <= 10; ++i)
             Hscale_[i]->setText(labels[i]);
-        penPoint_.setX(DrawingX(drawingScale(), running_[0]));
+        teach_.pen().setX(DrawingX(teach_.drawingScale(), teach_.running()[0]));
         if (teach.ScopePath[0].x == 0) {
-            teach.ScopePath[0].x = float(penPoint_.x());
+            teach.ScopePath[0].x = float(teach_.pen().x());
             teach.ScopePathCount = 1;
         }
         PicScope_->setEnabled(true);
@@ -360,14 +343,13 @@ bool frmTeachByMouse::applyXY(int axis)
     }
     teach.TeachMaxY = maximum;
     teach.TeachMinY = float(minimum);
-    spanY_ = maximum - minimum;
-    drawScaleY_ = spanY_ / DrawingHeight;
-    const std::array<QString, 11> labels = ScaleLabels(teach.TeachMinY, spanY_);
+    teach_.setSpanY(maximum - minimum);
+    const std::array<QString, 11> labels = ScaleLabels(teach.TeachMinY, maximum - minimum);
     for (int i = 0; i <= 10; ++i)
         Vscale_[i]->setText(labels[i]);
-    penPoint_.setY(DrawingY(drawingScale(), running_[1]));
+    teach_.pen().setY(DrawingY(teach_.drawingScale(), teach_.running()[1]));
     if (teach.ScopePath[0].y == 0)
-        teach.ScopePath[0].y = float(penPoint_.y());
+        teach.ScopePath[0].y = float(teach_.pen().y());
     return true;
 }
 
@@ -410,7 +392,7 @@ void frmTeachByMouse::applyScale_Click()
 {
     const int lastAxis = std::clamp(App().MaxAxisIndex, 0, 3);
     for (int axis = 0; axis <= lastAxis; ++axis) {
-        const double position = running_[axis];
+        const double position = teach_.running()[axis];
         if (position < Basic::Val(txtScale_[axis + 4]->text()) || position > Basic::Val(txtScale_[axis]->text())) {
             const QString text =
                 axis == 0 ? QString("Current X position is outside specified position limits !!! Are you sure to "
@@ -433,38 +415,9 @@ void frmTeachByMouse::applyScale_Click()
         }
     }
     for (int axis = 0; axis < 4; ++axis)
-        AxisPos_[axis]->setText(Basic::Format(running_[axis], "##0.0#"));
+        AxisPos_[axis]->setText(Basic::Format(teach_.running()[axis], "##0.0#"));
     AxisPos_[0]->setReadOnly(false);
     AxisPos_[1]->setReadOnly(false);
-}
-
-void frmTeachByMouse::redrawPath()
-{
-    const TeachState& teach = Teach();
-    drawColor_ = ScopeCanvas::Ink();
-    const PathDrawing drawing = DrawPath(teach.ScopePath.data(), teach.ScopePathCount,
-                                         std::vector<ArcSeg>(arcSegs_.begin(), arcSegs_.begin() + arcCount_),
-                                         drawingScale(), spanX_ > spanY_);
-    for (const DrawnLine& line : drawing.lines)
-        PicScope_->drawLine(line, drawColor_);
-    for (const DrawnArc& arc : drawing.arcs)
-        PicScope_->drawArc(arc, drawColor_);
-}
-
-void frmTeachByMouse::resetScope()
-{
-    TeachState& teach = Teach();
-    PicScope_->erase();
-    if (teach.ScopePathCount > 0) {
-        const PathPoint last = teach.ScopePath[teach.ScopePathCount - 1];
-        // The end of an arc is where the pen stands.
-        teach.ScopePath[0] = IsArcPoint(last) ? PathPoint{float(penPoint_.x()), float(penPoint_.y()), 0} : last;
-    }
-    teach.ScopePathCount = 1;
-    arcCount_ = 0;
-    arcSegs_.clear();
-    arcBack_ = ArcBack::None;
-    backStepped_ = 0;
 }
 
 void frmTeachByMouse::btnScreen_Click(int Index)
@@ -472,11 +425,11 @@ void frmTeachByMouse::btnScreen_Click(int Index)
     if (inCall())
         return;
     if (Index == 0)
-        redrawPath();
+        teach_.redrawPath();
     else if (Index == 1)
         PicScope_->erase();
     else if (Index == 2)
-        resetScope();
+        teach_.resetPath();
 }
 
 void frmTeachByMouse::recReset_Click()
@@ -485,10 +438,10 @@ void frmTeachByMouse::recReset_Click()
         return;
     TeachState& teach = Teach();
     teach.TeachStepCount = 0;
-    teach.ScopePath[0] = {float(penPoint_.x()), float(penPoint_.y()), 0};
+    teach.ScopePath[0] = {float(teach_.pen().x()), float(teach_.pen().y()), 0};
     teach.ScopePathCount = 1;
     recPT_->setText("0");
-    resetScope();
+    teach_.resetPath();
 }
 
 void frmTeachByMouse::showStepCount()
@@ -500,14 +453,14 @@ void frmTeachByMouse::zwBarChanged(int axis)
 {
     QScrollBar* bar = axis == 2 ? VScrlZ_ : VScrlW_;
     AxisPos_[axis]->setText(QString::number(bar->value()).left(5));
-    targetPos_[axis] = bar->value();
+    teach_.target()[axis] = bar->value();
 }
 
 void frmTeachByMouse::zwChanged(int axis, bool enter)
 {
     QScrollBar* bar = axis == 2 ? VScrlZ_ : VScrlW_;
     const double value = Basic::Val(AxisPos_[axis]->text());
-    targetPos_[axis] = value;
+    teach_.target()[axis] = value;
     const QString letter = AxisNames[axis];
     if (value < bar->minimum()) {
         bar->setValue(bar->minimum());
@@ -528,8 +481,9 @@ void frmTeachByMouse::captionFor(const QString& path)
     setWindowTitle(path.isEmpty() ? caption : caption + " - " + path);
 }
 
-void frmTeachByMouse::beginCall(QWidget* allowed)
+void frmTeachByMouse::beginCall(TeachCall call)
 {
+    QWidget* const allowed = call == TeachCall::Move ? static_cast<QWidget*>(cmdTeach_[1]) : eStop_;
     stopFlag_ = false;
     const QList<QWidget*> controls = findChildren<QWidget*>();
     for (QWidget* control : controls) {

@@ -5,19 +5,17 @@
 // wait and output steps through their dialogs, playback of the table, and
 // the teach data and module files. While a move or a playback call runs the
 // window takes only its stop button ("[]" or E-STOP); a close asked for then
-// stops the call and closes once it has ended.
+// stops the call and closes once it has ended. The moves, the path and the
+// playback are the teach model's (MouseTeach); the window shows them and
+// wires its controls to it.
 #include "core/shell/CoreDialog.h"
 #include "core/shell/DialogInstance.h"
-#include "teach/MouseReplay.h"
-#include "teach/TeachDrawing.h"
+#include "teach/MouseTeach.h"
 #include "teach/TeachLink.h"
 
-#include <QColor>
-#include <QPointF>
 #include <QString>
 
 #include <array>
-#include <vector>
 
 class ClickLabel;
 class QGroupBox;
@@ -29,7 +27,7 @@ class QPushButton;
 class QScrollBar;
 class ScopeCanvas;
 
-class frmTeachByMouse : public CoreDialog, public DialogInstance<frmTeachByMouse>, private MouseReplaySink {
+class frmTeachByMouse : public CoreDialog, public DialogInstance<frmTeachByMouse>, private MouseTeachView {
     Q_OBJECT
 public:
     static QWidget* Show();
@@ -74,7 +72,7 @@ public:
     void arcDefined();
 
     // The running position, in user units (read by tests and playback).
-    const std::array<double, 4>& runningPosition() const { return running_; }
+    const std::array<double, 4>& runningPosition() const { return teach_.running(); }
 
 protected:
     void Form_Activate() override;
@@ -104,42 +102,24 @@ private:
     bool applyXY(int axis);
     void applyZW(int axis);
     void setTeachingEnabled(bool enabled);
-    void redrawPath();
-    void resetScope();
     void captionFor(const QString& path);
-    DrawingScale drawingScale() const;
-    QPointF drawingPoint(double x, double y) const;
     void zwChanged(int axis, bool enter);
     void zwBarChanged(int axis);
 
-    // frmTeachByMouseMoves.cpp: targets, speeds and moves.
+    // frmTeachByMouseMoves.cpp: targets, speeds and the teaching buttons;
+    // what the moves show.
     void AxisPos_Change(int Index);
     void txtTeach_KeyDown(int Index, int KeyCode);
-    bool speedCheck();
-    void linearMove();
-    void oneAxisMove();
-    void arcMove();
-    void stepBack();
-    void moveBack();
-    void arcBack();
-    void sendSpeeds();
-    // The line to targetPos_ and the arc from the running position, sent and
-    // waited for; false when the move was cut short. The arc moves the
-    // running position and the target to its end.
-    bool runLine();
-    bool runArc(double radius, double start, double sweep);
-    bool pathFull(int newPoints, int newArcs);
-    // Waits for a teaching move; false when it was cut short.
-    bool awaitMove(const char* expression);
-    void readPosition();
-    void drawArcMove(double radius, double start, double sweep, bool record);
+    std::array<int, 3> speedValues() const override;
+    void drawLine(const DrawnLine& line, TeachPen pen) override;
+    void drawArc(const DrawnArc& arc, TeachPen pen) override;
+    void erase() override;
+    void askMotionParameters() override;
 
     // frmTeachByMouseReplay.cpp
     void replayTeach(int Index);
     void leavePlayback();
     void showSpeeds(double speed, double accel, double decel) override;
-    void lineTo(const std::array<float, 4>& position) override;
-    void arcFromPen(const TeachStep& step) override;
     void showEntry(int number) override;
 
     // frmTeachByMouseFiles.cpp
@@ -148,10 +128,11 @@ private:
     void writeModule(const QString& fname);
     std::array<QString, 8> limitTexts() const;
 
-    // A move or playback call in progress: every control but `allowed` is
-    // disabled until it ends, and a close asked for meanwhile follows it.
-    void beginCall(QWidget* allowed);
-    void endCall();
+    // A move or playback call in progress: every control but its stop
+    // button is disabled until it ends, and a close asked for meanwhile
+    // follows it.
+    void beginCall(TeachCall call) override;
+    void endCall() override;
     bool inCall() const { return !lockedControls_.empty(); }
 
     // Controls.
@@ -190,36 +171,13 @@ private:
     QMenu* windowMenu_ = nullptr;
 
     // Window state.
-    std::array<double, 4> running_{};
-    std::array<double, 4> targetPos_{};
-    std::array<double, 4> prevPos_{};
-    QPointF penPoint_;
-    QPointF clickPoint_;
-    QPointF prevPoint_;
-    double spanX_ = 0;
-    double spanY_ = 0;
-    double drawScaleX_ = 0;
-    double drawScaleY_ = 0;
-    float teachVectorScale_ = 0;
     std::array<double, 4> unitFactor_{1, 1, 1, 1};
-    QColor drawColor_;
-    std::vector<ArcSeg> arcSegs_;
-    int arcCount_ = 0;
     int limitsMissing_ = 0;
-    bool drawInk_ = true;
-    int backStepped_ = 0;
-    // The arc "<<" toggle: the last move was an arc ">>" (or its forward
-    // step again), or that arc has been stepped back.
-    enum class ArcBack { None, AfterArc, SteppedBack };
-    ArcBack arcBack_ = ArcBack::None;
-    // The last arc run, for its forward step again.
-    double lastArcRadius_ = 0;
-    double lastArcStart_ = 0;
-    double lastArcSweep_ = 0;
 
     // From DONE until playback is left: the bars only show values.
     bool playback_ = false;
     MainPortLink link_;
+    MouseTeach teach_;
     bool stopFlag_ = false;
     bool closePending_ = false;
     std::vector<QWidget*> lockedControls_;

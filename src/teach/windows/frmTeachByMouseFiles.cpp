@@ -7,11 +7,10 @@
 #include "core/state/AppState.h"
 #include "core/link/LinkRoutines.h"
 #include "program/files/ProgramFilesState.h"
-#include "program/texteditor/CodeFiles.h"
 #include "setup/AxisSetup.h"
 #include "teach/TeachCode.h"
 #include "teach/TeachDataFile.h"
-#include "teach/TeachMessage.h"
+#include "teach/TeachFileSteps.h"
 #include "teach/TeachState.h"
 #include "teach/windows/TeachFileChooser.h"
 #include "teach/windows/TeachModuleSave.h"
@@ -76,26 +75,19 @@ void frmTeachByMouse::btnOK_Click1(const QString& fname)
 
 void frmTeachByMouse::saveData(const QString& fname)
 {
-    const TeachState& teach = Teach();
-    if (!SaveTeachData(fname, teach.TeachLimits, teach.TeachSteps.data(), teach.TeachStepCount)) {
-        TeachInform(CannotWriteText(fname));
-        return;
-    }
-    captionFor(fname);
+    if (SaveTeachTable(fname))
+        captionFor(fname);
 }
 
 void frmTeachByMouse::loadData(const QString& fname)
 {
-    const TeachDataRead read = ReadTeachData(fname);
-    if (!read.ok) {
-        TeachInform(UnreadableTeachDataText());
+    if (!LoadTeachTable(fname))
         return;
-    }
-    TakeTeachData(read);
     showStepCount();
+    const QString limits = Teach().TeachLimits;
     for (int axis = 0; axis <= std::clamp(App().MaxAxisIndex, 0, 3); ++axis) {
-        txtScale_[axis]->setText(CommaField(1 + 2 * axis, read.limits));
-        txtScale_[axis + 4]->setText(CommaField(2 + 2 * axis, read.limits));
+        txtScale_[axis]->setText(CommaField(1 + 2 * axis, limits));
+        txtScale_[axis + 4]->setText(CommaField(2 + 2 * axis, limits));
         txtScale_KeyDown(axis, Qt::Key_Return);
     }
     cmdTeach_Click(5);
@@ -105,8 +97,7 @@ void frmTeachByMouse::loadData(const QString& fname)
 
 void frmTeachByMouse::writeModule(const QString& fname)
 {
-    if (!WriteModuleFile(fname, progCode_->toPlainText().replace("\n", "\r\n")))
-        TeachInform(CannotWriteText(fname));
+    WriteModuleFromBox(fname, progCode_);
 }
 
 void frmTeachByMouse::btnPos_Click()

@@ -1,16 +1,13 @@
 // Playback in the mouse window: STEP replays the next entry, CON'T the
 // whole table a number of cycles, DONE leaves playback; while a call runs
-// only E-STOP is usable. The engine sends, waits and moves the running
+// only E-STOP is usable. The teach model sends, waits and moves the running
 // position; the window shows the speeds and draws the path.
 #include "teach/windows/frmTeachByMouse.h"
 
-#include "core/platform/MessageBox.h"
 #include "core/state/AppState.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Rounding.h"
-#include "setup/AxisSetup.h"
-#include "teach/TeachCode.h"
-#include "teach/TeachMessage.h"
+#include "teach/ReplayParts.h"
 #include "teach/TeachState.h"
 #include "teach/windows/ScopeCanvas.h"
 
@@ -20,8 +17,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include <algorithm>
-
 void frmTeachByMouse::cmdReplay_Click(int Index)
 {
     if (inCall())
@@ -30,12 +25,7 @@ void frmTeachByMouse::cmdReplay_Click(int Index)
         replayTeach(Index);
         return;
     }
-    const double cycles = Basic::Val(txtCycle_->text());
-    if (!(cycles > 0)) {
-        TeachInform("Please specify number of cycles !!!");
-        return;
-    }
-    for (int left = int(Basic::RoundHalfEven(cycles)); left > 0;) {
+    for (int left = ReplayCycles(txtCycle_->text()); left > 0;) {
         replayTeach(1);
         --left;
         txtCycle_->setText(QString::number(left));
@@ -50,32 +40,9 @@ void frmTeachByMouse::replayTeach(int Index)
         leavePlayback();
         return;
     }
-    TeachState& teach = Teach();
-    if (teach.TeachStepCount < 1) {
-        TeachInform(NoMotionSegmentText());
-        return;
-    }
-    const TeachState::StepRange steps = teach.replaySteps(Index == 0);
-    if (Index == 0)
-        replayPT_->setText(QString::number(teach.ReplayIndex));
-    drawColor_ = ScopeCanvas::Ink();
-    beginCall(eStop_);
-    const AxisSetupTable& setup = AxisSetup();
-    const ReplayAxes axes{setup.SetupScale, App().MaxAxisIndex};
-    const ReplayEnd end = ReplayMouseSteps(link_, *this, running_, axes, teach.TeachSteps.data(), steps.first, steps.last);
-    if (end == ReplayEnd::Stopped) {
-        readPosition();
-        penPoint_ = drawingPoint(running_[0], running_[1]);
-    }
-    if (end == ReplayEnd::Done && Index == 1) {
-        replayPT_->setText("0");
-        teach.ReplayIndex = 0;
-        link_.pause(0);
-    }
     // A poll left without reply ends the run as E-STOP would.
-    if (end == ReplayEnd::NoReply)
+    if (teach_.replay(Index == 0) == ReplayEnd::NoReply)
         stopFlag_ = true;
-    endCall();
 }
 
 void frmTeachByMouse::leavePlayback()
@@ -120,25 +87,6 @@ void frmTeachByMouse::showSpeeds(double speed, double accel, double decel)
     }
     if (App().MaxAxisIndex > 0)
         link_.pause(0);
-}
-
-void frmTeachByMouse::lineTo(const std::array<float, 4>& position)
-{
-    if (!drawingScale().applied() || !(spanX_ > 0 && spanY_ > 0))
-        return;
-    const QPointF to = drawingPoint(position[0], position[1]);
-    PicScope_->drawLine({penPoint_.x(), penPoint_.y(), to.x(), to.y()}, drawColor_);
-    penPoint_ = to;
-}
-
-void frmTeachByMouse::arcFromPen(const TeachStep& step)
-{
-    TeachState& teach = Teach();
-    teach.ArcPending = 0;
-    teach.PendingArcRadius = 0;
-    if (!drawingScale().applied() || !(spanX_ > 0 && spanY_ > 0))
-        return;
-    drawArcMove(step.ArcRadius, step.ArcStart, step.ArcSweep, false);
 }
 
 void frmTeachByMouse::showEntry(int number)

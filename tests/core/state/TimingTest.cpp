@@ -11,6 +11,7 @@ TEST(Timing, TheToolWaitsAsTheControllerAndTheModemNeedAfterEveryReset)
 {
     Timing().ModemPollLimit = 3;
     Timing().TuneOpeningPause = 1ms;
+    Timing().ReplyPollInterval = 1ms;
     ResetRunState();
 
     const TimingState& timing = Timing();
@@ -19,6 +20,7 @@ TEST(Timing, TheToolWaitsAsTheControllerAndTheModemNeedAfterEveryReset)
     EXPECT_EQ(timing.ModemPollLimit, 1001);
     EXPECT_EQ(timing.ModemWaitCap, 60000ms);
     EXPECT_EQ(timing.ResetPause, 5000ms);
+    EXPECT_EQ(timing.ReplyPollInterval, 100ms);
     EXPECT_EQ(timing.SettingPause, 200ms);
     EXPECT_EQ(timing.TuneOpeningPause, 2000ms);
     EXPECT_EQ(timing.TuneStartPause, 2000ms);

@@ -3,6 +3,7 @@
 // loss, while a timer of the tool still runs.
 #include "JogFixture.h"
 
+#include "core/state/Timing.h"
 #include "jog/frmJog.h"
 #include "setup/AxisSetup.h"
 #include "support/FindWidget.h"
@@ -17,6 +18,13 @@ const QString NotResponding = "Controller is not responding or serial communicat
 
 class JogAnswerTest : public JogTest {
 protected:
+    // The silence that brings the question comes after 1.28 s, not 3.2 s.
+    void SetUp() override
+    {
+        JogTest::SetUp();
+        Timing().ReplyPollInterval = std::chrono::milliseconds(40);
+    }
+
     // Clicks the button, waits for exactly these bytes, and checks that a
     // timer fired while the window waited for the answer.
     void press(const char* name, const std::string& bytes)

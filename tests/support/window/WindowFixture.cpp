@@ -10,6 +10,7 @@
 #include "program/editor/PaletteList.h"
 #include "program/editor/frmProg.h"
 #include "setup/AxisSetup.h"
+#include "support/ReceivedLines.h"
 #include "tools/frmTerminal.h"
 
 #include <QApplication>
@@ -152,19 +153,7 @@ std::string WindowTest::sentThrough(const std::string& part)
 
 std::vector<std::string> WindowTest::receivedLines()
 {
-    std::vector<std::string> lines;
-    const std::string bytes = sim().received();
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(bytes.substr(start));
-            break;
-        }
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
+    return ReceivedLines(sim().received(), true);
 }
 
 bool WindowTest::waitFor(const std::function<bool()>& condition, int timeoutMs)

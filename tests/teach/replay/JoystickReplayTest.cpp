@@ -3,6 +3,7 @@
 #include "core/link/fixture/SimulatorPort.h"
 #include "core/state/AppState.h"
 #include "core/state/RunState.h"
+#include "support/ReceivedLines.h"
 #include "support/ScriptedMessages.h"
 #include "teach/JoystickReplay.h"
 
@@ -26,22 +27,7 @@ protected:
     void SetUp() override { ResetRunState(); }
 
     // The lines received, without the status polls.
-    std::vector<std::string> lines()
-    {
-        std::vector<std::string> result;
-        const std::string bytes = sim.received();
-        std::size_t start = 0;
-        while (start < bytes.size()) {
-            const std::size_t end = bytes.find("\r\n", start);
-            const std::string line = bytes.substr(start, end - start);
-            if (line.rfind("FLAG=", 0) != 0)
-                result.push_back(line);
-            if (end == std::string::npos)
-                break;
-            start = end + 2;
-        }
-        return result;
-    }
+    std::vector<std::string> lines() { return ReceivedLines(sim.received(), false); }
     static TeachStep line(float x, float y)
     {
         TeachStep step;

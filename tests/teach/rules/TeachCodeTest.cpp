@@ -88,12 +88,19 @@ TEST(MouseTeachCode, CutsCountsAsTheirDecimalValues)
               "VM XY\r\nES 1,1\r\nCR 1000,0,90\r\nVE;BGS;AMS\r\nLM XY\r\nLI 1000,1000\r\nLE;BGS;AMS\r\n");
 }
 
-TEST(MouseTeachCode, OneAxisWritesPointMovesAndTargetZero)
+TEST(MouseTeachCode, OneAxisWritesPointMovesAndTargetZeroAsOne)
 {
     const std::vector<TeachStep> steps{line(1.5f, 0, 2, 20, 20), line(0, 0, 2, 30, 20), output(1005), output(12),
                                        inputWait(3, 100)};
     EXPECT_EQ(MouseTeachCode(input(steps, 1000, 1, 0)).value(),
-              "SP2000\r\nAC20000\r\nDC20000\r\nPA 1500;BGX;AMX\r\nAC30000\r\nPA 0;BGX;AMX\r\nOP 5\r\nAI 3\r\n");
+              "SP2000\r\nAC20000\r\nDC20000\r\nPA 1500;BGX;AMX\r\nAC30000\r\nPA 1;BGX;AMX\r\nOP 5\r\nAI 3\r\n");
+}
+
+TEST(MouseTeachCode, OneAxisTargetsThatCutDownToZeroAreWrittenAsOne)
+{
+    const std::vector<TeachStep> steps{line(0.96f, 0, 5, 20, 20), line(-0.4f, 0, 5, 20, 20), line(1, 0, 5, 20, 20)};
+    EXPECT_EQ(MouseTeachCode(input(steps, 1, 1, 0)).value(),
+              "SP5\r\nAC20\r\nDC20\r\nPA 1;BGX;AMX\r\nPA -1;BGX;AMX\r\nPA 1;BGX;AMX\r\n");
 }
 
 TEST(TeachCode, EmptyTableGivesNothing)

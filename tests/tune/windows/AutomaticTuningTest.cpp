@@ -1,6 +1,8 @@
 // The tuning chooser and automatic tuning against the simulator.
 #include "TuneFixture.h"
 
+#include "core/state/Timing.h"
+
 #include "core/MDIForm1.h"
 #include "core/frmMain.h"
 #include "core/state/AppState.h"
@@ -202,6 +204,8 @@ TEST_F(AutomaticTuningTest, ASearchPastItsBoundIsGivenUp)
 
 TEST_F(AutomaticTuningTest, UnansweredRepliesNeitherEndTheSearchNorStoreAGain)
 {
+    // The unanswered questions give up after 1.28 s instead of 3.2 s.
+    Timing().ReplyPollInterval = std::chrono::milliseconds(40);
     openMethod(0);
     chooseW(6, 0.5, 100.25);
     AxisSetup().AxisKP[3] = 3;

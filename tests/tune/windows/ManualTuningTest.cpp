@@ -2,6 +2,8 @@
 // cycle, its stop and bound, and the commands refused without an axis.
 #include "TuneFixture.h"
 
+#include "core/state/Timing.h"
+
 #include "core/state/AppState.h"
 #include "scope/ScopeChart.h"
 #include "scope/frmScope.h"
@@ -246,6 +248,8 @@ TEST_F(ManualTuningTest, ARecordingPastItsBoundIsGivenUp)
 
 TEST_F(ManualTuningTest, SavePidGainOnALineThatDoesNotAnswerRepaintsAndReportsIt)
 {
+    // The unanswered questions give up after 1.28 s instead of 3.2 s.
+    Timing().ReplyPollInterval = std::chrono::milliseconds(40);
     struct Case {
         const char* name;
         std::function<void(vxlsim::Simulator&)> fault;
