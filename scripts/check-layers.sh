@@ -96,9 +96,7 @@ BEGIN {
   # Files and libraries that may break the widget rule, each with its reason.
   allowed["core/platform/MessageBox.cpp"] = "the message and input boxes are the platform'"'"'s own dialogs"
   allowed["core/platform/BoxOpen.cpp"] = "whether one of the platform'"'"'s own message or input boxes is in front"
-  allowed["program/files/QtProgramFileChooser.cpp"] = "the file dialog behind the files'"'"' chooser interface, which tests replace"
   allowed["core/platform Qt6::Widgets"] = allowed["core/platform/MessageBox.cpp"]
-  allowed["program/files Qt6::Widgets"] = allowed["program/files/QtProgramFileChooser.cpp"]
 }
 
 # A CMakeLists.txt: the libraries it makes and links.

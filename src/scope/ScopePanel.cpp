@@ -2,10 +2,10 @@
 
 #include "core/platform/MessageBox.h"
 #include "core/shell/ControlNames.h"
+#include "core/shell/FileChooser.h"
 #include "core/state/AppState.h"
 #include "program/files/ProgramFilesState.h"
 #include "scope/ScopeChart.h"
-#include "scope/ScopeFileChooser.h"
 #include "tools/scope/RecordProgram.h"
 #include "tools/scope/ScopeDataFile.h"
 #include "tools/scope/ScopeSetup.h"
@@ -161,7 +161,9 @@ void ScopePanel::SaveRecording(const QString& title)
         MsgBox("Please first collect data !!!", MsgButtons::Ok, MsgIcon::Information, title);
         return;
     }
-    const QString chosen = ScopeFiles().saveFileName(window());
+    // Scope data files (*.DAQ), in either case.
+    const QString chosen =
+        ChooseFile(window(), {FileRequest::Mode::Save, QStringLiteral("Application Files(*.DAQ)|*.daq *.DAQ")});
     if (chosen.isEmpty())
         return;
     const QString name = CompletedDataFileName(chosen);

@@ -14,14 +14,14 @@
 void ScopeTest::SetUp()
 {
     WindowTest::SetUp();
-    SetScopeFileChooser(&files);
+    SetFileChooser(&files);
     setAxes(4);
     goOnline(controller());
 }
 
 void ScopeTest::TearDown()
 {
-    SetScopeFileChooser(nullptr);
+    SetFileChooser(nullptr);
     WindowTest::TearDown();
 }
 

@@ -2,7 +2,7 @@
 // The scope window's tests: the tool online on the simulator, the scope
 // opened from the toolbar, its set-up and trigger dialogs driven by their
 // controls, and a save dialog that answers with a file of a temporary folder.
-#include "scope/ScopeFileChooser.h"
+#include "core/shell/FileChooser.h"
 #include "support/window/WindowFixture.h"
 
 #include <QTemporaryDir>
@@ -10,9 +10,9 @@
 class frmDAQ1;
 class frmScope;
 
-class ScriptedScopeFiles : public ScopeFileChooser {
+class ScriptedScopeFiles : public FileChooser {
 public:
-    QString saveFileName(QWidget*) override
+    QString chooseFile(QWidget*, const FileRequest&) override
     {
         ++asked;
         return name;

@@ -5,7 +5,7 @@
 // window is open, so that the menus, "DO&NE", Edit > Delete and the toolbar's
 // Save and Open reach them.
 #include "program/files/ProgramFiles.h"
-#include "program/files/QtProgramFileChooser.h"
+#include "program/editor/ProgramFileDialog.h"
 
 class frmProg;
 
@@ -32,6 +32,6 @@ public:
 
 private:
     frmProg& window_;
-    QtProgramFileChooser chooser_;
+    ProgramFileDialog chooser_;
     ProgramFiles files_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // What the program file commands need of the program window (frmProg) and of
 // its file dialog. The window implements ProgramWindowPort; the dialog is
-// QtProgramFileChooser. Tests put simple doubles in their place.
+// ProgramFileDialog (program/editor). Tests put simple doubles in their place.
 #include <QString>
 
 class ProgramWindowPort {

@@ -3,9 +3,9 @@
 #include "program/texteditor/frmEditor.h"
 
 #include "core/platform/MessageBox.h"
+#include "core/shell/FileChooser.h"
 #include "program/files/ProgramFilesState.h"
 #include "program/model/ProgramState.h"
-#include "program/texteditor/CodeFileChooser.h"
 #include "program/texteditor/CodeFileNames.h"
 #include "program/texteditor/CodeFiles.h"
 #include "program/texteditor/FileEditorText.h"
@@ -114,7 +114,7 @@ void frmEditor::fileopen_Click()
 
 void frmEditor::showOpenDialog(const QString& filter)
 {
-    const QString chosen = EditorFileChooser().openFileName(this, filter);
+    const QString chosen = ChooseFile(this, {FileRequest::Mode::Open, filter});
     if (chosen.isEmpty())
         return;
     btnOK1_Click(chosen);
@@ -135,7 +135,7 @@ void frmEditor::fileSave_Click()
 void frmEditor::fileSaveAs_Click()
 {
     upperCaseText();
-    const QString chosen = EditorFileChooser().saveFileName(this, SaveFilter);
+    const QString chosen = ChooseFile(this, {FileRequest::Mode::Save, SaveFilter});
     ProgramFilesState& files = ProgFiles();
     if (chosen.isEmpty()) {
         files.AfterSaveAction = AfterSaveNone;

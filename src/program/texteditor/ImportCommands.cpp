@@ -1,9 +1,9 @@
 #include "program/texteditor/ImportCommands.h"
 
 #include "core/platform/MessageBox.h"
+#include "core/shell/FileChooser.h"
 #include "core/state/AppState.h"
 #include "program/editor/frmProg.h"
-#include "program/texteditor/CodeFileChooser.h"
 #include "program/texteditor/CodeFileNames.h"
 #include "program/texteditor/FileEditorText.h"
 #include "program/texteditor/ImportHandover.h"
@@ -63,7 +63,7 @@ void ImportModule()
     frmProg* window = frmProg::Loaded();
     instListNormal(window);
     Prog().ImportKind = 0;
-    const QString chosen = EditorFileChooser().openFileName(window, ModuleFilter);
+    const QString chosen = ChooseFile(window, {FileRequest::Mode::Open, ModuleFilter});
     if (chosen.isEmpty() || !importName(chosen, W(".MOD"), W(".mod")))
         return;
     frmEditor* editor = frmEditor::Get();
@@ -80,7 +80,7 @@ void ImportProgram()
     instListNormal(window);
     Prog().ImportKind = -1;
     app.ToolbarBusy = -1;
-    const QString chosen = EditorFileChooser().openFileName(window, ProgramFilter);
+    const QString chosen = ChooseFile(window, {FileRequest::Mode::Open, ProgramFilter});
     if (!chosen.isEmpty() && importName(chosen, W(".PRG"), W(".prg"))) {
         frmEditor* editor = frmEditor::Get();
         editor->btnOK1_Click(chosen);

@@ -56,10 +56,8 @@ frmOffSetup1::frmOffSetup1()
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     auto* frames = new QHBoxLayout;
-    const AxisRowFrames rowFrames = BuildAxisRows(this,
-                                                  {"LblScale", "txtScale", "LblCount", "LblMotor", "LblUnit",
-                                                   "scaleUnit", "txtUnit", true},
-                                                  rows_);
+    const AxisRowFrames rowFrames = rows_.build(
+        this, {"LblScale", "txtScale", "LblCount", "LblMotor", "LblUnit", "scaleUnit", "txtUnit", true});
     for (int axis = 0; axis < AxisRowCount; ++axis) {
         const AxisRow& row = rows_[axis];
         connect(row.motor, &QComboBox::activated, this, [this, axis](int index) { chooseMotor(axis, index + 1); });
@@ -88,25 +86,12 @@ void frmOffSetup1::Form_Load()
     updateScale();
     LoadOfflineDefaults();
     PageReady = false;
-    AxisSetupTable& t = AxisSetup();
-    const int maxAxis = App().MaxAxisIndex;
     for (int axis = 0; axis < AxisRowCount; ++axis) {
-        AxisRow& row = rows_[axis];
-        if (axis > maxAxis) {
-            row.servo->setEnabled(false);
-            row.stepper->setEnabled(false);
+        if (!rows_.load(axis, App().MaxAxisIndex))
             continue;
-        }
-        row.motor->addItems({" Servo", " Stepper"});
-        row.scale->setText(ScaleNumberText(t.SetupScale[axis]));
-        markType(axis, t.AxisMotorType[axis]);
-        row.unit->addItems({"inch", "foot", "mm", "cm", "count"});
-        row.name->setText(t.AxisUserUnit[axis]);
         txtUnit_Change(axis);
-        const int code = t.AxisUnitCode[axis];
-        row.unit->setCurrentIndex(code >= 0 && code <= 4 ? code : -1);
-        if (code >= 0 && code <= 4)
-            scaleUnit_Click(axis, code);
+        if (const std::optional<int> code = rows_.listedUnit(axis))
+            scaleUnit_Click(axis, *code);
     }
     PageReady = true;
     SetupPages().CfgFileMode = 0;
@@ -115,32 +100,17 @@ void frmOffSetup1::Form_Load()
 void frmOffSetup1::updateScale()
 {
     const int maxAxis = App().MaxAxisIndex;
-    for (int axis = 0; axis < AxisRowCount; ++axis) {
-        AxisRow& row = rows_[axis];
-        const bool inUse = axis <= maxAxis;
-        const bool count = inUse && AxisSetup().AxisUnitCode[axis] == 4;
-        SetEnabled({row.typeLetter, row.unitLetter, row.unit, row.name}, inUse);
-        SetEnabled({row.scaleLetter, row.scale, row.pulses}, inUse && !count);
-        if (inUse && !row.name->text().isEmpty())
-            row.unit->setEnabled(false);
-    }
-}
-
-void frmOffSetup1::markType(int axis, int motorType)
-{
-    const AxisRow& row = rows_[axis];
-    MarkMotorType(row.servo, row.stepper, row.motor, motorType);
+    rows_.enable(maxAxis, false);
+    for (int axis = 0; axis < AxisRowCount; ++axis)
+        if (axis <= maxAxis && !rows_[axis].name->text().isEmpty())
+            rows_[axis].unit->setEnabled(false);
 }
 
 void frmOffSetup1::scaleUnit_Click(int axis, int index)
 {
-    AxisRow& row = rows_[axis];
-    AxisSetupTable& t = AxisSetup();
-    if (PageReady)
-        row.name->setEnabled(true);
-    const int16_t code = t.AxisUserUnitSet[axis] == -1 ? int16_t(-1) : int16_t(index);
-    t.AxisUnitCode[axis] = code;
+    const int16_t code = rows_.takeUnit(axis, index, PageReady);
     writeEntry(AxisUnitEntry(axis), QString::number(code));
+    AxisRow& row = rows_[axis];
     const bool count = code == 4;
     if (count && beforeCount_[axis].isNull()) {
         beforeCount_[axis] = row.scale->text();
@@ -149,13 +119,11 @@ void frmOffSetup1::scaleUnit_Click(int axis, int index)
         row.scale->setText(beforeCount_[axis]);
         beforeCount_[axis] = QString();
     }
-    SetEnabled({row.scaleLetter, row.scale, row.pulses}, !count);
 }
 
 void frmOffSetup1::txtUnit_Change(int axis)
 {
-    AxisRow& row = rows_[axis];
-    writeEntry(AxisUserUnitEntry(axis), TakeUnitName(row.name, row.unit, AxisSetup().AxisUserUnitSet[axis]));
+    writeEntry(AxisUserUnitEntry(axis), rows_.takeName(axis));
 }
 
 void frmOffSetup1::txtScale_Change(int axis)
@@ -182,7 +150,7 @@ void frmOffSetup1::chooseMotor(int axis, int motorType)
 void frmOffSetup1::pageDone(int axis, int motorType)
 {
     setEnabled(true);
-    markType(axis, motorType);
+    rows_.markType(axis, motorType);
     pageAxis_ = -1;
     raise();
 }
@@ -191,32 +159,22 @@ void frmOffSetup1::pageClosed()
 {
     setEnabled(true);
     if (pageAxis_ >= 0)
-        markType(pageAxis_, AxisSetup().AxisMotorType[pageAxis_]);
+        rows_.markType(pageAxis_, AxisSetup().AxisMotorType[pageAxis_]);
     pageAxis_ = -1;
     raise();
-}
-
-bool frmOffSetup1::scalesAccepted()
-{
-    PerAxis<QLineEdit*> boxes;
-    for (int axis = 0; axis < AxisRowCount; ++axis)
-        boxes[axis] = rows_[axis].scale;
-    return ScalesAccepted(boxes, App().MaxAxisIndex);
 }
 
 void frmOffSetup1::storeSetup()
 {
     PerAxis<OfflinePageRow> page;
-    for (int axis = 0; axis < AxisRowCount; ++axis) {
-        const AxisRow& row = rows_[axis];
-        page[axis] = {row.scale->text(), MarkedMotorType(row.servo, row.stepper), row.name->text()};
-    }
+    for (int axis = 0; axis < AxisRowCount; ++axis)
+        page[axis] = {rows_[axis].scale->text(), rows_.markedType(axis), rows_[axis].name->text()};
     StoreOfflinePage(page, App().MaxAxisIndex, AxisSetup());
 }
 
 void frmOffSetup1::btnBack_Click()
 {
-    if (!scalesAccepted())
+    if (!rows_.scalesAccepted(App().MaxAxisIndex))
         return;
     AxisSetupTable& t = AxisSetup();
     for (int axis = 0; axis <= App().MaxAxisIndex; ++axis) {
@@ -231,11 +189,11 @@ void frmOffSetup1::btnBack_Click()
 
 void frmOffSetup1::btnSave_Click()
 {
-    if (!scalesAccepted())
+    if (!rows_.scalesAccepted(App().MaxAxisIndex))
         return;
     storeSetup();
     SetupPages().CfgFileMode = 1;
-    const QString name = WithSetupExtension(SetupFiles().saveFileName(this));
+    const QString name = ChooseSetupFileToSave(this);
     if (name.isEmpty())
         return;
     ProgFiles().DialogPath = name;

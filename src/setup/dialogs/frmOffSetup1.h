@@ -11,11 +11,6 @@
 
 #include <array>
 
-class ClickLabel;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-
 class frmOffSetup1 : public CoreDialog, public DialogInstance<frmOffSetup1> {
     Q_OBJECT
 public:
@@ -46,11 +41,9 @@ private:
     void txtUnit_Change(int axis);
     void txtScale_Change(int axis);
     void chooseMotor(int axis, int motorType);
-    void markType(int axis, int motorType);
-    bool scalesAccepted();
     void storeSetup();
 
-    std::array<AxisRow, AxisRowCount> rows_;
+    AxisRows rows_;
     // While "count" is chosen: the scale box's text before; null otherwise.
     std::array<QString, AxisRowCount> beforeCount_;
     int pageAxis_ = -1;  // the axis whose servo or stepper page is open

@@ -19,7 +19,6 @@
 #include "setup/dialogs/AxisRows.h"
 #include "setup/dialogs/PageUnload.h"
 #include "setup/dialogs/SetupFileChooser.h"
-#include "setup/dialogs/SetupWindowParts.h"
 #include "setup/dialogs/frmSetup2.h"
 #include "setup/dialogs/frmSetup3.h"
 #include "tools/state/ToolsState.h"
@@ -87,10 +86,8 @@ void frmSetup1::buildWindow()
     outer->addWidget(body);
     auto* grid = new QGridLayout(body);
 
-    const AxisRowFrames frames = BuildAxisRows(body,
-                                               {"lblScale", "txtScaleOn", "lblPulses", "lblType", "lblUnit",
-                                                "scaleUnitOn", "txtUnitOn", false},
-                                               rows_);
+    const AxisRowFrames frames = rows_.build(
+        body, {"lblScale", "txtScaleOn", "lblPulses", "lblType", "lblUnit", "scaleUnitOn", "txtUnitOn", false});
     for (int axis = 0; axis < AxisRowCount; ++axis) {
         const AxisRow& row = rows_[axis];
         connect(row.scale, &QLineEdit::textEdited, this, &frmSetup1::changed);
@@ -145,23 +142,11 @@ void frmSetup1::Form_Load()
     StopDisplayTimer();
     CenterForm(this);
     updateScale();
-    AxisSetupTable& t = AxisSetup();
-    const int maxAxis = App().MaxAxisIndex;
     for (int axis = 0; axis < AxisRowCount; ++axis) {
-        AxisRow& row = rows_[axis];
-        if (axis > maxAxis) {
-            row.servo->setEnabled(false);
-            row.stepper->setEnabled(false);
+        if (!rows_.load(axis, App().MaxAxisIndex))
             continue;
-        }
-        row.motor->addItems({" Servo", " Stepper"});
-        markType(axis, t.AxisMotorType[axis]);
-        row.unit->addItems({"inch", "foot", "mm", "cm", "count"});
-        row.name->setText(t.AxisUserUnit[axis]);
-        const int code = t.AxisUnitCode[axis];
-        row.unit->setCurrentIndex(code >= 0 && code <= 4 ? code : -1);
-        if (code >= 0 && code <= 4)
-            scaleUnitOn_Click(axis, code);
+        if (const std::optional<int> code = rows_.listedUnit(axis))
+            scaleUnitOn_Click(axis, *code);
     }
     Tools().ClearTerm = -1;
     SetupPages().CfgFileMode = 0;
@@ -180,44 +165,31 @@ void frmSetup1::Form_Activate()
 void frmSetup1::updateScale()
 {
     const int maxAxis = App().MaxAxisIndex;
-    for (int axis = 0; axis < AxisRowCount; ++axis) {
-        AxisRow& row = rows_[axis];
-        const bool inUse = axis <= maxAxis;
-        const bool count = inUse && AxisSetup().AxisUnitCode[axis] == 4;
-        SetEnabled({row.typeLetter, row.servo, row.stepper, row.unitLetter, row.unit, row.name}, inUse);
-        SetEnabled({row.scaleLetter, row.scale, row.pulses}, inUse && !count);
-        if (inUse)
-            row.scale->setText(count ? QStringLiteral("1") : ScaleNumberText(AxisSetup().SetupScale[axis]));
-    }
+    rows_.enable(maxAxis, true);
+    for (int axis = 0; axis < AxisRowCount; ++axis)
+        if (axis <= maxAxis)
+            rows_[axis].scale->setText(scaleText(axis, AxisSetup().AxisUnitCode[axis]));
 }
 
-void frmSetup1::markType(int axis, int motorType)
+QString frmSetup1::scaleText(int axis, int unitCode)
 {
-    const AxisRow& row = rows_[axis];
-    MarkMotorType(row.servo, row.stepper, row.motor, motorType);
+    return unitCode == 4 ? QStringLiteral("1") : ScaleNumberText(AxisSetup().SetupScale[axis]);
 }
 
 void frmSetup1::scaleUnitOn_Click(int axis, int index)
 {
-    AxisRow& row = rows_[axis];
+    const int16_t code = rows_.takeUnit(axis, index, SetupReady);
     AxisSetupTable& t = AxisSetup();
-    if (SetupReady)
-        row.name->setEnabled(true);
-    const int16_t code = t.AxisUserUnitSet[axis] == -1 ? int16_t(-1) : int16_t(index);
     if (code != t.PrevAxisUnitCode[axis])
         UpdateUnitFactor(axis, code);
-    t.AxisUnitCode[axis] = code;
-    const bool count = code == 4;
-    row.scale->setText(count ? QStringLiteral("1") : ScaleNumberText(t.SetupScale[axis]));
-    SetEnabled({row.scaleLetter, row.scale, row.pulses}, !count);
+    rows_[axis].scale->setText(scaleText(axis, code));
 }
 
 void frmSetup1::txtUnitOn_Change(int axis)
 {
-    AxisRow& row = rows_[axis];
-    TakeUnitName(row.name, row.unit, AxisSetup().AxisUserUnitSet[axis]);
+    rows_.takeName(axis);
     if (UnitTyped) {
-        AxisSetup().AxisUserUnit[axis] = row.name->text();
+        AxisSetup().AxisUserUnit[axis] = rows_[axis].name->text();
         UnitTyped = false;
         changed();
     }
@@ -226,8 +198,8 @@ void frmSetup1::txtUnitOn_Change(int axis)
 bool frmSetup1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress)
-        for (const AxisRow& row : rows_)
-            if (watched == row.name)
+        for (int axis = 0; axis < AxisRowCount; ++axis)
+            if (watched == rows_[axis].name)
                 UnitTyped = true;
     return FrameChild::eventFilter(watched, event);
 }
@@ -264,7 +236,7 @@ void frmSetup1::typeLabel_Click(int axis, int motorType)
 void frmSetup1::pageDone(int axis, int motorType)
 {
     setEnabled(true);
-    markType(axis, motorType);
+    rows_.markType(axis, motorType);
     changed();
     Done();
 }
@@ -276,18 +248,15 @@ void frmSetup1::pageClosed()
 
 bool frmSetup1::updatePOS()
 {
-    PerAxis<QLineEdit*> boxes;
-    for (int axis = 0; axis < AxisRowCount; ++axis)
-        boxes[axis] = rows_[axis].scale;
     const int maxAxis = App().MaxAxisIndex;
-    if (!ScalesAccepted(boxes, maxAxis))
+    if (!rows_.scalesAccepted(maxAxis))
         return false;
     for (int axis = 0; axis <= maxAxis; ++axis)
-        AxisSetup().SetupScale[axis] = *ScaleFromBox(boxes[axis]->text());
+        AxisSetup().SetupScale[axis] = *ScaleFromBox(rows_[axis].scale->text());
     return true;
 }
 
-void frmSetup1::takeNames()
+void frmSetup1::takeNames(bool markSet)
 {
     AxisSetupTable& t = AxisSetup();
     for (int axis = 0; axis <= App().MaxAxisIndex; ++axis) {
@@ -296,7 +265,8 @@ void frmSetup1::takeNames()
             continue;
         t.AxisUserUnit[axis] = name;
         t.AxisUnitCode[axis] = -1;
-        t.AxisUserUnitSet[axis] = -1;
+        if (markSet)
+            t.AxisUserUnitSet[axis] = -1;
     }
 }
 
@@ -304,10 +274,9 @@ void frmSetup1::deriveMotorTypes()
 {
     AxisSetupTable& t = AxisSetup();
     for (int axis = 0; axis < AxisRowCount; ++axis) {
-        const AxisRow& row = rows_[axis];
-        if (!row.servo->isEnabled())
+        if (!rows_[axis].servo->isEnabled())
             continue;
-        if (const int marked = MarkedMotorType(row.servo, row.stepper))
+        if (const int marked = rows_.markedType(axis))
             t.AxisMotorType[axis] = int16_t(marked);
     }
 }
@@ -335,7 +304,7 @@ bool frmSetup1::Done()
         return false;
     if (!updatePOS())
         return false;
-    takeNames();
+    takeNames(true);
     if (!SetupBurnt) {
         deriveMotorTypes();
         const QStringList commands = SetupDownloadCommands(AxisSetup(), App().MaxAxisIndex);
@@ -378,15 +347,9 @@ void frmSetup1::btnSaveBurn_Click()
     txtProgress_->raise();
     txtProgress_->clear();
     txtProgress_->show();
-    AxisSetupTable& t = AxisSetup();
-    for (int axis = 0; axis <= App().MaxAxisIndex; ++axis) {
-        if (const QString name = rows_[axis].name->text(); !name.isEmpty()) {
-            t.AxisUserUnit[axis] = name;
-            t.AxisUnitCode[axis] = -1;
-        }
-    }
+    takeNames(false);
     deriveMotorTypes();
-    const QStringList commands = SetupDownloadCommands(t, App().MaxAxisIndex);
+    const QStringList commands = SetupDownloadCommands(AxisSetup(), App().MaxAxisIndex);
     startStream();
     const BurnResult result = BurnSetup(commands, SetupPages().timing, [this] { progressStep(); });
     endStream();
@@ -423,14 +386,9 @@ void frmSetup1::btnSavFile_Click()
     AxisSetupTable& t = AxisSetup();
     for (int axis = 0; axis <= App().MaxAxisIndex; ++axis)
         t.AxisUserUnit[axis].clear();
-    for (int axis = 0; axis <= App().MaxAxisIndex; ++axis) {
-        if (const QString name = rows_[axis].name->text(); !name.isEmpty()) {
-            t.AxisUserUnit[axis] = name;
-            t.AxisUnitCode[axis] = -1;
-        }
-    }
+    takeNames(false);
     SetupPages().CfgFileMode = 1;
-    const QString name = WithSetupExtension(SetupFiles().saveFileName(this));
+    const QString name = ChooseSetupFileToSave(this);
     if (!name.isEmpty()) {
         ProgFiles().DialogPath = name;
         btnOK_Click1(name);
@@ -443,7 +401,7 @@ void frmSetup1::btnLoad_Click()
     if (streaming_)
         return;
     SetupPages().CfgFileMode = 2;
-    const QString name = SetupFiles().openFileName(this);
+    const QString name = ChooseSetupFileToOpen(this);
     App().FormHandover = -1;
     if (!name.isEmpty())
         btnOK_Click1(name);

@@ -9,13 +9,7 @@
 #include "setup/AxisSetup.h"
 #include "setup/dialogs/AxisRows.h"
 
-#include <array>
-
-class ClickLabel;
-class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 class frmSetup1 : public FrameChild, public DialogInstance<frmSetup1> {
     Q_OBJECT
@@ -62,18 +56,22 @@ private:
     frmSetup1();
     void buildWindow();
     void Form_Load();
+    // The scale box's text for that unit: "1" for a count axis, else the
+    // committed scale.
+    static QString scaleText(int axis, int unitCode);
     void scaleUnitOn_Click(int axis, int index);
     void txtUnitOn_Change(int axis);
     void typeLabel_Click(int axis, int motorType);
-    void markType(int axis, int motorType);
-    void takeNames();
+    // The unit names typed become the axes' user units; with `markSet` the
+    // axes also count as having one.
+    void takeNames(bool markSet);
     void deriveMotorTypes();
     void progressStep();
     void changed();
     bool startStream();
     void endStream();
 
-    std::array<AxisRow, AxisRowCount> rows_;
+    AxisRows rows_;
     QLineEdit* txtProgress_ = nullptr;
     bool streaming_ = false;
     bool filling_ = false;

@@ -2,26 +2,31 @@
 // until the user changes it.
 #include "EditorFixture.h"
 
+#include "core/shell/FileChooser.h"
 #include "core/shell/WindowRegistry.h"
 #include "program/model/ProgramState.h"
-#include "support/FileDialogAnswer.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
-
-#include <optional>
 
 namespace {
 
 const QString SaveQuestion = QStringLiteral("Save current program?");
+
+// Answers the file dialogs with the queued names; "" (cancel) when none is left.
+class QueuedFiles : public FileChooser {
+public:
+    QString chooseFile(QWidget*, const FileRequest&) override { return names.isEmpty() ? QString() : names.takeFirst(); }
+    QStringList names;
+};
 
 class OpenedProgramTest : public EditorTest {
 protected:
     void SetUp() override
     {
         EditorTest::SetUp();
+        SetFileChooser(&files);
         ASSERT_TRUE(folder.isValid());
         file = folder.filePath(QStringLiteral("two.SRC"));
         QFile out(file);
@@ -31,16 +36,23 @@ protected:
                   "0,209,1,\"#Stop motion.\",\"%ST\r\n\"\r\n");
     }
 
+    void TearDown() override
+    {
+        SetFileChooser(nullptr);
+        EditorTest::TearDown();
+    }
+
     // Opens the file through the program window's Open.
     void openFile()
     {
         // The program before counts as saved: Open goes straight to its dialog.
         Prog().ProgSaved = -1;
-        const NextDialog answer([this](QFileDialog& dialog) { AnswerFileDialog(dialog, file); });
+        files.names = {file};
         ASSERT_TRUE(RunWindowAction("frmProg", "btnOpen_Click"));
         ASSERT_EQ(rows(), (QStringList{Row::MainHeader, "#Begin all motion.", "#Stop motion.", Row::MainEnd}));
     }
 
+    QueuedFiles files;
     QTemporaryDir folder;
     QString file;
 };
@@ -55,9 +67,8 @@ TEST_F(OpenedProgramTest, NewOpenAndDoneAfterOpenAskNothingUntilTheProgramChange
         openFile();
         EXPECT_EQ(Prog().ProgSaved, -1);
         messages.clear();
-        std::optional<NextDialog> cancel;
         if (command == "btnOpen_Click")
-            cancel.emplace([](QFileDialog& dialog) { dialog.reject(); });
+            files.names = {QString()};
         ASSERT_TRUE(RunWindowAction("frmProg", command));
         EXPECT_FALSE(messages.texts().contains(SaveQuestion)) << messages.texts().join('|').toStdString();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

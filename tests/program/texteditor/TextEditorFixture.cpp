@@ -17,16 +17,12 @@
 #include <QTest>
 #include <QTimer>
 
-QString ScriptedChooser::openFileName(QWidget*, const QString& filter)
+QString ScriptedChooser::chooseFile(QWidget*, const FileRequest& request)
 {
-    openFilters << filter;
-    return opens.isEmpty() ? QString() : opens.takeFirst();
-}
-
-QString ScriptedChooser::saveFileName(QWidget*, const QString& filter)
-{
-    saveFilters << filter;
-    return saves.isEmpty() ? QString() : saves.takeFirst();
+    const bool save = request.mode == FileRequest::Mode::Save;
+    (save ? saveFilters : openFilters) << request.filter;
+    QStringList& answers = save ? saves : opens;
+    return answers.isEmpty() ? QString() : answers.takeFirst();
 }
 
 void TextEditorTest::SetUp()
@@ -35,13 +31,13 @@ void TextEditorTest::SetUp()
     App().AxisCount = 4;
     App().MaxAxisIndex = 3;
     AxisSetup().OffSetupFresh = -1;
-    SetEditorFileChooser(&chooser);
+    SetFileChooser(&chooser);
 }
 
 void TextEditorTest::TearDown()
 {
     WindowTest::TearDown();
-    SetEditorFileChooser(nullptr);
+    SetFileChooser(nullptr);
     SetEditorPrintDialog({});
 }
 

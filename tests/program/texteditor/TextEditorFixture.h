@@ -3,7 +3,7 @@
 // program window, the terminal and the editor registered, message boxes and
 // file dialogs answered by script, a folder for the files of the test; the
 // simulator as the main port once a test goes online.
-#include "program/texteditor/CodeFileChooser.h"
+#include "core/shell/FileChooser.h"
 #include "support/window/WindowFixture.h"
 
 #include "support/QtPrinting.h"
@@ -21,10 +21,9 @@ class frmProg;
 class frmTerminal;
 
 // Answers the file dialogs with queued names ("" cancels; an empty queue cancels).
-class ScriptedChooser : public CodeFileChooser {
+class ScriptedChooser : public FileChooser {
 public:
-    QString openFileName(QWidget*, const QString& filter) override;
-    QString saveFileName(QWidget*, const QString& filter) override;
+    QString chooseFile(QWidget*, const FileRequest& request) override;
 
     QStringList opens;         // the answers to the open dialogs
     QStringList saves;         // the answers to the save dialogs

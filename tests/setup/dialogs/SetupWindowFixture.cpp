@@ -25,12 +25,12 @@ void SetupWindowTest::SetUp()
     timing.afterBN = 5ms;
     timing.burnPoll = 5ms;
     SetupPages().afterDone = 0ms;
-    SetSetupFileChooser(&files);
+    SetFileChooser(&files);
 }
 
 void SetupWindowTest::TearDown()
 {
-    SetSetupFileChooser(nullptr);
+    SetFileChooser(nullptr);
     WindowTest::TearDown();
 }
 

@@ -3,7 +3,7 @@
 // and a file chooser that answers by script.
 #include "support/window/WindowFixture.h"
 
-#include "setup/dialogs/SetupFileChooser.h"
+#include "core/shell/FileChooser.h"
 
 #include <QString>
 
@@ -12,10 +12,9 @@ class QLineEdit;
 class QPushButton;
 class frmSetup1;
 
-class ScriptedSetupFiles : public SetupFileChooser {
+class ScriptedSetupFiles : public FileChooser {
 public:
-    QString saveFileName(QWidget*) override { return name; }
-    QString openFileName(QWidget*) override { return name; }
+    QString chooseFile(QWidget*, const FileRequest&) override { return name; }
     QString name;
 };
 

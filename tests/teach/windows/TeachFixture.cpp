@@ -15,12 +15,12 @@ void TeachTest::SetUp()
 {
     WindowTest::SetUp();
     setAxes(2);
-    SetTeachFileChooser(&files);
+    SetFileChooser(&files);
 }
 
 void TeachTest::TearDown()
 {
-    SetTeachFileChooser(nullptr);
+    SetFileChooser(nullptr);
     WindowTest::TearDown();
 }
 

@@ -2,8 +2,8 @@
 // The teach-by-mouse window in a fresh run: two inch axes of 1000 counts
 // per inch, opened offline unless a test goes online first, with the teach
 // file dialogs answered by script.
+#include "core/shell/FileChooser.h"
 #include "support/window/WindowFixture.h"
-#include "teach/windows/TeachFileChooser.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,19 +16,15 @@ class QLineEdit;
 class QScrollBar;
 class frmTeachByMouse;
 
-class ScriptedTeachFiles : public TeachFileChooser {
+class ScriptedTeachFiles : public FileChooser {
 public:
-    QString saveFileName(QWidget*, TeachFileKind) override { return next(); }
-    QString openFileName(QWidget*) override { return next(); }
-    QStringList names;
-    int asked = 0;
-
-private:
-    QString next()
+    QString chooseFile(QWidget*, const FileRequest&) override
     {
         ++asked;
         return names.isEmpty() ? QString() : names.takeFirst();
     }
+    QStringList names;
+    int asked = 0;
 };
 
 class TeachTest : public WindowTest {

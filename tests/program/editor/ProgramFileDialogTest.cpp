@@ -1,7 +1,7 @@
 // The file dialog of the program window: Qt's own dialog with the program
 // file filters, driven as a person would.
 #include "core/platform/FileDialogFolders.h"
-#include "program/files/QtProgramFileChooser.h"
+#include "program/editor/ProgramFileDialog.h"
 #include "support/FileDialogAnswer.h"
 
 #include <QApplication>
@@ -12,11 +12,11 @@
 #include <gtest/gtest.h>
 
 
-TEST(QtChooserTest, TheSaveDialogAsksForAProgramFile)
+TEST(ProgramFileDialogTest, TheSaveDialogAsksForAProgramFile)
 {
     QTemporaryDir dir;
     QWidget parent;
-    QtProgramFileChooser chooser(&parent);
+    ProgramFileDialog chooser(&parent);
     bool seen = false;
     const NextDialog saving([&](QFileDialog& dialog) {
         seen = true;
@@ -33,14 +33,14 @@ TEST(QtChooserTest, TheSaveDialogAsksForAProgramFile)
     EXPECT_EQ(chooser.saveFileName(), QString());
 }
 
-TEST(QtChooserTest, TheOpenDialogTakesAnExistingFile)
+TEST(ProgramFileDialogTest, TheOpenDialogTakesAnExistingFile)
 {
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("prog.SRC")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     QWidget parent;
-    QtProgramFileChooser chooser(&parent);
+    ProgramFileDialog chooser(&parent);
     const NextDialog opening([&](QFileDialog& dialog) {
         EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
@@ -52,13 +52,13 @@ TEST(QtChooserTest, TheOpenDialogTakesAnExistingFile)
     EXPECT_EQ(chooser.openFileName(), dir.filePath(QStringLiteral("prog.SRC")));
 }
 
-TEST(QtChooserTest, EachKindOfFileOpensInTheFolderLastUsedForIt)
+TEST(ProgramFileDialogTest, EachKindOfFileOpensInTheFolderLastUsedForIt)
 {
     ForgetFileDialogFolders();
     QTemporaryDir programs;
     QTemporaryDir codes;
     QWidget parent;
-    QtProgramFileChooser chooser(&parent);
+    ProgramFileDialog chooser(&parent);
     const NextDialog saving([&](QFileDialog& dialog) {
         AnswerFileDialog(dialog, programs.filePath(QStringLiteral("prog")));
     });
