@@ -89,7 +89,11 @@ bool convertTitle(ListedStatement& st)
     bool rebuilt = false;
     const bool config = st.L == -1;
 
-    if (has(S, "#Configure Communication Interrupt") && (at(S, ".") < 77)) {
+    // The rows of today's wording ("#Configure Communication Interrupt, ...",
+    // a torque limit already ending in "Configuration.") are no older form:
+    // converting them again would garble them.
+    if (has(S, "#Configure Communication Interrupt") && !has(S, "#Configure Communication Interrupt,")
+        && (at(S, ".") < 77)) {
         const int port1 = at(S, "Port");
         const QString a = Trim(Mid(S, port1, at(S, ".", port1) - 1 - port1));
         const int port2 = at(S, "Port", port1 + 1);
@@ -219,7 +223,7 @@ bool convertTitle(ListedStatement& st)
             + operands(C, "BL") + QStringLiteral(").");
         rebuilt = true;
     }
-    if (has(S, "#Set Voltage Limit on Motor Command Output") && config) {
+    if (has(S, "#Set Voltage Limit on Motor Command Output") && config && !has(S, "Configuration")) {
         title = sTrimmed(st) + QStringLiteral("Configuration.");
         st.configOpen = true;
         rebuilt = true;

@@ -148,6 +148,32 @@ TEST_F(LoadToListTest, AConfigurationRowThatEndsInConfigurationReadsBackUnchange
     EXPECT_EQ(rows().value(2), QStringLiteral("   ~ Axis X 0. Configuration."));
 }
 
+TEST_F(LoadToListTest, ConfigurationTitlesOfTodaysWordingReadBackUnchanged)
+{
+    const struct {
+        const char* title;
+        const char* code;
+    } cases[] = {
+        {"#Configure Communication Interrupt,  Port 1, Port 2, Enable Configuration.", "%CI 1,1\r\n"},
+        {"#Configure Communication Interrupt,  Port 1 on any character, Port 2 Disable operator data mode "
+         "for port 1 Configuration.",
+         "%CI 2,0\r\n"},
+        {"#Set Voltage Limit on Motor Command Output, Axis X (5) volt Configuration.", "%TL 5\r\n"},
+    };
+    for (const auto& c : cases) {
+        const QString title = QString::fromLatin1(c.title);
+        QString text = title;
+        // Read again what the list shows, as a save and an open do.
+        for (int open = 0; open < 2; ++open) {
+            list.clear();
+            state->ListConfigOpen = false;
+            records({{-1, 0, 1, text, QString::fromLatin1(c.code)}});
+            ASSERT_EQ(rows().value(1), title) << c.title << " open " << open;
+            text = rows().at(1);
+        }
+    }
+}
+
 TEST_F(LoadToListTest, OlderVectorMoveRowsGetTheirShortEndingsAndCurrentRowsStay)
 {
     struct Case {
