@@ -78,26 +78,12 @@ class LayoutTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        App().Offline = -1;
-        AxisSetup().OffSetupFresh = -1;
-        SetEndProgramHandler([] {});
-        RegisterApplication();
-        MDIForm1::Get()->ShowFrame();
+        StartOfflineFrame();
     }
 
     void TearDown() override
     {
-        if (startup* window = startup::Loaded())
-            window->close();
-        delete frmMain::Loaded();
-        SetMainPortProvider({});
-        delete frmProgFind::Loaded();
-        delete frmSerial::Loaded();
-        delete frmCommErr::Loaded();
-        delete MDIForm1::Loaded();
-        HelpQuit();
-        SetEndProgramHandler({});
-        QApplication::processEvents();
+        CloseCoreWindows();
     }
 
     // The faults, one a line; "" when there are none.

@@ -40,27 +40,13 @@ class PlacementTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        App().Offline = -1;
-        AxisSetup().OffSetupFresh = -1;
-        SetEndProgramHandler([] {});
-        RegisterApplication();
-        MDIForm1::Get()->ShowFrame();
+        StartOfflineFrame();
         QApplication::processEvents();
     }
 
     void TearDown() override
     {
-        if (startup* window = startup::Loaded())
-            window->close();
-        delete frmMain::Loaded();
-        SetMainPortProvider({});
-        delete frmProgFind::Loaded();
-        delete frmSerial::Loaded();
-        delete frmCommErr::Loaded();
-        delete MDIForm1::Loaded();
-        HelpQuit();
-        SetEndProgramHandler({});
-        QApplication::processEvents();
+        CloseCoreWindows();
     }
 
     // The window that is placed: the frame's sub-window that holds a child,

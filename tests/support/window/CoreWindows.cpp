@@ -1,19 +1,27 @@
 #include "support/window/CoreWindows.h"
 
+#include "app/Application.h"
 #include "core/MDIForm1.h"
 #include "core/frmCommErr.h"
 #include "core/frmMain.h"
 #include "core/frmSerial.h"
+#include "core/help/Help.h"
 #include "core/help/printMsg.h"
+#include "core/link/EndProgram.h"
+#include "core/link/MainPort.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/startup.h"
+#include "core/state/AppState.h"
 #include "program/find/frmProgFind.h"
+#include "setup/AxisSetup.h"
 #include "setup/dialogs/frmOffSetup1.h"
 #include "setup/dialogs/frmOffSetup2.h"
 #include "setup/dialogs/frmOffSetup3.h"
 #include "setup/dialogs/frmSetup2.h"
 #include "setup/dialogs/frmSetup3.h"
 #include "tools/frmIOname.h"
+
+#include <QApplication>
 
 std::vector<CoreWindowOpener> CoreWindowOpeners()
 {
@@ -50,4 +58,28 @@ std::vector<CoreWindowOpener> CoreWindowOpeners()
         {"frmOffSetup2", [] { return frmOffSetup2::Open(0); }},
         {"frmOffSetup3", [] { return frmOffSetup3::Open(0); }},
     };
+}
+
+void StartOfflineFrame()
+{
+    App().Offline = -1;
+    AxisSetup().OffSetupFresh = -1;
+    SetEndProgramHandler([] {});
+    RegisterApplication();
+    MDIForm1::Get()->ShowFrame();
+}
+
+void CloseCoreWindows()
+{
+    if (startup* window = startup::Loaded())
+        window->close();
+    delete frmMain::Loaded();
+    SetMainPortProvider({});
+    delete frmProgFind::Loaded();
+    delete frmSerial::Loaded();
+    delete frmCommErr::Loaded();
+    delete MDIForm1::Loaded();
+    HelpQuit();
+    SetEndProgramHandler({});
+    QApplication::processEvents();
 }

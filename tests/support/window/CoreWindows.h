@@ -13,3 +13,9 @@ struct CoreWindowOpener {
 };
 
 std::vector<CoreWindowOpener> CoreWindowOpeners();
+
+// The whole tool registered, offline with the offline defaults taken as
+// read, and the frame shown; a run ends without leaving the process.
+void StartOfflineFrame();
+// Closes what the openers above and the frame left open.
+void CloseCoreWindows();

@@ -1,5 +1,7 @@
 #include "support/window/DialogTest.h"
 
+#include "support/FindWidget.h"
+
 #include "core/state/AppState.h"
 
 #include <QAbstractButton>
@@ -37,6 +39,16 @@ void DialogTest::reopen(int row)
     window->list().setListIndex(row);
     Prog().SelectedRow = qint16(row);
     window->mylist_DblClick();
+}
+
+void DialogTest::reopenAndDone(int row, const QString& formName)
+{
+    reopen(row);
+    QWidget* dialog = FindWidget<QWidget>(formName);
+    ASSERT_NE(dialog, nullptr) << formName.toStdString();
+    click(dialog, "btnDone");
+    settle();
+    EXPECT_EQ(FindWidget<QWidget>(formName), nullptr) << formName.toStdString();
 }
 
 void DialogTest::viewCode(int row)

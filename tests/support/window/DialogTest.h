@@ -21,6 +21,9 @@ protected:
     QStringList rows() const;
     // Reopens the row (a double-click), or asks for its code (View Code).
     void reopen(int row);
+    // Reopens the row, presses DONE of the dialog named `formName` and lets
+    // the event loop run; the dialog must have opened and closed again.
+    void reopenAndDone(int row, const QString& formName);
     void viewCode(int row);
     template <class T = QWidget>
     static T* control(QWidget* dialog, const QString& name)

@@ -33,12 +33,7 @@ TEST_F(ConfigDialogTest, AConfigurationRowInTheMainProgramKeepsOneOfEachSectionR
         const QString code = recordAt(c.opened).CmdText;
         ASSERT_FALSE(code.isEmpty());
 
-        reopen(c.opened);
-        QWidget* d = loaded(c.formName);
-        ASSERT_NE(d, nullptr);
-        click(d, "btnDone");
-        settle();
-        EXPECT_EQ(loaded(c.formName), nullptr);
+        reopenAndDone(c.opened, c.formName);
         EXPECT_EQ(rows(), c.rows);
         EXPECT_EQ(recordAt(c.opened).CmdText, code);
         window->model().seleEdit();

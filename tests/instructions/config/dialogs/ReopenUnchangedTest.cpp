@@ -52,12 +52,7 @@ TEST_F(ConfigDialogTest, ReopenedAndDoneUnchangedEachStatementKeepsItsRows)
         setRows(c.rows);
         const QString code = recordAt(c.title).CmdText;
         ASSERT_FALSE(code.isEmpty());
-        reopen(c.opened);
-        QWidget* d = loaded(c.formName);
-        ASSERT_NE(d, nullptr);
-        click(d, "btnDone");
-        settle();
-        EXPECT_EQ(loaded(c.formName), nullptr);
+        reopenAndDone(c.opened, c.formName);
         EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
         EXPECT_EQ(rows(), c.rows);
         EXPECT_EQ(recordAt(c.title).CmdText, code);
