@@ -3,7 +3,6 @@
 // A save that fails is reported and changes nothing.
 #include "teach/windows/frmTeachByMouse.h"
 
-#include "core/platform/MessageBox.h"
 #include "core/state/AppState.h"
 #include "core/link/LinkRoutines.h"
 #include "program/files/ProgramFilesState.h"
