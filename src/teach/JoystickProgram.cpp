@@ -1,6 +1,7 @@
 #include "teach/JoystickProgram.h"
 
 #include "core/platform/MessageBox.h"
+#include "core/state/Timing.h"
 #include "core/text/NumberValue.h"
 #include "teach/JoystickReplies.h"
 #include "teach/TeachMessage.h"
@@ -80,13 +81,15 @@ QString JoystickRowCommand(int row, int value, const JoystickRowScales& scales)
     return (row == 1 ? "AC" : "DC") + count + "\r\n";
 }
 
-QString JoystickQueryReply(TeachLink& link, const QString& command)
+QString JoystickQueryReply(TeachLink& link, const QString& command, const WaitLeft& left)
 {
+    const int poll = int(Timing().JoystickQueryPoll.count());
+    const auto leaving = [&left] { return left && left(); };
     QString reply;
     link.discardInput();
     link.send(command);
-    link.pause(100);
-    for (int counter = 0;; ++counter) {
+    link.pause(poll);
+    for (int counter = 0; !leaving(); ++counter) {
         const QString chunk = link.readWaiting();
         if (!chunk.isEmpty()) {
             reply += chunk;
@@ -96,9 +99,9 @@ QString JoystickQueryReply(TeachLink& link, const QString& command)
             link.discardInput();
             break;
         }
-        link.pause(100);
+        link.pause(poll);
     }
-    return TrimmedJoystickReply(reply);
+    return leaving() ? QString() : TrimmedJoystickReply(reply);
 }
 
 void AppendJoystickPoint(TeachState& teach, const std::array<double, 4>& point, int maxAxisIndex,
@@ -120,11 +123,15 @@ void AppendJoystickPoint(TeachState& teach, const std::array<double, 4>& point, 
 }
 
 JoystickFetch FetchJoystickPoints(TeachLink& link, TeachState& teach, std::array<double, 4>& point,
-                                  const JoystickPointAxes& axes, const std::array<QString, 3>& rows)
+                                  const JoystickPointAxes& axes, const std::array<QString, 3>& rows,
+                                  const WaitLeft& left)
 {
+    const auto leaving = [&left] { return left && left(); };
     JoystickFetch fetch;
     link.discardInput();
-    fetch.stored = JoystickPointCount(link.query("I="));
+    fetch.stored = JoystickPointCount(link.queryHandlingEvents("I=", left));
+    if (leaving())
+        fetch.stored = -1;
     if (fetch.stored < 0)
         return fetch;
     const int fetched = teach.TeachStepCount - teach.JoystickWaitCount - teach.JoystickOutputCount;
@@ -137,21 +144,27 @@ JoystickFetch FetchJoystickPoints(TeachLink& link, TeachState& teach, std::array
             break;
         }
         const QString index = "[" + QString::number(k) + "]=";
-        point[0] = Basic::Val(link.query("JSX" + index)) / axes.setupScaleX;
+        const double x = Basic::Val(link.queryHandlingEvents("JSX" + index, left)) / axes.setupScaleX;
+        if (leaving())
+            break;
         link.discardInput();
-        point[1] = 0;
+        double y = 0;
         if (axes.maxAxisIndex > 0) {
-            point[1] = Basic::Val(link.query("JSY" + index)) / axes.setupScaleY;
+            y = Basic::Val(link.queryHandlingEvents("JSY" + index, left)) / axes.setupScaleY;
+            if (leaving())
+                break;
             link.discardInput();
         }
+        point[0] = x;
+        point[1] = y;
         AppendJoystickPoint(teach, point, axes.maxAxisIndex, rows);
     }
     return fetch;
 }
 
-bool JogThreadEnded(TeachLink& link)
+bool JogThreadEnded(TeachLink& link, const WaitLeft& left)
 {
     link.send("FLAG=_HX1");
-    const QString reply = JoystickQueryReply(link, "FLAG=");
+    const QString reply = JoystickQueryReply(link, "FLAG=", left);
     return !reply.isEmpty() && Basic::Val(reply) == 0;
 }

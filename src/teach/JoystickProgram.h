@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 // The program's lines: the X-Y program for two or more axes, else the X one.
 QStringList JoystickProgramLines(bool xy);
@@ -37,10 +38,15 @@ struct JoystickRowScales {
 // row set to v user units.
 QString JoystickRowCommand(int row, int value, const JoystickRowScales& scales);
 
+// The poll's queries wait with the window's events running; once `left`
+// (when given) holds, the wait in progress ends at once and gives "", and
+// the poll sends nothing more.
+using WaitLeft = std::function<bool()>;
+
 // Writes the command and reads until a chunk ends at the prompt ":", or
 // about ten seconds without one; the reply without its leading prompts
 // and error marks and its trailing prompts ("" after a time-out).
-QString JoystickQueryReply(TeachLink& link, const QString& command);
+QString JoystickQueryReply(TeachLink& link, const QString& command, const WaitLeft& left = {});
 
 // What the joystick window needs of the axes to fetch points.
 struct JoystickPointAxes {
@@ -58,11 +64,12 @@ struct JoystickFetch {
 // points not yet fetched at `point` (X and, with two or more axes, Y
 // replaced) with the rows' speeds.
 JoystickFetch FetchJoystickPoints(TeachLink& link, TeachState& teach, std::array<double, 4>& point,
-                                  const JoystickPointAxes& axes, const std::array<QString, 3>& rows);
+                                  const JoystickPointAxes& axes, const std::array<QString, 3>& rows,
+                                  const WaitLeft& left = {});
 
 // The last steps of a poll tick, after its pause: true when the jog
 // thread has ended.
-bool JogThreadEnded(TeachLink& link);
+bool JogThreadEnded(TeachLink& link, const WaitLeft& left = {});
 
 // Appends the point as a motion step with the rows' speeds; the positions
 // of axes above maxAxisIndex are not written.

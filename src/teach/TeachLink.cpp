@@ -83,6 +83,12 @@ QString MainPortLink::query(const QString& command)
     return SendCmd(command);
 }
 
+QString MainPortLink::queryHandlingEvents(const QString& command, const std::function<bool()>& left)
+{
+    awaitUnanswered();
+    return SendCmdPumping(command, left);
+}
+
 void MainPortLink::pause(int ms)
 {
     if (ms > 0)

@@ -16,6 +16,10 @@ public:
     // Writes the text as it stands (callers add CR LF).
     virtual void write(const QString& text) = 0;
     virtual QString query(const QString& command) = 0;
+    // The query of a long wait: the same bytes, resend and question, but the
+    // window's events run while it waits, and once `left` holds it ends at
+    // once with "", without its question.
+    virtual QString queryHandlingEvents(const QString& command, const std::function<bool()>& left) = 0;
     // Waits that long while the window handles its events; 0 handles what
     // is pending.
     virtual void pause(int ms) = 0;
@@ -40,6 +44,7 @@ public:
     bool live() const override;
     void write(const QString& text) override;
     QString query(const QString& command) override;
+    QString queryHandlingEvents(const QString& command, const std::function<bool()>& left) override;
     void pause(int ms) override;
     bool stopRequested() const override;
     void discardInput() override;

@@ -27,6 +27,9 @@ struct TimingState {
     std::chrono::milliseconds TuneOpeningPause{2000};
     std::chrono::milliseconds TuneStartPause{2000};
     std::chrono::milliseconds TunePollPause{100};
+    // Teaching by joystick: the pause of each poll of its prompt query,
+    // which gives up after a hundred of them.
+    std::chrono::milliseconds JoystickQueryPoll{100};
 };
 
 TimingState& Timing();

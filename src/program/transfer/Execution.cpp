@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <functional>
 
 using linepoll::WriteBytes;
 
@@ -35,6 +36,23 @@ bool cleanStop(const QString& tellCode)
 {
     return tellCode.contains(QLatin1String("1 Unrecognized")) || Basic::Mid(tellCode, 2, 3) == QLatin1String("000");
 }
+
+// A query of the trace waits seconds on a silent line: meanwhile the windows
+// repaint and only the program window takes input.
+class WaitHold {
+public:
+    explicit WaitHold(TransferWindow& window)
+        : window_(window)
+    {
+        window_.holdInputForWait(true);
+    }
+    ~WaitHold() { window_.holdInputForWait(false); }
+    WaitHold(const WaitHold&) = delete;
+    WaitHold& operator=(const WaitHold&) = delete;
+
+private:
+    TransferWindow& window_;
+};
 
 }  // namespace
 
@@ -74,15 +92,30 @@ void ProgramTransfer::traceProgram()
     const QStringList rows = TraceRows(GenerateSource(state_));
     window_.showTraceList(rows);
     const QByteArray copyLine = "LINE=_XQ" + QByteArray::number(state_.TraceThread) + "\r\n";
+    // Closing the program window ends the trace, also in the middle of a
+    // query's wait.
+    const std::function<bool()> closed = [this] { return !window_.windowOpen(); };
+    const auto tellCode = [this, &closed] {
+        const WaitHold hold(window_);
+        return SendCmdPumping(QStringLiteral("TC 1"), closed);
+    };
     int line = 0;
     bool ended = false;
     while (!ended) {
         WriteBytes(MainPort(), copyLine);
-        if (Tools().TerminalActive == -1 || !window_.windowOpen())
+        if (Tools().TerminalActive == -1 || closed())
             break;
-        const QString reply = QueryLine();
+        QString reply;
+        {
+            const WaitHold hold(window_);
+            reply = QueryLine(closed);
+        }
+        if (closed())
+            break;
         if (holdsError(reply)) {
-            MsgBox(TransferText::errorOnLine(line, SendCmd(QStringLiteral("TC 1"))));
+            const QString code = tellCode();
+            if (!closed())
+                MsgBox(TransferText::errorOnLine(line, code));
             break;
         }
         const double reported = std::floor(Basic::Val(reply));
@@ -95,12 +128,14 @@ void ProgramTransfer::traceProgram()
         ended = true;
     }
     if (ended) {
-        const QString tellCode = SendCmd(QStringLiteral("TC 1"));
+        const QString code = tellCode();
         QCoreApplication::processEvents();
-        if (cleanStop(tellCode))
-            window_.selectTraceRow(-1);
-        else
-            MsgBox(TransferText::errorLeft(tellCode));
+        if (!closed()) {
+            if (cleanStop(code))
+                window_.selectTraceRow(-1);
+            else
+                MsgBox(TransferText::errorLeft(code));
+        }
     }
     window_.setExecuteEnabled(executeWasEnabled);
     traceRunning_ = false;

@@ -6,10 +6,13 @@
 #include "core/link/MainPort.h"
 #include "core/text/NumberValue.h"
 
-QString QueryLine()
+QString QueryLine(const std::function<bool()>& left)
 {
-    const QString reply = SendCmd(QStringLiteral("LINE="));
-    return reply.isEmpty() ? SendCmd(QStringLiteral("LINE=")) : reply;
+    const auto query = [&left] {
+        return left ? SendCmdPumping(QStringLiteral("LINE="), left) : SendCmd(QStringLiteral("LINE="));
+    };
+    const QString reply = query();
+    return reply.isEmpty() && !(left && left()) ? query() : reply;
 }
 
 QString ThreadLineReply(int thread)

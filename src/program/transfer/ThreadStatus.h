@@ -5,6 +5,8 @@
 // no line above 0. Each call holds the line-busy guard.
 #include <QString>
 
+#include <functional>
+
 inline constexpr int ThreadCount = 4;
 
 // The reply to the query of thread n's line: "LINE=_XQn" written without
@@ -12,8 +14,10 @@ inline constexpr int ThreadCount = 4;
 // first reply is empty ("" when both are).
 QString ThreadLineReply(int thread);
 
-// "LINE=" queried with SendCmd, once more when the reply is empty.
-QString QueryLine();
+// "LINE=" queried with SendCmd, once more when the reply is empty. With
+// `left`, for a long wait: the event loop runs while it waits, and once
+// `left` holds the query ends with "" and is not made again.
+QString QueryLine(const std::function<bool()>& left = {});
 
 // True when thread n executes a line above 0.
 bool ThreadRunning(int thread);

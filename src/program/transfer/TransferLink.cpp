@@ -144,6 +144,16 @@ void TransferLink::setInputEnabled(bool enabled)
         open->setEnabled(enabled);
 }
 
+void TransferLink::holdInputForWait(bool hold)
+{
+    inputHold_.reset();
+    if (!hold)
+        return;
+    // The program window's frame, so that its close box takes the pointer.
+    frmProg* open = window();
+    inputHold_.emplace(open && open->parentWidget() ? open->parentWidget() : open);
+}
+
 bool TransferLink::executeEnabled() const
 {
     QPushButton* execute = button(window(), "btnExe");

@@ -7,10 +7,13 @@
 // still running when the window closes goes on without it. It also watches
 // each program window it meets for changes of the list rows and the header
 // fields, which clear ProgDownloaded.
+#include "core/shell/WaitInputBlock.h"
 #include "program/transfer/ProgramTransfer.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <optional>
 
 class frmProg;
 
@@ -34,6 +37,7 @@ public:
     void setProgressBar(int value) override;
     void hideProgressBar() override;
     void setInputEnabled(bool enabled) override;
+    void holdInputForWait(bool hold) override;
     bool executeEnabled() const override;
     void setExecuteEnabled(bool enabled) override;
     void showTraceList(const QStringList& rows) override;
@@ -48,6 +52,7 @@ private:
 
     ProgramTransfer transfer_;
     mutable QPointer<frmProg> watched_;
+    std::optional<WaitInputBlock> inputHold_;
 };
 
 // Registers the transfer commands of the program window. Run by the

@@ -37,6 +37,10 @@ public:
 
     // Whether the window takes user input (mouse and keys).
     virtual void setInputEnabled(bool enabled) = 0;
+    // While a command waits on the controller with the event loop running:
+    // the tool's input held back from every window but the program window,
+    // whose closing (or HALT) ends the wait; false lets it go again.
+    virtual void holdInputForWait(bool hold) = 0;
     // EXECUTE (btnExe).
     virtual bool executeEnabled() const = 0;
     virtual void setExecuteEnabled(bool enabled) = 0;

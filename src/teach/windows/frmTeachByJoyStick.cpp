@@ -2,9 +2,11 @@
 
 #include "core/help/CenterForm.h"
 #include "core/link/ControllerPoll.h"
+#include "core/link/LineBusy.h"
 #include "core/link/LinkRoutines.h"
 #include "core/platform/MessageBox.h"
 #include "core/shell/Frame.h"
+#include "core/shell/WaitInputBlock.h"
 #include "core/state/AppState.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Rounding.h"
@@ -31,8 +33,20 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
+
+// One of the joystick's waits on the controller: it holds the line, and
+// every input of the tool but its way out is held back.
+struct TickWait {
+    explicit TickWait(QWidget* wayOut)
+        : input(wayOut)
+    {
+    }
+    LineBusyGuard busy;
+    WaitInputBlock input;
+};
 
 const char* const RowNames[3] = {"Speed", "Acceleration", "Deceleration"};
 const char* const RowKeys[3] = {"VS", "VA", "VD"};
@@ -57,18 +71,35 @@ frmTeachByJoyStick::frmTeachByJoyStick()
     , grid_(TeachGridLayout::Joystick, App().MaxAxisIndex, TeachMessageTitle)
 {
     buildWindow();
+    // A tick's waits on a silent line take seconds: the windows repaint and
+    // the tool takes no input meanwhile but the way out, after which the
+    // tick sends nothing more and disables once it has left the line.
+    const auto left = [this] { return leaveTick_; };
     poll_ = new ControllerPoll(this, "myTimer", std::chrono::milliseconds(1000),
                                {.windowBusy = [this] { return replaying_; }},
-                               {.queries = {[this] { fetchPoints(); },
-                                            [this] {
-                                                if (!JogThreadEnded(link_))
+                               {.queries = {[this] {
+                                                const TickWait wait(tickWayOut());
+                                                fetchPoints();
+                                            },
+                                            [this, left] {
+                                                bool ended = false;
+                                                {
+                                                    const TickWait wait(tickWayOut());
+                                                    ended = JogThreadEnded(link_, left);
+                                                }
+                                                if (!ended)
                                                     return;
                                                 selectOption(1);
                                                 Option1_Click(1);
                                                 disableJoystick();
                                                 replayPT_->setText("Replay step index: 0");
                                             }},
-                                .pause = std::chrono::milliseconds(200)});
+                                .pause = std::chrono::milliseconds(200),
+                                .goOn = [this] { return !leaveTick_; },
+                                .afterTick = [this] {
+                                    if (std::exchange(leaveTick_, false))
+                                        Option1_Click(1);
+                                }});
 }
 
 void frmTeachByJoyStick::Form_Load()
@@ -169,6 +200,24 @@ bool frmTeachByJoyStick::offerSave()
     return save();
 }
 
+void frmTeachByJoyStick::optionClicked(int Index)
+{
+    // Disable is the way out of a tick's wait: the wait ends, and the tick
+    // disables once it is off the line.
+    if (Index == 1 && poll_->ticking()) {
+        leaveTick_ = true;
+        return;
+    }
+    Option1_Click(Index);
+}
+
+QWidget* frmTeachByJoyStick::tickWayOut() const
+{
+    // While a wait or output dialog is open the window is disabled and the
+    // dialog is what takes input.
+    return stepDialog_ ? stepDialog_.data() : Option1_[1];
+}
+
 void frmTeachByJoyStick::Option1_Click(int Index)
 {
     if (Index == 1) {
@@ -198,11 +247,19 @@ void frmTeachByJoyStick::Option1_Click(int Index)
 void frmTeachByJoyStick::enableJoystick()
 {
     const bool xy = App().MaxAxisIndex > 0;
-    if (!joyProgLoaded_) {
-        DownloadJoystickProgram(link_, xy);
-        joyProgLoaded_ = true;
+    bool started = false;
+    {
+        // The download and the start pause for the controller: the windows
+        // repaint meanwhile and the tool takes no input.
+        LineBusyGuard busy;
+        WaitInputBlock input(nullptr);
+        if (!joyProgLoaded_) {
+            DownloadJoystickProgram(link_, xy);
+            joyProgLoaded_ = true;
+        }
+        started = StartJoystickProgram(link_, App().JoystickRevX, App().JoystickRevY);
     }
-    if (!StartJoystickProgram(link_, App().JoystickRevX, App().JoystickRevY)) {
+    if (!started) {
         joyProgLoaded_ = false;
         Option1_[0]->setEnabled(true);
         Option1_[1]->setEnabled(true);
@@ -240,7 +297,8 @@ void frmTeachByJoyStick::fetchPoints()
     TeachState& teach = Teach();
     const AxisSetupTable& setup = AxisSetup();
     const JoystickFetch fetch = FetchJoystickPoints(
-        link_, teach, currentPoint_, {App().MaxAxisIndex, setup.SetupScale[0], setup.SetupScale[1]}, rowTexts());
+        link_, teach, currentPoint_, {App().MaxAxisIndex, setup.SetupScale[0], setup.SetupScale[1]}, rowTexts(),
+        [this] { return leaveTick_; });
     if (fetch.stored < 0)
         return;
     running_ = currentPoint_;

@@ -76,6 +76,9 @@ private:
     QGroupBox* buildPlaybackFrame();
     QWidget* buildGridArea();
 
+    // The Disable option's click: during a tick it ends the tick's wait.
+    void optionClicked(int Index);
+    QWidget* tickWayOut() const;
     void enableJoystick();
     void disableJoystick();
     void showDisabledStates();
@@ -138,5 +141,6 @@ private:
     bool stopFlag_ = false;
     bool replaying_ = false;
     bool unloaded_ = false;
+    bool leaveTick_ = false;  // Disable was chosen while a tick waited
     QPointer<QWidget> stepDialog_;
 };

@@ -177,7 +177,7 @@ QGroupBox* frmTeachByJoyStick::buildTeachFrame()
         Option1_[i] = new QRadioButton(options[i], FrameTeach_);
         Option1_[i]->setObjectName(QString("Option1(%1)").arg(i));
         grid->addWidget(Option1_[i], 0, i + 1);
-        connect(Option1_[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+        connect(Option1_[i], &QRadioButton::clicked, this, [this, i] { optionClicked(i); });
     }
     const char* captions[4] = {" R&ECORD", "ERASE LAST", "&WAIT", "DONE"};
     for (int i = 0; i < 4; ++i) {

@@ -53,6 +53,7 @@ public:
     {
         inputChanges.push_back({enabled, sim_.received().size()});
     }
+    void holdInputForWait(bool hold) override { inputHeld = hold; }
     bool executeEnabled() const override { return execute; }
     void setExecuteEnabled(bool enabled) override
     {
@@ -87,6 +88,7 @@ public:
     bool barShown = false;
     QList<int> barValues;
     std::vector<InputChange> inputChanges;
+    bool inputHeld = false;
     bool execute = true;
     QList<bool> executeStates;
     QList<QStringList> traceLists;

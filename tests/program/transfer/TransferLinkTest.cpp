@@ -8,6 +8,7 @@
 #include "core/link/LineBusy.h"
 #include "core/link/fixture/SimulatorPort.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "program/editor/ProgRegistration.h"
 #include "program/editor/frmProg.h"
 #include "program/files/ProgramFilesState.h"
@@ -16,10 +17,12 @@
 #include "TransferMessages.h"
 #include "setup/AxisSetup.h"
 #include "support/ScriptedMessages.h"
+#include "support/WaitWatch.h"
 #include "tools/state/ToolsState.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -226,6 +229,51 @@ TEST_F(TransferLinkTest, ClosingTheWindowDuringATraceEndsIt)
     sim().setThreadTrace(0, {1, 2});
     QTimer::singleShot(150, [this] { window->parentWidget()->close(); });
     control<QPushButton>("btnExe")->click();
+    EXPECT_EQ(frmProg::Loaded(), nullptr);
+    window = nullptr;
+}
+
+// Records the mouse presses that reach the object.
+class PressWatch : public QObject {
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        presses += event->type() == QEvent::MouseButtonPress ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(TransferLinkTest, ATraceOnASilentLineTakesInputOnlyAtTheProgramWindowWhoseCloseEndsIt)
+{
+    open();
+    Timing().ReplyPollInterval = 20ms;
+    sim().setSilent(true);
+    QWidget* frameWindow = window->parentWidget();
+    PressWatch atFrame;
+    PressWatch atToolbar;
+    frameWindow->installEventFilter(&atFrame);
+    QPushButton* display = MDIForm1::Get()->MyToolBarButtons(6);
+    display->installEventFilter(&atToolbar);
+    QElapsedTimer sinceClose;
+    {
+        const WaitWatch watch(sim(), "LINE=\r\n", [&] {
+            QTest::mousePress(display, Qt::LeftButton);
+            QTest::mousePress(frameWindow, Qt::LeftButton, {}, QPoint(frameWindow->width() / 2, 5));
+            sinceClose.start();
+            frameWindow->close();
+        });
+        action("btnXQ(0)")->trigger();
+        Timing() = TimingState{};
+        ASSERT_TRUE(watch.triggered());
+    }
+    EXPECT_LT(sinceClose.elapsed(), 1000);
+    EXPECT_EQ(atToolbar.presses, 0);
+    EXPECT_EQ(atFrame.presses, 1);
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(sim().received(), "LINE=_XQ0\r\nLINE=\r\n");
     EXPECT_EQ(frmProg::Loaded(), nullptr);
     window = nullptr;
 }
