@@ -248,8 +248,10 @@ TEST_F(ManualTuningTest, ARecordingPastItsBoundIsGivenUp)
 
 TEST_F(ManualTuningTest, SavePidGainOnALineThatDoesNotAnswerRepaintsAndReportsIt)
 {
-    // The unanswered questions give up after 1.28 s instead of 3.2 s.
+    // The unanswered questions give up after 1.28 s instead of 3.2 s, and
+    // each poll for the burn's reply takes 140 ms instead of 500 ms.
     Timing().ReplyPollInterval = std::chrono::milliseconds(40);
+    Timing().TuneBurnPollPause = std::chrono::milliseconds(40);
     struct Case {
         const char* name;
         std::function<void(vxlsim::Simulator&)> fault;
@@ -269,8 +271,8 @@ TEST_F(ManualTuningTest, SavePidGainOnALineThatDoesNotAnswerRepaintsAndReportsIt
         click("btnBurn");
         EXPECT_EQ(messages.texts(),
                   QStringList{"Error: Controller does not respond after writing parameters to EEPROM !!!"});
-        // Eleven polls of half a second.
-        EXPECT_GE(ticks, 60);
+        // Eleven polls of 140 ms.
+        EXPECT_GE(ticks, 17);
         EXPECT_TRUE(FindWidget("txtProgress")->isHidden());
     }
 }
