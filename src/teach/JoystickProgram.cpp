@@ -1,6 +1,7 @@
 #include "teach/JoystickProgram.h"
 
 #include "core/platform/MessageBox.h"
+#include "core/state/Timing.h"
 #include "core/text/NumberValue.h"
 #include "teach/JoystickReplies.h"
 #include "teach/TeachMessage.h"
@@ -42,7 +43,7 @@ void DownloadJoystickProgram(TeachLink& link, bool xy)
         link.send(line);
     link.send(QString(QChar(4)) + QChar(26));
     link.discardInput();
-    link.pause(1000);
+    link.pause(static_cast<int>(Timing().JoystickDownloadPause.count()));
 }
 
 bool StartJoystickProgram(TeachLink& link, int revX, int revY)
@@ -82,10 +83,11 @@ QString JoystickRowCommand(int row, int value, const JoystickRowScales& scales)
 
 QString JoystickQueryReply(TeachLink& link, const QString& command)
 {
+    const int pause = static_cast<int>(Timing().JoystickReplyPause.count());
     QString reply;
     link.discardInput();
     link.send(command);
-    link.pause(100);
+    link.pause(pause);
     for (int counter = 0;; ++counter) {
         const QString chunk = link.readWaiting();
         if (!chunk.isEmpty()) {
@@ -96,7 +98,7 @@ QString JoystickQueryReply(TeachLink& link, const QString& command)
             link.discardInput();
             break;
         }
-        link.pause(100);
+        link.pause(pause);
     }
     return TrimmedJoystickReply(reply);
 }

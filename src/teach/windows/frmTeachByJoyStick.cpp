@@ -6,6 +6,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/shell/Frame.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Rounding.h"
 #include "program/model/ProgramState.h"
@@ -57,7 +58,7 @@ frmTeachByJoyStick::frmTeachByJoyStick()
     , grid_(TeachGridLayout::Joystick, App().MaxAxisIndex, TeachMessageTitle)
 {
     buildWindow();
-    poll_ = new ControllerPoll(this, "myTimer", std::chrono::milliseconds(1000),
+    poll_ = new ControllerPoll(this, "myTimer", Timing().JoystickPollInterval,
                                {.windowBusy = [this] { return replaying_; }},
                                {.queries = {[this] { fetchPoints(); },
                                             [this] {

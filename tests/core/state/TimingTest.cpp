@@ -34,4 +34,7 @@ TEST(Timing, TheToolWaitsAsTheControllerAndTheModemNeedAfterEveryReset)
     EXPECT_EQ(timing.TuneRunEndPause, 2000ms);
     EXPECT_EQ(timing.TuneBurnPollPause, 400ms);
     EXPECT_EQ(timing.OutputSettle, 500ms);
+    EXPECT_EQ(timing.JoystickDownloadPause, 1000ms);
+    EXPECT_EQ(timing.JoystickReplyPause, 100ms);
+    EXPECT_EQ(timing.JoystickPollInterval, 1000ms);
 }

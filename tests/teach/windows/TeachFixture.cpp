@@ -2,6 +2,7 @@
 
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "support/FindWidget.h"
 #include "teach/windows/frmTeachByMouse.h"
 
@@ -16,6 +17,11 @@ void TeachTest::SetUp()
     WindowTest::SetUp();
     setAxes(2);
     SetFileChooser(&files);
+    // The joystick program settles for 50 ms after its download instead of
+    // 1 s, and its points' replies are looked at every 10 ms instead of
+    // every 100 ms.
+    Timing().JoystickDownloadPause = std::chrono::milliseconds(50);
+    Timing().JoystickReplyPause = std::chrono::milliseconds(10);
 }
 
 void TeachTest::TearDown()
