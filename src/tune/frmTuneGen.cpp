@@ -35,7 +35,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The search's bound (its pauses are the timing's).
+// The longest the search may take.
 const std::chrono::milliseconds SearchBound = 30min;
 const char* const PidMnemonics[3] = {"KP", "KI", "KD"};
 

@@ -45,8 +45,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The run's pause between two busy questions (the one after the last
-// before the upload is the timing's).
+// The run's pause between two busy questions.
 const std::chrono::milliseconds BusyPollPause = 500ms;
 
 const char* const GainCaptions[GainRowCount] = {"KP", "KI", "KD", "Velocity Feedforward", "Acceleration Feedforward"};

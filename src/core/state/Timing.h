@@ -46,10 +46,12 @@ struct TimingState {
     std::chrono::milliseconds OutputSettle{500};
     // Teaching by joystick: the pause after the program's download, the
     // pause after a query of the taught points and between two reads of its
-    // reply, and the interval of the window's poll.
+    // reply, and the interval of the window's poll and the pause between
+    // its two queries.
     std::chrono::milliseconds JoystickDownloadPause{1000};
     std::chrono::milliseconds JoystickReplyPause{100};
     std::chrono::milliseconds JoystickPollInterval{1000};
+    std::chrono::milliseconds JoystickPollPause{200};
 };
 
 TimingState& Timing();

@@ -69,7 +69,7 @@ frmTeachByJoyStick::frmTeachByJoyStick()
                                                 disableJoystick();
                                                 replayPT_->setText("Replay step index: 0");
                                             }},
-                                .pause = std::chrono::milliseconds(200)});
+                                .pause = Timing().JoystickPollPause});
 }
 
 void frmTeachByJoyStick::Form_Load()

@@ -12,8 +12,6 @@ TEST(Timing, TheToolWaitsAsTheControllerAndTheModemNeedAfterEveryReset)
     Timing().ModemPollLimit = 3;
     Timing().TuneOpeningPause = 1ms;
     Timing().ReplyPollInterval = 1ms;
-    Timing().UploadQuietBound = 1ms;
-    Timing().OutputSettle = 1ms;
     ResetRunState();
 
     const TimingState& timing = Timing();
@@ -37,4 +35,5 @@ TEST(Timing, TheToolWaitsAsTheControllerAndTheModemNeedAfterEveryReset)
     EXPECT_EQ(timing.JoystickDownloadPause, 1000ms);
     EXPECT_EQ(timing.JoystickReplyPause, 100ms);
     EXPECT_EQ(timing.JoystickPollInterval, 1000ms);
+    EXPECT_EQ(timing.JoystickPollPause, 200ms);
 }

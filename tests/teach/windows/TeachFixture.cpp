@@ -18,10 +18,12 @@ void TeachTest::SetUp()
     setAxes(2);
     SetFileChooser(&files);
     // The joystick program settles for 50 ms after its download instead of
-    // 1 s, and its points' replies are looked at every 10 ms instead of
-    // every 100 ms.
+    // 1 s, its points' replies are looked at every 10 ms instead of every
+    // 100 ms, and the window's poll pauses 20 ms between its queries
+    // instead of 200 ms.
     Timing().JoystickDownloadPause = std::chrono::milliseconds(50);
     Timing().JoystickReplyPause = std::chrono::milliseconds(10);
+    Timing().JoystickPollPause = std::chrono::milliseconds(20);
 }
 
 void TeachTest::TearDown()

@@ -72,6 +72,7 @@ TEST_F(DisplayOutputsTest, TheOutputsWrittenFollowTheLampsNotTheController)
 
 TEST_F(DisplayOutputsTest, ASwitchLeavesThePollAsItFoundIt)
 {
+    // The real settle: the test acts within it.
     Timing().OutputSettle = TimingState{}.OutputSettle;
     frmDisplay* display = openWithOutputs(0);
     clickOutput(2);
@@ -91,6 +92,7 @@ TEST_F(DisplayOutputsTest, ASwitchLeavesThePollAsItFoundIt)
 
 TEST_F(DisplayOutputsTest, AClickDuringTheActivationsRefreshIsKept)
 {
+    // The real settle: the test acts within it.
     Timing().OutputSettle = TimingState{}.OutputSettle;
     frmDisplay* display = openWithOutputs(1);
     activateOther();

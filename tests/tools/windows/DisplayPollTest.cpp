@@ -220,6 +220,7 @@ TEST_F(DisplayPollTest, ThePollRunsOnItsOwnWhileTheDisplayIsActive)
 // output switch, and the click must reach the controller.
 TEST_F(DisplayPollTest, ASlowControllerNeverSeesTwoTicksAtOnceNorLosesAClick)
 {
+    // The real settle: the test acts within it.
     Timing().OutputSettle = TimingState{}.OutputSettle;
     sim().setReplyDelay(std::chrono::milliseconds(300));
     frmDisplay* display = openQuiet();
