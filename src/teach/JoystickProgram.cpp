@@ -43,7 +43,7 @@ void DownloadJoystickProgram(TeachLink& link, bool xy)
         link.send(line);
     link.send(QString(QChar(4)) + QChar(26));
     link.discardInput();
-    link.pause(1000);
+    link.pause(static_cast<int>(Timing().JoystickDownloadPause.count()));
 }
 
 bool StartJoystickProgram(TeachLink& link, int revX, int revY)
@@ -83,12 +83,12 @@ QString JoystickRowCommand(int row, int value, const JoystickRowScales& scales)
 
 QString JoystickQueryReply(TeachLink& link, const QString& command, const WaitLeft& left)
 {
-    const int poll = int(Timing().JoystickQueryPoll.count());
+    const int pause = static_cast<int>(Timing().JoystickReplyPause.count());
     const auto leaving = [&left] { return left && left(); };
     QString reply;
     link.discardInput();
     link.send(command);
-    link.pause(poll);
+    link.pause(pause);
     for (int counter = 0; !leaving(); ++counter) {
         const QString chunk = link.readWaiting();
         if (!chunk.isEmpty()) {
@@ -99,7 +99,7 @@ QString JoystickQueryReply(TeachLink& link, const QString& command, const WaitLe
             link.discardInput();
             break;
         }
-        link.pause(poll);
+        link.pause(pause);
     }
     return leaving() ? QString() : TrimmedJoystickReply(reply);
 }

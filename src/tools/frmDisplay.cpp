@@ -10,6 +10,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/platform/Wait.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "core/text/Latin1.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Rounding.h"
@@ -47,7 +48,6 @@ namespace {
 const char* const AxisLetters[4] = {"X", "Y", "Z", "W"};
 const std::chrono::milliseconds PollInterval{100};
 const std::chrono::milliseconds StepPause{20};
-constexpr int OutputSettle = 500;
 // How soon clicked outputs try again while another window holds the line.
 constexpr int LineBusyRetry = 100;
 
@@ -414,7 +414,7 @@ void frmDisplay::writeOutputs(OutputMode mode)
 {
     QPointer<frmDisplay> self(this);
     outputExchange_ = true;
-    SleepPumping(OutputSettle);
+    SleepPumping(static_cast<int>(Timing().OutputSettle.count()));
     if (!self)
         return;
     QString reply = SendCmd("OP ?");

@@ -35,10 +35,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The search's bound and the pause after each line of its download (the
-// pause after its start is the timing's).
+// The longest the search may take.
 const std::chrono::milliseconds SearchBound = 30min;
-const std::chrono::milliseconds LinePause = 20ms;
 const char* const PidMnemonics[3] = {"KP", "KI", "KD"};
 
 } // namespace
@@ -167,7 +165,7 @@ void frmTuneGen::runSearch(int axis)
         // nothing is started.
         for (const QString& line : GenTuneProgram(axis)) {
             write(line.toUpper() + "\r\n");
-            if (!pauseUnlessStopped(LinePause, stopped))
+            if (!pauseUnlessStopped(Timing().TuneLinePause, stopped))
                 break;
         }
         if (!self)

@@ -45,10 +45,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The run's pauses: between two busy questions, and after the last one
-// before the upload.
+// The run's pause between two busy questions.
 const std::chrono::milliseconds BusyPollPause = 500ms;
-const std::chrono::milliseconds RunEndPause = 2000ms;
 
 const char* const GainCaptions[GainRowCount] = {"KP", "KI", "KD", "Velocity Feedforward", "Acceleration Feedforward"};
 
@@ -318,7 +316,7 @@ void frmTuneManual::runStep(int steps)
         }
         if (finished) {
             QCoreApplication::processEvents();
-            if (pauseUnlessStopped(RunEndPause, stopped)) {
+            if (pauseUnlessStopped(Timing().TuneRunEndPause, stopped)) {
                 txtStatus_->setText(" Uploading data ...");
                 uploads = panel_->UploadAll(UploadCopy::Manual, "Scope: No data received (timeout)!", QString(),
                                             stopped);
@@ -399,7 +397,7 @@ void frmTuneManual::btnBurn_Click()
         pause(400);
         FlushComm();
     }
-    burn("||||||||||", 0, 400);
+    burn("||||||||||", 0, static_cast<int>(Timing().TuneBurnPollPause.count()));
     setRunning(false, nullptr);
 }
 

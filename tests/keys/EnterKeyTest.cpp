@@ -5,6 +5,7 @@
 
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "program/model/ProgramState.h"
 
 #include <QAbstractSpinBox>
@@ -70,7 +71,18 @@ void closeWindow(QWidget* window)
         window->close();
 }
 
-class EnterKeyTest : public DialogTest {};
+class EnterKeyTest : public DialogTest {
+protected:
+    // Opening a window here needs no answer: the manual tuning window's
+    // opening pause takes 50 ms instead of 2 s, and the joystick window's
+    // unanswered query of the positions 0.64 s instead of 3.2 s.
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        Timing().TuneOpeningPause = std::chrono::milliseconds(50);
+        Timing().ReplyPollInterval = std::chrono::milliseconds(20);
+    }
+};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "core/link/LinkRoutines.h"
 #include "core/link/MainPort.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 
 using namespace linepoll;
 
@@ -11,8 +12,6 @@ namespace {
 const milliseconds kPollInterval { 10 };
 // The twelfth empty poll (index 11) declares the line silent.
 const int kSilentAbove = 10;
-// A line that keeps sending without a prompt.
-const milliseconds kOverallCap { 5000 };
 
 bool probe(SerialLine* port, milliseconds answerTime)
 {
@@ -31,7 +30,7 @@ bool probe(SerialLine* port, milliseconds answerTime)
     rules.interval = kPollInterval;
     rules.first = FirstPoll::AfterInterval;
     rules.silentAbove = kSilentAbove;
-    rules.cap = Clock::now() + kOverallCap;
+    rules.cap = Clock::now() + Timing().ProbeCap;
     // Chunks are not joined: a prompt anywhere in one chunk is the answer.
     rules.onBytes = [](const QByteArray& bytes) { return bytes.contains(':'); };
     rules.completeAtPoll = [] { return false; };

@@ -14,8 +14,6 @@ namespace {
 // Polls of the first sending and of the resend before an empty poll gives up.
 const int kFirstSilentAbove = 10;
 const int kSecondSilentAbove = 20;
-// A line that keeps sending without ever completing a reply.
-const milliseconds kOverallCap { 5000 };
 
 // The test of the controller's prompt: the last byte is ":" and at least two
 // bytes came.
@@ -106,7 +104,7 @@ QString exchange(const QString& command, const std::function<bool()>* stopped)
     // that follow end at once, without a wait or a question of their own.
     if (const SerialLine* port = MainPort(); port && port->lossReported())
         return QString();
-    const Clock::time_point cap = Clock::now() + kOverallCap;
+    const Clock::time_point cap = Clock::now() + Timing().ReplyCap;
 
     FlushComm();
     writeCommand(command);

@@ -3,6 +3,7 @@
 #include "core/link/LinkRoutines.h"
 #include "core/link/MainPort.h"
 #include "core/link/UploadListing.h"
+#include "core/state/Timing.h"
 #include "core/text/Latin1.h"
 
 using namespace linepoll;
@@ -10,7 +11,6 @@ using namespace linepoll;
 namespace {
 
 const milliseconds kOverallBound { 30000 };
-const milliseconds kQuietBound { 10000 };
 const int kIdleWaitMs = 10;
 const milliseconds kPromptPause { 100 };
 
@@ -38,7 +38,7 @@ UploadResult UploadProgram()
         const Clock::time_point now = Clock::now();
         if (now - start >= kOverallBound)
             return failure("The upload did not end within 30 s");
-        if (now - lastByte >= kQuietBound)
+        if (now - lastByte >= Timing().UploadQuietBound)
             return failure("The controller sent nothing for 10 s");
         if (!port->waitForInput(kIdleWaitMs))
             continue;

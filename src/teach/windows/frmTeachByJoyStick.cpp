@@ -8,6 +8,7 @@
 #include "core/shell/Frame.h"
 #include "core/shell/WaitInputBlock.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Rounding.h"
 #include "program/model/ProgramState.h"
@@ -75,7 +76,7 @@ frmTeachByJoyStick::frmTeachByJoyStick()
     // the tool takes no input meanwhile but the way out, after which the
     // tick sends nothing more and disables once it has left the line.
     const auto left = [this] { return leaveTick_; };
-    poll_ = new ControllerPoll(this, "myTimer", std::chrono::milliseconds(1000),
+    poll_ = new ControllerPoll(this, "myTimer", Timing().JoystickPollInterval,
                                {.windowBusy = [this] { return replaying_; }},
                                {.queries = {[this] {
                                                 const TickWait wait(tickWayOut());
@@ -94,7 +95,7 @@ frmTeachByJoyStick::frmTeachByJoyStick()
                                                 disableJoystick();
                                                 replayPT_->setText("Replay step index: 0");
                                             }},
-                                .pause = std::chrono::milliseconds(200),
+                                .pause = Timing().JoystickPollPause,
                                 .goOn = [this] { return !leaveTick_; },
                                 .afterTick = [this] {
                                     if (std::exchange(leaveTick_, false))

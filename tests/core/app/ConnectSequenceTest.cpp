@@ -6,6 +6,7 @@
 #include "core/link/MainPort.h"
 #include "core/link/QtSerialLine.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "setup/AxisSetup.h"
 
 #include "core/shell/WindowRegistry.h"
@@ -230,6 +231,8 @@ TEST_F(AppTest, ALostLineIsReportedOnceAndTheChooserFollowsOnTop)
     // The line goes while a poll waits for its reply, as a controller
     // switched off in the middle of an exchange.
     sim.clearReceived();
+    // The not-responding question after 0.64 s of silence instead of 3.2 s.
+    Timing().ReplyPollInterval = 20ms;
     sim.script("TP", {});
     std::thread switchOff([&sim] {
         if (sim.waitForReceived("TP\r\n", 5s))
@@ -238,8 +241,8 @@ TEST_F(AppTest, ALostLineIsReportedOnceAndTheChooserFollowsOnTop)
     const bool chooserShown = waitFor([] { return shownWindow("frmCommErr") != nullptr; }, 15000);
     switchOff.join();
     ASSERT_TRUE(chooserShown);
-    // Long enough for many polls, were they still made.
-    QTest::qWait(4000);
+    // Long enough for ten of the display's polls, were they still made.
+    QTest::qWait(1000);
 
     EXPECT_EQ(messages.texts(), QStringList{"Controller is not responding or serial communication error !!!"});
     EXPECT_EQ(App().Offline, -1);

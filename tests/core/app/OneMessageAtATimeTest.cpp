@@ -9,6 +9,7 @@
 #include "core/platform/BoxOpen.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "setup/AxisSetup.h"
 #include "setup/SetupPagesState.h"
 #include "tools/scope/ScopeSetup.h"
@@ -52,6 +53,8 @@ protected:
     // The line goes; the action runs at once, before the loss is noticed.
     void loseTheLineAnd(const std::function<void()>& action)
     {
+        // The not-responding question after 0.64 s of silence instead of 3.2 s.
+        Timing().ReplyPollInterval = 20ms;
         sim.closeLine();
         action();
         ASSERT_TRUE(waitFor([] { return shownWindow("frmCommErr") != nullptr; }, 20000));

@@ -21,8 +21,19 @@ TEST(Timing, TheToolWaitsAsTheControllerAndTheModemNeedAfterEveryReset)
     EXPECT_EQ(timing.ModemWaitCap, 60000ms);
     EXPECT_EQ(timing.ResetPause, 5000ms);
     EXPECT_EQ(timing.ReplyPollInterval, 100ms);
+    EXPECT_EQ(timing.ReplyCap, 5000ms);
+    EXPECT_EQ(timing.ProbeCap, 5000ms);
+    EXPECT_EQ(timing.UploadQuietBound, 10000ms);
     EXPECT_EQ(timing.SettingPause, 200ms);
     EXPECT_EQ(timing.TuneOpeningPause, 2000ms);
     EXPECT_EQ(timing.TuneStartPause, 2000ms);
     EXPECT_EQ(timing.TunePollPause, 100ms);
+    EXPECT_EQ(timing.TuneLinePause, 20ms);
+    EXPECT_EQ(timing.TuneRunEndPause, 2000ms);
+    EXPECT_EQ(timing.TuneBurnPollPause, 400ms);
+    EXPECT_EQ(timing.OutputSettle, 500ms);
+    EXPECT_EQ(timing.JoystickDownloadPause, 1000ms);
+    EXPECT_EQ(timing.JoystickReplyPause, 100ms);
+    EXPECT_EQ(timing.JoystickPollInterval, 1000ms);
+    EXPECT_EQ(timing.JoystickPollPause, 200ms);
 }

@@ -18,11 +18,11 @@ const QString NotResponding = "Controller is not responding or serial communicat
 
 class JogAnswerTest : public JogTest {
 protected:
-    // The silence that brings the question comes after 1.28 s, not 3.2 s.
+    // The silence that brings the question comes after 0.64 s, not 3.2 s.
     void SetUp() override
     {
         JogTest::SetUp();
-        Timing().ReplyPollInterval = std::chrono::milliseconds(40);
+        Timing().ReplyPollInterval = std::chrono::milliseconds(20);
     }
 
     // Clicks the button, waits for exactly these bytes, and checks that a
@@ -36,8 +36,8 @@ protected:
         QElapsedTimer clock;
         clock.start();
         click(name);
-        if (clock.elapsed() > 1000) {
-            EXPECT_GE(ticks, 10) << name;
+        if (clock.elapsed() > 500) {
+            EXPECT_GE(ticks, 5) << name;
         }
         expectSent(bytes);
     }

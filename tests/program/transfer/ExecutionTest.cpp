@@ -3,6 +3,7 @@
 
 #include "core/link/MainPort.h"
 #include "core/link/fixture/WatchedLine.h"
+#include "core/state/Timing.h"
 #include "program/transfer/ThreadStatus.h"
 #include "TransferMessages.h"
 
@@ -238,7 +239,9 @@ TEST_F(ExecutionTest, QueryLeftWithoutAReplyIsAskedOnceMore)
 {
     sim().setThreadLine(3, 2);
     // Both sendings of the first query go unanswered: SendCmd asks and,
-    // answered Ignore, gives an empty reply.
+    // answered Ignore, gives an empty reply; after 1.28 s of silence
+    // instead of 3.2 s.
+    Timing().ReplyPollInterval = std::chrono::milliseconds(40);
     sim().script("LINE=", {});
     sim().script("LINE=", {});
     EXPECT_TRUE(ThreadRunning(3));

@@ -4,6 +4,7 @@
 
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "setup/AxisSetup.h"
 #include "sim/ControlChannel.h"
 #include "sim/MotionModel.h"
@@ -28,6 +29,8 @@ protected:
         Teach().TeachSpeed = 5;
         Teach().TeachAccel = 50;
         Teach().TeachDecel = 50;
+        // The window fetches the taught points every 250 ms instead of every second.
+        Timing().JoystickPollInterval = std::chrono::milliseconds(250);
     }
     // The commanded position of the axis now, in counts.
     double commanded(const char* name)

@@ -37,7 +37,7 @@ protected:
         TeachTest::SetUp();
         // A silent query asks after 1.28 s; the prompt query gives up after 0.5 s.
         Timing().ReplyPollInterval = std::chrono::milliseconds(40);
-        Timing().JoystickQueryPoll = std::chrono::milliseconds(5);
+        Timing().JoystickReplyPause = std::chrono::milliseconds(5);
         goOnline();
         AxisSetup().SetupScale = {1000, 400, 1000, 1000};
         AxisSetup().CntlrScale = {1000, 400, 1000, 1000};

@@ -3,6 +3,7 @@
 #include "TeachFixture.h"
 
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "setup/AxisSetup.h"
 #include "support/FindWidget.h"
 #include "teach/TeachState.h"
@@ -153,6 +154,8 @@ TEST_F(LiveTeachTest, AnUnansweredPollStopsTheMove)
     speeds(4, 40, 40);
     type("AxisPos(0)", "1");
     expectSent("VS4000\r\nVA40000\r\nVD40000\r\n");
+    // The not-responding question after 0.64 s of silence instead of 3.2 s.
+    Timing().ReplyPollInterval = std::chrono::milliseconds(20);
     sim().setSilent(true);
     messages.answer(MsgResult::Ignore);
     click("cmdTeach(2)");

@@ -2,6 +2,7 @@
 
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "support/FindWidget.h"
 #include "teach/windows/frmTeachByMouse.h"
 
@@ -16,6 +17,13 @@ void TeachTest::SetUp()
     WindowTest::SetUp();
     setAxes(2);
     SetFileChooser(&files);
+    // The joystick program settles for 50 ms after its download instead of
+    // 1 s, its points' replies are looked at every 10 ms instead of every
+    // 100 ms, and the window's poll pauses 20 ms between its queries
+    // instead of 200 ms.
+    Timing().JoystickDownloadPause = std::chrono::milliseconds(50);
+    Timing().JoystickReplyPause = std::chrono::milliseconds(10);
+    Timing().JoystickPollPause = std::chrono::milliseconds(20);
 }
 
 void TeachTest::TearDown()

@@ -2,6 +2,7 @@
 // activation, byte for byte against the simulator.
 #include "ToolWindowFixture.h"
 
+#include "core/state/Timing.h"
 #include "support/FindWidget.h"
 #include "tools/Lamp.h"
 #include "tools/frmDisplay.h"
@@ -71,6 +72,8 @@ TEST_F(DisplayOutputsTest, TheOutputsWrittenFollowTheLampsNotTheController)
 
 TEST_F(DisplayOutputsTest, ASwitchLeavesThePollAsItFoundIt)
 {
+    // The real settle: the test acts within it.
+    Timing().OutputSettle = TimingState{}.OutputSettle;
     frmDisplay* display = openWithOutputs(0);
     clickOutput(2);
     EXPECT_FALSE(display->displayTimer->isActive());
@@ -89,6 +92,8 @@ TEST_F(DisplayOutputsTest, ASwitchLeavesThePollAsItFoundIt)
 
 TEST_F(DisplayOutputsTest, AClickDuringTheActivationsRefreshIsKept)
 {
+    // The real settle: the test acts within it.
+    Timing().OutputSettle = TimingState{}.OutputSettle;
     frmDisplay* display = openWithOutputs(1);
     activateOther();
     activate(display);

@@ -5,6 +5,7 @@
 
 #include "core/link/LineBusy.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "setup/AxisSetup.h"
 #include "support/FindWidget.h"
 #include "tools/Lamp.h"
@@ -219,6 +220,8 @@ TEST_F(DisplayPollTest, ThePollRunsOnItsOwnWhileTheDisplayIsActive)
 // output switch, and the click must reach the controller.
 TEST_F(DisplayPollTest, ASlowControllerNeverSeesTwoTicksAtOnceNorLosesAClick)
 {
+    // The real settle: the test acts within it.
+    Timing().OutputSettle = TimingState{}.OutputSettle;
     sim().setReplyDelay(std::chrono::milliseconds(300));
     frmDisplay* display = openQuiet();
     display->displayTimer->start();

@@ -4,6 +4,7 @@
 #include "core/platform/ProfileIni.h"
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "setup/AxisSetup.h"
 #include "tools/rules/IONamesFile.h"
 #include "tools/frmDisplay.h"
@@ -28,6 +29,9 @@ void ToolWindowTest::SetUp()
     QFile::remove(IONamesFilePath());
     QDir(IONamesFilePath()).removeRecursively();
     QFile::remove(ProfileFilePath());
+    // The display's outputs settle for 50 ms instead of 500 ms before they
+    // are read; a test that acts within the settle takes the real one.
+    Timing().OutputSettle = std::chrono::milliseconds(50);
     goOnline();
 }
 

@@ -111,6 +111,9 @@ TEST_F(AutomaticTuningTest, AClickFarRightOfTheAxisCaptionChoosesTheAxis)
 
 TEST_F(AutomaticTuningTest, ASearchDownloadsRunsAndStoresTheGainsItEndsAt)
 {
+    // The pause after each line, which this test measures, at a quarter of
+    // its 20 ms.
+    Timing().TuneLinePause = 5ms;
     openMethod(0);
     chooseW(6, 0.5, 100.25);
     EXPECT_EQ(box(0), "6.0");
@@ -139,13 +142,13 @@ TEST_F(AutomaticTuningTest, ASearchDownloadsRunsAndStoresTheGainsItEndsAt)
     EXPECT_NE(sent.find("EN\r\n\x04\x1a\r\nXQ #GENTUNE\r\n"), std::string::npos);
     const std::string program = sent.substr(10, sent.find("\x04") - 10);
     EXPECT_EQ(count(program, "\r\n"), 133);
-    // 20 ms after each line: the 133 lines take at least 132 pauses.
+    // 5 ms after each line: the 133 lines take at least 132 pauses.
     std::vector<vxlsim::Clock::time_point> lineEnds;
     for (const vxlsim::ReceivedByte& byte : sim().receivedLog())
         if (byte.byte == '\n')
             lineEnds.push_back(byte.at);
     ASSERT_GE(lineEnds.size(), 2u + 133u);
-    EXPECT_GE(lineEnds[2 + 132] - lineEnds[2], 132 * 20ms - 20ms);
+    EXPECT_GE(lineEnds[2 + 132] - lineEnds[2], 132 * 5ms - 5ms);
     EXPECT_NE(sent.find("FLAG=1\r\nFLAG=_XQ0\r\nFLAG=?\r\n"), std::string::npos);
 }
 

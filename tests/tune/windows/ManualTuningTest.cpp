@@ -248,8 +248,11 @@ TEST_F(ManualTuningTest, ARecordingPastItsBoundIsGivenUp)
 
 TEST_F(ManualTuningTest, SavePidGainOnALineThatDoesNotAnswerRepaintsAndReportsIt)
 {
-    // The unanswered questions give up after 1.28 s instead of 3.2 s.
+    // The unanswered questions give up after 1.28 s instead of 3.2 s, and
+    // each poll for the burn's reply takes 60 ms instead of 500 ms.
     Timing().ReplyPollInterval = std::chrono::milliseconds(40);
+    Timing().TuneBurnPollPause = std::chrono::milliseconds(40);
+    Timing().TunePollPause = std::chrono::milliseconds(20);
     struct Case {
         const char* name;
         std::function<void(vxlsim::Simulator&)> fault;
@@ -265,12 +268,12 @@ TEST_F(ManualTuningTest, SavePidGainOnALineThatDoesNotAnswerRepaintsAndReportsIt
         int ticks = 0;
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
-        timer.start(50);
+        timer.start(20);
         click("btnBurn");
         EXPECT_EQ(messages.texts(),
                   QStringList{"Error: Controller does not respond after writing parameters to EEPROM !!!"});
-        // Eleven polls of half a second.
-        EXPECT_GE(ticks, 60);
+        // Eleven polls of 60 ms.
+        EXPECT_GE(ticks, 18);
         EXPECT_TRUE(FindWidget("txtProgress")->isHidden());
     }
 }

@@ -19,6 +19,8 @@ void TuneTest::SetUp()
     WindowTest::SetUp();
     Timing().TuneOpeningPause = 50ms;
     Timing().TuneStartPause = 50ms;
+    Timing().TuneLinePause = 2ms;
+    Timing().TuneRunEndPause = 50ms;
 }
 
 void TuneTest::setUpController(int axes, std::array<int, 4> motorTypes, vxlsim::ControllerState controller)

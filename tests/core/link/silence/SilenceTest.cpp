@@ -5,6 +5,7 @@
 #include "core/link/fixture/SimulatorPort.h"
 #include "core/link/fixture/WatchedLine.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "support/ScriptedMessages.h"
 #include "support/WhenModalShows.h"
 
@@ -21,6 +22,14 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 const char* const kQuestion = "Controller is not responding or serial communication error !!!";
+
+// SendCmd's silence at a fifth of its 3.2 s, for the tests that need only
+// the line to have stayed silent; SendCmdResendsOnceThenAsks waits out the
+// real one.
+void ShortenTheSilence()
+{
+    Timing().ReplyPollInterval = 20ms;
+}
 
 class SilenceTest : public ::testing::Test {
 protected:
@@ -72,6 +81,7 @@ TEST_P(QuestionAnswerTest, AbortEndsTheProgramRetryAndIgnoreReturnEmpty)
 {
     bool ended = false;
     SetEndProgramHandler([&] { ended = true; });
+    ShortenTheSilence();
     sim.setSilent(true);
     messages.answer(GetParam().result);
     EXPECT_EQ(SendCmd("SFX=?"), "");
@@ -98,6 +108,7 @@ protected:
 
 TEST_F(ShownQuestionTest, EscapeAndTheCloseBoxAnswerNothingAndEnterAnswersRetry)
 {
+    ShortenTheSilence();
     sim.setSilent(true);
     bool openAfterEscapeAndClose = false;
     bool closeBox = true;
@@ -128,6 +139,7 @@ TEST_F(ShownQuestionTest, RetryAndIgnoreReturnEmptyAndAbortEnds)
         QMessageBox::StandardButton button;
         int ends;
     } cases[] = {{QMessageBox::Retry, 0}, {QMessageBox::Ignore, 0}, {QMessageBox::Abort, 1}};
+    ShortenTheSilence();
     sim.setSilent(true);
     for (const auto& c : cases) {
         ends = 0;
@@ -149,6 +161,7 @@ class UnansweredReplyTest : public SilenceTest, public ::testing::WithParamInter
 
 TEST_P(UnansweredReplyTest, BarePromptOrErrorMarkIsNoAnswer)
 {
+    ShortenTheSilence();
     sim.script("SFX=?", { { GetParam() } });
     sim.script("SFX=?", { { GetParam() } });
     EXPECT_EQ(SendCmd("SFX=?"), "");
@@ -158,21 +171,25 @@ TEST_P(UnansweredReplyTest, BarePromptOrErrorMarkIsNoAnswer)
 
 INSTANTIATE_TEST_SUITE_P(Replies, UnansweredReplyTest, ::testing::Values(":", "?"));
 
-TEST_F(SilenceTest, SendCmdGivesUpOnALineThatKeepsSendingAfterFiveSeconds)
+TEST_F(SilenceTest, SendCmdGivesUpOnALineThatKeepsSendingAtItsCap)
 {
+    // The cap of 5 s shortened to 1 s.
+    Timing().ReplyCap = 1000ms;
     sim.setGarbage(true);
     const Clock::time_point start = Clock::now();
     EXPECT_EQ(SendCmd("SFX=?"), "");
     const auto took = Clock::now() - start;
-    EXPECT_GE(took, 5000ms);
-    EXPECT_LT(took, 6500ms);
+    EXPECT_GE(took, 1000ms);
+    EXPECT_LT(took, 2500ms);
     // Every poll found junk, so the wait never went silent and never resent.
     EXPECT_EQ(sim.received(), "SFX=?\r\n");
     expectOneQuestion();
 }
 
-TEST_F(SilenceTest, ProbeGivesUpOnALineThatKeepsSendingAfterFiveSeconds)
+TEST_F(SilenceTest, ProbeGivesUpOnALineThatKeepsSendingAtItsCap)
 {
+    // The cap of 5 s shortened to 1 s.
+    Timing().ProbeCap = 1000ms;
     App().Offline = 0;
     // Every look of the probe at the line finds more junk, however slowly
     // the machine runs.
@@ -189,7 +206,7 @@ TEST_F(SilenceTest, ProbeGivesUpOnALineThatKeepsSendingAfterFiveSeconds)
     sim.setGarbage(true);
     const Clock::time_point start = Clock::now();
     EXPECT_FALSE(DetectCntlrAtStart(watched));
-    EXPECT_GE(Clock::now() - start, 5000ms);
+    EXPECT_GE(Clock::now() - start, 1000ms);
     EXPECT_EQ(App().Offline, -1);
     EXPECT_TRUE(messages.shown().isEmpty());
 }
@@ -207,8 +224,10 @@ TEST_F(SilenceTest, MainPortProbeOfASilentLine)
     EXPECT_EQ(App().Offline, -1);
 }
 
-TEST_F(SilenceTest, UploadFromASilentControllerFailsAfterTenSecondsWithoutAByte)
+TEST_F(SilenceTest, UploadFromASilentControllerFailsAtItsBoundWithoutAByte)
 {
+    // The bound of 10 s without a byte shortened to 1 s.
+    Timing().UploadQuietBound = 1000ms;
     sim.setSilent(true);
     const Clock::time_point start = Clock::now();
     const UploadResult upload = UploadProgram();
@@ -216,8 +235,8 @@ TEST_F(SilenceTest, UploadFromASilentControllerFailsAfterTenSecondsWithoutAByte)
     EXPECT_FALSE(upload.ok);
     EXPECT_FALSE(upload.error.isEmpty());
     EXPECT_TRUE(upload.program.isEmpty());
-    EXPECT_GE(took, 10000ms);
-    EXPECT_LT(took, 11500ms);
+    EXPECT_GE(took, 1000ms);
+    EXPECT_LT(took, 2500ms);
     EXPECT_EQ(sim.received(), "UL\r\n");
 }
 
