@@ -1,6 +1,6 @@
 // The teach-by-mouse window on the controller: what its load, speed rows,
 // moves and back steps send, how every wait ends, and the playback's bytes.
-#include "TeachFixture.h"
+#include "teach/fixture/TeachFixture.h"
 
 #include "core/state/AppState.h"
 #include "core/state/Timing.h"

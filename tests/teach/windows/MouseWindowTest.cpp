@@ -1,7 +1,7 @@
 // The teach-by-mouse window offline: how it is opened, its limits and
 // drawing scale, targets picked by click, the moves as drawn and the scope
 // buttons.
-#include "TeachFixture.h"
+#include "teach/fixture/TeachFixture.h"
 
 #include "core/frmCommErr.h"
 #include "core/frmMain.h"

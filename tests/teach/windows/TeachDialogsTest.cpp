@@ -1,6 +1,6 @@
 // The step dialogs and the data buttons: what each writes into the table,
 // and the full table that every writer refuses.
-#include "TeachFixture.h"
+#include "teach/fixture/TeachFixture.h"
 
 #include "support/FindWidget.h"
 #include "support/LayoutCheck.h"

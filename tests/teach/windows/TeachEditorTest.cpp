@@ -1,7 +1,7 @@
 // The teach data editor over the mouse window: what it shows, typing into
 // the grid, the menu's commands, and what DONE, CANCEL and the close box
 // leave in the table and the mouse window.
-#include "TeachFixture.h"
+#include "teach/fixture/TeachFixture.h"
 
 #include "support/FindWidget.h"
 #include "support/LayoutCheck.h"

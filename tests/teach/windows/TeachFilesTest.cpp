@@ -1,6 +1,6 @@
 // The mouse window's files: the teach data file saved and loaded, and the
 // code saved as a module that the text file editor reads.
-#include "TeachFixture.h"
+#include "teach/fixture/TeachFixture.h"
 
 #include "program/texteditor/CodeFiles.h"
 #include "setup/AxisSetup.h"

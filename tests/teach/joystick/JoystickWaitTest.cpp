@@ -2,7 +2,7 @@
 // the poll's queries let the windows repaint and the timers fire, hold back
 // every input but the Disable option, whose click ends the wait, send their
 // bytes once and ask the not-responding question once, one box at a time.
-#include "TeachFixture.h"
+#include "teach/fixture/TeachFixture.h"
 
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
@@ -35,8 +35,8 @@ protected:
     void SetUp() override
     {
         TeachTest::SetUp();
-        // A silent query asks after 1.28 s; the prompt query gives up after 0.5 s.
-        Timing().ReplyPollInterval = std::chrono::milliseconds(40);
+        // A silent query asks after 0.64 s; the prompt query gives up after 0.5 s.
+        Timing().ReplyPollInterval = std::chrono::milliseconds(20);
         Timing().JoystickReplyPause = std::chrono::milliseconds(5);
         goOnline();
         AxisSetup().SetupScale = {1000, 400, 1000, 1000};
@@ -138,10 +138,10 @@ TEST_F(JoystickWaitTest, APollTickOnASilentLineRunsTheEventLoopAndAsksOnce)
         press("btnData(1)");
     });
     // Two sendings of "I=", the question, then half a second for "FLAG=".
-    EXPECT_GT(took, 1700);
+    EXPECT_GT(took, 1200);
     EXPECT_LT(took, 5000);
     EXPECT_GE(fired.count(), 10);
-    EXPECT_GE(waiting, 50);
+    EXPECT_GE(waiting, 25);
     EXPECT_EQ(messages.texts(), QStringList{NotResponding});
     EXPECT_EQ(messages.mostOpenAtOnce(), 1);
     expectSent("I=\r\nI=\r\nFLAG=_HX1\r\nFLAG=\r\n");

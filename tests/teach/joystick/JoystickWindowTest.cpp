@@ -1,7 +1,7 @@
 // The teach-by-joystick window on the simulator: its load, the start and
 // stop of the joystick program, the poll's fetch, the speed rows, the teach
 // buttons, the grid's joystick insert and the close.
-#include "TeachFixture.h"
+#include "teach/fixture/TeachFixture.h"
 
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"

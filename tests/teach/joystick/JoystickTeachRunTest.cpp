@@ -1,6 +1,6 @@
 // End to end on the moving controller: the joystick, moved and pressed
 // through the control channel, teaches three points, and CON'T replays them.
-#include "TeachFixture.h"
+#include "teach/fixture/TeachFixture.h"
 
 #include "core/shell/WindowRegistry.h"
 #include "core/state/AppState.h"
