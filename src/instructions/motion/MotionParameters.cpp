@@ -25,17 +25,17 @@ QString ParameterRow(const Parameters& v)
 Parameters ReadParameterRow(const QString& Temp)
 {
     Parameters v;
-    QString axis = WordValue(Temp, QStringLiteral("Axis")).value_or(QString());
+    QString axis = WordValue(Temp, u"Axis").value_or(QStringView()).toString();
     const qsizetype end = axis.indexOf(QRegularExpression(QStringLiteral("[,.]")));
     v.axis = end >= 0 ? axis.left(end) : axis;
-    const auto part = [&Temp](const char* word, bool& on, QString& text) {
-        const std::optional<QString> value = WordValue(Temp, QLatin1String(word));
+    const auto part = [&Temp](const char16_t* word, bool& on, QString& text) {
+        const std::optional<QStringView> value = WordValue(Temp, word);
         on = value.has_value();
-        text = value.value_or(QString());
+        text = value.value_or(QStringView()).toString();
     };
-    part("speed", v.speedOn, v.speed);
-    part("accel", v.accelOn, v.accel);
-    part("decel", v.decelOn, v.decel);
+    part(u"speed", v.speedOn, v.speed);
+    part(u"accel", v.accelOn, v.accel);
+    part(u"decel", v.decelOn, v.decel);
     return v;
 }
 
@@ -43,17 +43,17 @@ namespace {
 
 void rowCommands(QString& code, const QString& row, const AxisSetupTable& setup, double vectorScale)
 {
-    const QString name = WordValue(row, QStringLiteral("Axis")).value_or(QString());
+    const QStringView name = WordValue(row, u"Axis").value_or(QStringView());
     const bool vector = name.startsWith(u'V');
     const int axis = MotionText::AxisOfLetter(name.left(1));
     if (!vector && axis < 0)
         return;
-    static const char* const words[] = {"speed", "accel", "decel"};
+    static const char16_t* const words[] = {u"speed", u"accel", u"decel"};
     static const char* const axisCommands[] = {"SP", "AC", "DC"};
     static const char* const vectorCommands[] = {"VS ", "VA ", "VD "};
     bool first = true;
     for (int part = 0; part < 3; ++part) {
-        const QString text = WordValue(row, QLatin1String(words[part])).value_or(QString());
+        const QStringView text = WordValue(row, words[part]).value_or(QStringView());
         if (text.isEmpty())
             continue;
         if (!first)
@@ -67,8 +67,7 @@ void rowCommands(QString& code, const QString& row, const AxisSetupTable& setup,
         } else {
             code += QLatin1String(axisCommands[part]);
             code += AxisPlace(axis);
-            code += Count(text, Basic::SingleValue(setup.SetupScale[std::size_t(axis)]), digits, true,
-                          QStringLiteral("*SF") + MotionText::AxisLetter(axis));
+            code += Count(text, Basic::SingleValue(setup.SetupScale[std::size_t(axis)]), digits, true, ScaleName(axis));
         }
     }
 }
