@@ -7,6 +7,7 @@
 #include "instructions/motion/MotionText.h"
 #include "program/files/AxisValues.h"
 
+#include <QStringBuilder>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -109,9 +110,7 @@ QString CodeText(const QStringList& rows, const AxisSetupTable& setup, int maxAx
         const double interval = Basic::Val(intervalText(row).value_or(QStringView()));
         if (!previous || *previous != interval)
             if (const std::optional<int> n = dtOf(interval)) {
-                code += W("DT ");
-                code += QString::number(*n);
-                code += CRLF;
+                code += W("DT ") % QString::number(*n) % CRLF;
             }
         previous = interval;
         std::array<QString, 4> fields;
@@ -124,11 +123,9 @@ QString CodeText(const QStringList& rows, const AxisSetupTable& setup, int maxAx
         }
         code += W("CD ");
         AxisMoveText::AppendAxisList(code, fields, separator);
-        code += W("; WC");
-        code += CRLF;
+        code += W("; WC") % CRLF;
     }
-    code += W("DT0; CD0");
-    code += CRLF;
+    code += W("DT0; CD0") % CRLF;
     return code;
 }
 

@@ -7,6 +7,7 @@
 #include "instructions/motion/AxisMoveText.h"
 #include "instructions/motion/MotionText.h"
 
+#include <QStringBuilder>
 #include <array>
 
 using namespace AxisMoveText;
@@ -113,13 +114,7 @@ void rowLines(QString& code, const QString& row, Written& written)
         const QString jog = (row.contains(u'-') ? W("-") : W("")) + W("400");
         code += W("JG ");
         appendAxisList(code, axes, [&jog](int) { return jog; });
-        code += CRLF;
-        code += W("FI");
-        code += axes;
-        code += CRLF;
-        code += W("BG");
-        code += axes;
-        code += CRLF;
+        code += CRLF % W("FI") % axes % CRLF % W("BG") % axes % CRLF;
         return;
     }
 
@@ -156,20 +151,14 @@ void rowLines(QString& code, const QString& row, Written& written)
     }
     if (newAxes)
         written.axes = axes.toString();
-    if (search == Search::Edge) {
-        code += W("FE");
-        code += axes;
-    } else {
-        code += W("HM");
-    }
-    code += CRLF;
-    code += W("BG");
-    code += axes;
-    if (!declined) {
-        code += W(";AM");
-        code += axes;
-    }
-    code += CRLF;
+    if (search == Search::Edge)
+        code += W("FE") % axes % CRLF;
+    else
+        code += W("HM") % CRLF;
+    if (declined)
+        code += W("BG") % axes % CRLF;
+    else
+        code += W("BG") % axes % W(";AM") % axes % CRLF;
 }
 
 }  // namespace

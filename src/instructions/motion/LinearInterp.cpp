@@ -8,6 +8,7 @@
 #include "program/files/AxisValues.h"
 #include "program/model/UpdaterSupport.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -37,7 +38,7 @@ std::optional<QStringView> valueToBlank(QStringView row, QLatin1String key)
     if (p < 0)
         return QStringView();
     const qsizetype from = p + 6;
-    const qsizetype b = from < row.size() ? row.indexOf(u' ', from) : -1;
+    const qsizetype b = WordSearch::Find(row, u' ', from);
     if (b < 0)
         return std::nullopt;
     return Trim(row.mid(p + 5, b - (p + 5) + 1));
@@ -384,9 +385,7 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
         QString& code = record.CmdText;
         code += u'\\';
         const auto rateLine = [&code, v](QLatin1String command, QStringView text) {
-            code += command;
-            code += ScaledValue(text, v, Digits::Double);
-            code += CRLF;
+            code += command % ScaledValue(text, v, Digits::Double) % CRLF;
         };
         if (!continued && (speed != written.speed || accel != written.accel || decel != written.decel
                            || smooth != written.smooth)) {
@@ -403,55 +402,44 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
                 written.decel = decel;
             }
             if (smooth != written.smooth) {
-                code += W("VT ");
-                code += SmoothingValue(smooth);
-                code += CRLF;
+                code += W("VT ") % SmoothingValue(smooth) % CRLF;
                 written.smooth = smooth;
             }
         }
 
-        QString F;
+        // The position command and its fields, written straight into the code.
+        const bool absolute = WordSearch::Holds(R, W("Absolute"));
+        code += absolute ? W("PA ") : twoAxes ? W("VP ") : W("LI ");
         if (twoAxes) {
             bool first = true;
             for (int k = 0; k < axes; ++k) {
                 if (!moved[std::size_t(k)])
                     continue;
                 if (!first)
-                    F += u',';
-                F += fields.getCmdStrg3(letters[std::size_t(k)]);
+                    code += u',';
+                code += fields.getCmdStrg3(letters[std::size_t(k)]);
                 first = false;
             }
+            if (!absolute && continued)
+                code += W(" < ") % ScaledValue(speedText, v, Digits::Double);
         } else {
             for (int k = 0; k < axes; ++k) {
                 if (moved[std::size_t(k)])
-                    F += fields.getCmdStrg3(letters[std::size_t(k)]);
+                    code += fields.getCmdStrg3(letters[std::size_t(k)]);
                 if (k < n)
-                    F += u',';
+                    code += u',';
             }
-            dropTrailingCommas(F, n + 1);
-        }
-
-        if (WordSearch::Holds(R, W("Absolute"))) {
-            code += W("PA ");
-            code += F;
-        } else if (twoAxes) {
-            code += W("VP ");
-            code += F;
-            if (continued) {
-                code += W(" < ");
-                code += ScaledValue(speedText, v, Digits::Double);
-            }
-        } else {
-            code += W("LI ");
-            code += F;
+            // Only the fields' commas: the command before them ends in a blank.
+            dropTrailingCommas(code, n + 1);
         }
         code += CRLF;
 
         if (!WordSearch::Holds(R, W("continuous to next"))) {
-            code += twoAxes ? W("VE;BGS") : W("LE;BGS");
-            if (!WordSearch::Holds(R, W("no trippo")))
-                code += W(";AMS");
-            code += CRLF;
+            const QLatin1String end = twoAxes ? W("VE;BGS") : W("LE;BGS");
+            if (WordSearch::Holds(R, W("no trippo")))
+                code += end % CRLF;
+            else
+                code += end % W(";AMS") % CRLF;
         }
     }
     return result;

@@ -5,6 +5,7 @@
 #include "instructions/motion/MotionText.h"
 
 #include <QRegularExpression>
+#include <QStringBuilder>
 
 using namespace AxisMoveText;
 using MotionText::CRLF;
@@ -61,14 +62,11 @@ void rowCommands(QString& code, const QString& row, const AxisSetupTable& setup,
         first = false;
         // The deceleration is held and written in single precision.
         const Digits digits = part == 2 ? Digits::Single : Digits::Double;
-        if (vector) {
-            code += QLatin1String(vectorCommands[part]);
-            code += Count(text, vectorScale, digits, true, QStringLiteral("*SFV"));
-        } else {
-            code += QLatin1String(axisCommands[part]);
-            code += AxisPlace(axis);
-            code += Count(text, Basic::SingleValue(setup.SetupScale[std::size_t(axis)]), digits, true, ScaleName(axis));
-        }
+        if (vector)
+            code += QLatin1String(vectorCommands[part]) % Count(text, vectorScale, digits, true, u"*SFV");
+        else
+            code += QLatin1String(axisCommands[part]) % AxisPlace(axis)
+                % Count(text, Basic::SingleValue(setup.SetupScale[std::size_t(axis)]), digits, true, ScaleName(axis));
     }
 }
 

@@ -70,7 +70,7 @@ std::optional<QStringView> WordValue(QStringView row, QStringView word)
     qsizetype start = found + word.size();
     while (start < row.size() && row.at(start) == u' ')
         ++start;
-    qsizetype end = row.indexOf(u' ', start);
+    qsizetype end = WordSearch::Find(row, u' ', start);
     if (end < 0)
         end = row.size();
     return row.mid(start, end - start);

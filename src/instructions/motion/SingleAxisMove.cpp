@@ -7,6 +7,8 @@
 #include "instructions/motion/AxisMoveText.h"
 #include "instructions/motion/MotionText.h"
 
+#include <QStringBuilder>
+
 using namespace AxisMoveText;
 using MotionText::CRLF;
 using MotionText::Digits;
@@ -127,10 +129,7 @@ void rowLines(QString& code, const QString& row, const AxisSetupTable& setup, Wr
     const auto write = [&](const char* command, std::optional<QStringView> text, double& remembered) {
         if (!text || !(newAxis || changed(*text, remembered)))
             return;
-        code += QLatin1String(command);
-        code += place;
-        code += count(*text);
-        code += CRLF;
+        code += QLatin1String(command) % place % count(*text) % CRLF;
         remembered = Basic::Val(*text);
     };
     const std::optional<QStringView> speed = WordValue(row, u"speed");
@@ -141,29 +140,18 @@ void rowLines(QString& code, const QString& row, const AxisSetupTable& setup, Wr
     const double smooth = MotionText::SmoothnessNumber(beforeNoTrippoint(row));
     if (newAxis || smooth != written.smooth) {
         const double factor = (256 - smooth) / 256;
-        code += W("IT");
-        if (bySpeed && newAxis) {
-            code += letter;
-            code += u'=';
-            code += factorText(written, factor, W("#.####"));
-        } else {
-            code += place;
-            code += factorText(written, factor, newAxis ? W("#.###") : W("#.####"));
-        }
-        code += CRLF;
+        if (bySpeed && newAxis)
+            code += W("IT") % letter % u'=' % factorText(written, factor, W("#.####")) % CRLF;
+        else
+            code += W("IT") % place % factorText(written, factor, newAxis ? W("#.###") : W("#.####")) % CRLF;
         written.smooth = smooth;
     }
-    code += QLatin1String(bySpeed ? "JG" : type == MoveType::Absolute ? "PA" : "PR");
-    code += place;
-    code += count(signedValue(row, type));
-    code += CRLF;
-    code += W("BG");
-    code += letter;
-    if (!bySpeed && !WordSearch::Holds(row, W("no trippo"))) {
-        code += W(";AM");
-        code += letter;
-    }
-    code += CRLF;
+    code += QLatin1String(bySpeed ? "JG" : type == MoveType::Absolute ? "PA" : "PR") % place
+        % count(signedValue(row, type)) % CRLF;
+    if (!bySpeed && !WordSearch::Holds(row, W("no trippo")))
+        code += W("BG") % letter % W(";AM") % letter % CRLF;
+    else
+        code += W("BG") % letter % CRLF;
     if (newAxis)
         written.axis = letter.toString();
 }

@@ -42,7 +42,7 @@ void AxisValues::parseAxisValues(QStringView row, const QString& axis)
     // The value begins after the key and one separator character.
     const qsizetype start = found + keys[index].size() + 1;
     const QStringView rest = start < row.size() ? row.mid(start) : QStringView();
-    const qsizetype blank = rest.indexOf(u' ');
+    const qsizetype blank = WordSearch::Find(rest, u' ');
     const QStringView value = blank >= 0 ? rest.left(blank) : rest;
     ParsedAxisText[index] = Trim(value).toString();
     ParsedAxisValue[index] = LeadingNumber(value);

@@ -3,6 +3,8 @@
 #include "program/model/ProgramModel.h"
 #include "program/model/RowGrammar.h"
 
+#include <algorithm>
+
 using W = QLatin1String;
 
 namespace {
@@ -106,10 +108,10 @@ void ProgramModel::viewProg()
     qsizetype size = 0;
     for (QStringView piece : program)
         size += piece.size();
-    progEditText_.resize(0);
-    progEditText_.reserve(size);
+    progEditText_.resize(size);
+    QChar* out = progEditText_.data();
     for (QStringView piece : program)
-        progEditText_ += piece;
+        out = std::copy(piece.begin(), piece.end(), out);
 
     // Header rows that an otherwise empty section needs.
     const QString row0 = list_.text(0);
