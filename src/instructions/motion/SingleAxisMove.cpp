@@ -87,15 +87,19 @@ Move ReadMoveRow(const QString& Temp)
 
 namespace {
 
+// A smoothing factor's text in one pattern, kept with its value.
+struct FactorText {
+    double factor = -1;
+    QString text;
+};
+
 // What the code of one statement remembers from row to row; -1 until
-// written. The smoothing factor's text is kept with its value and pattern,
+// written. The smoothing factor's text is kept for each of its two patterns,
 // as the rows of a statement mostly repeat it.
 struct Written {
     QString axis;
     double speed = -1, accel = -1, decel = -1, smooth = -1;
-    double factor = -1;
-    QLatin1String pattern;
-    QString factorText;
+    FactorText threePlaces, fourPlaces;
 };
 
 bool changed(QStringView text, double written)
@@ -103,14 +107,15 @@ bool changed(QStringView text, double written)
     return text.contains(u'@') || Basic::Val(text) != written;
 }
 
-const QString& factorText(Written& written, double factor, QLatin1String pattern)
+// The factor written "#.###" (three places) or "#.####".
+const QString& factorText(Written& written, double factor, bool threePlaces)
 {
-    if (factor != written.factor || pattern != written.pattern || written.factorText.isEmpty()) {
-        written.factorText = Basic::Format(factor, pattern);
-        written.factor = factor;
-        written.pattern = pattern;
+    FactorText& kept = threePlaces ? written.threePlaces : written.fourPlaces;
+    if (factor != kept.factor || kept.text.isEmpty()) {
+        kept.text = Basic::Format(factor, threePlaces ? QStringLiteral("#.###") : QStringLiteral("#.####"));
+        kept.factor = factor;
     }
-    return written.factorText;
+    return kept.text;
 }
 
 void rowLines(QString& code, const QString& row, const AxisSetupTable& setup, Written& written)
@@ -141,9 +146,9 @@ void rowLines(QString& code, const QString& row, const AxisSetupTable& setup, Wr
     if (newAxis || smooth != written.smooth) {
         const double factor = (256 - smooth) / 256;
         if (bySpeed && newAxis)
-            code += W("IT") % letter % u'=' % factorText(written, factor, W("#.####")) % CRLF;
+            code += W("IT") % letter % u'=' % factorText(written, factor, false) % CRLF;
         else
-            code += W("IT") % place % factorText(written, factor, newAxis ? W("#.###") : W("#.####")) % CRLF;
+            code += W("IT") % place % factorText(written, factor, newAxis) % CRLF;
         written.smooth = smooth;
     }
     code += QLatin1String(bySpeed ? "JG" : type == MoveType::Absolute ? "PA" : "PR") % place

@@ -1,5 +1,6 @@
 // The program view: the program text made from the records alone, the section
 // rows the list needs, and the list's current row put back.
+#include "core/text/WordSearch.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/RowGrammar.h"
 
@@ -16,7 +17,7 @@ QList<QStringView> statementRows(const ProgStatement& statement, bool& quoteForm
     QStringView S = statement.StmtText;
     quoteForm = S.startsWith(W("#'"));
     const QLatin1String separator = quoteForm ? W("#'") : W("~");
-    qsizetype cut = quoteForm ? S.indexOf(separator, 1) : S.indexOf(separator);
+    qsizetype cut = WordSearch::Find(S, separator, quoteForm ? 1 : 0);
     if (cut < 0)
         return {S};
     QList<QStringView> rows;
@@ -24,7 +25,7 @@ QList<QStringView> statementRows(const ProgStatement& statement, bool& quoteForm
     rows << S.left(cut);
     S = S.mid(cut);
     for (int row = 2; row < statement.NumLines; ++row) {
-        cut = S.indexOf(separator, 1);
+        cut = WordSearch::Find(S, separator, 1);
         if (cut < 0)
             break;
         rows << S.left(cut);
