@@ -24,12 +24,11 @@ inline char16_t unit(QStringView word, qsizetype i)
     return word.utf16()[i];
 }
 
-// Index of the first `ch` in chars[from, end), `end` when there is none. Four
-// characters are compared at once in one 64-bit word: a 16-bit lane of
-// word ^ pattern is zero where `ch` stands, and (x - ones) & ~x & highs is
-// not zero exactly when some lane of x is. Rows are short, so this inline scan
-// costs less than a call into the library's vectorised one.
-inline qsizetype findUnit(const char16_t* chars, qsizetype from, qsizetype end, char16_t ch)
+// Index of the first `ch` in chars[from, end), `end` when there is none,
+// read four characters at once in one 64-bit word: a 16-bit lane of
+// word ^ pattern is zero where `ch` stands, and (x - ones) & ~x & highs is not
+// zero exactly when some lane of x is.
+inline qsizetype scanGroups(const char16_t* chars, qsizetype from, qsizetype end, char16_t ch)
 {
     constexpr quint64 ones = 0x0001000100010001ULL;
     constexpr quint64 highs = 0x8000800080008000ULL;
@@ -44,6 +43,21 @@ inline qsizetype findUnit(const char16_t* chars, qsizetype from, qsizetype end, 
     while (from < end && chars[from] != ch)
         ++from;
     return from;
+}
+
+constexpr qsizetype kLongStretch = 128;
+
+// The same for any stretch. A row's next character is mostly near, and the
+// inline scan finds it sooner than a call into the library; past a row's
+// length (a statement's whole text) the library's vectorised scan is quicker.
+inline qsizetype findUnit(const char16_t* chars, qsizetype from, qsizetype end, char16_t ch)
+{
+    const qsizetype near = qMin(end, from + kLongStretch);
+    const qsizetype at = scanGroups(chars, from, near, ch);
+    if (at < near || near >= end)
+        return at;
+    const qsizetype far = QStringView(chars + near, end - near).indexOf(QChar(ch));
+    return far < 0 ? end : near + far;
 }
 
 template <typename Word>

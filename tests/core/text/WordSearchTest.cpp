@@ -53,6 +53,24 @@ TEST(WordSearch, FindsCharactersOfEveryCodeInEveryPlaceOfAGroup)
     }
 }
 
+// A whole statement's text runs far past a row's length, where the search
+// goes on in the library's scan: near and far finds, first characters
+// before the word on either side of the change, and a miss.
+TEST(WordSearch, FindsWordsFarIntoLongTexts)
+{
+    QString text(400, u'.');
+    text[100] = u'i';
+    text.replace(126, 4, QStringLiteral("in/x"));
+    text.replace(300, 4, QStringLiteral("in/s"));
+    text[390] = u'#';
+    EXPECT_EQ(WordSearch::Find(text, QLatin1String("in/s")), 300);
+    EXPECT_EQ(WordSearch::Find(text, QLatin1String("in/x")), 126);
+    EXPECT_EQ(WordSearch::Find(text, QLatin1String("in/s"), 301), -1);
+    EXPECT_EQ(WordSearch::Find(text, u'#'), 390);
+    EXPECT_EQ(WordSearch::Find(text, u'#', 5), 390);
+    EXPECT_EQ(WordSearch::Find(text, u'~'), -1);
+}
+
 TEST(WordSearch, HoldsTellsWhetherTheWordStandsAnywhere)
 {
     EXPECT_FALSE(WordSearch::Holds(kRow, QLatin1String("no trippo")));
