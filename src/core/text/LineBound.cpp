@@ -2,6 +2,9 @@
 
 bool StretchesWithinBound(QStringView text, QStringView separators)
 {
+    // No stretch is longer than the whole text.
+    if (text.size() <= kLongestFileLine)
+        return true;
     qsizetype stretch = 0;
     const auto separator = [separators](QChar c) {
         for (const QChar s : separators)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace Basic {
 
@@ -87,13 +88,22 @@ Decimal FifteenDigits(double magnitude)
     Decimal result;
     if (!std::isfinite(magnitude) || magnitude == 0.0)
         return result;
+    // "d.dddddddddddddde±x": the first digit, the 14 after the point, and
+    // the exponent.
     char buffer[64];
     const std::to_chars_result end = std::to_chars(
         buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
-    const std::string text(buffer, end.ptr);
+    const std::string_view text(buffer, std::size_t(end.ptr - buffer));
     const std::size_t mark = text.find('e');
-    result.digits = text.substr(0, 1) + text.substr(2, mark - 2);
-    result.pointPos = std::stoi(text.substr(mark + 1)) + 1;
+    result.digits.reserve(mark - 1);
+    result.digits += text.front();
+    result.digits += text.substr(2, mark - 2);
+    const char* exponent = buffer + mark + 1;
+    if (*exponent == '+')
+        ++exponent;
+    int power = 0;
+    std::from_chars(exponent, end.ptr, power);
+    result.pointPos = power + 1;
     return result;
 }
 
@@ -176,16 +186,17 @@ QString Format(double value, const QString& pattern)
     qsizetype last = first;
     while (last < pattern.size() && IsPatternChar(pattern[last]))
         ++last;
-    const QString prefix = pattern.left(first);
-    const QString digitsPattern = pattern.mid(first, last - first);
-    const QString suffix = pattern.mid(last);
+    const QStringView prefix = QStringView(pattern).left(first);
+    const QStringView digitsPattern = QStringView(pattern).mid(first, last - first);
+    const QStringView suffix = QStringView(pattern).mid(last);
 
     const qsizetype point = digitsPattern.indexOf(u'.');
     const bool hasPoint = point >= 0;
-    const QString intPattern = hasPoint ? digitsPattern.left(point) : digitsPattern;
-    const QString fracPattern = hasPoint ? digitsPattern.mid(point + 1).remove(u'.') : QString();
+    const QStringView intPattern = hasPoint ? digitsPattern.left(point) : digitsPattern;
+    // The decimals: every "#" and "0" after the first point (a further point counts for none).
+    const QStringView fracPattern = hasPoint ? digitsPattern.mid(point + 1) : QStringView();
     const int minInt = static_cast<int>(intPattern.count(u'0'));
-    const int maxDec = static_cast<int>(fracPattern.size());
+    const int maxDec = static_cast<int>(fracPattern.size() - fracPattern.count(u'.'));
     const int minDec = static_cast<int>(fracPattern.count(u'0'));
 
     const Decimal decimal = RoundedDecimal(std::fabs(value), maxDec);
@@ -204,13 +215,15 @@ QString Format(double value, const QString& pattern)
         intDigits.insert(0, static_cast<std::size_t>(minInt) - intDigits.size(), '0');
 
     const bool zero = decimal.digits.find_first_not_of('0') == std::string::npos;
-    QString text = prefix;
+    QString text;
+    text.reserve(prefix.size() + 1 + qsizetype(intDigits.size()) + 1 + qsizetype(fracDigits.size()) + suffix.size());
+    text += prefix;
     if (value < 0 && !zero)
         text += u'-';
-    text += QString::fromLatin1(intDigits.data(), static_cast<qsizetype>(intDigits.size()));
+    text += QLatin1String(intDigits.data(), static_cast<qsizetype>(intDigits.size()));
     if (hasPoint) {
         text += u'.';
-        text += QString::fromLatin1(fracDigits.data(), static_cast<qsizetype>(fracDigits.size()));
+        text += QLatin1String(fracDigits.data(), static_cast<qsizetype>(fracDigits.size()));
     }
     text += suffix;
     return text;

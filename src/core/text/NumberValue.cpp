@@ -19,7 +19,7 @@ bool IsDigit(QChar ch)
 
 // Collects the leading number of text, without the blanks, and converts it
 // with "." as the point whatever the locale.
-double ReadLeadingNumber(const QString& text, bool withExponent)
+double ReadLeadingNumber(QStringView text, bool withExponent)
 {
     std::string number;
     qsizetype i = 0;
@@ -91,17 +91,17 @@ double ReadLeadingNumber(const QString& text, bool withExponent)
 
 } // namespace
 
-double Val(const QString& text)
+double Val(QStringView text)
 {
     return ReadLeadingNumber(text, true);
 }
 
-double LeadingNumber(const QString& text)
+double LeadingNumber(QStringView text)
 {
     return ReadLeadingNumber(text, false);
 }
 
-bool IsVariable(const QString& text)
+bool IsVariable(QStringView text)
 {
     return text.startsWith(u'@');
 }

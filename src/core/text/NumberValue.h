@@ -5,21 +5,26 @@
 // point, and reading stops at the first character that cannot continue the
 // number: "12abc" gives 12, "-3.5e" gives -3.5, "@SPD" gives 0.
 #include <QString>
+#include <QStringView>
 
 namespace Basic {
 
 // The runtime's conversion: the number may end in an exponent, "E" or "D"
 // (either case), an optional sign and digits ("1.5E3" gives 1500); an "E"
 // without digits ends the number. A value too large for a double gives 0.
-double Val(const QString& text);
+double Val(QStringView text);
 
 // The same without an exponent: sign, digits and one point only ("1E3" gives
 // 1), for the texts whose value is read that way.
-double LeadingNumber(const QString& text);
+double LeadingNumber(QStringView text);
 
 // True when text begins with "@": it names a controller variable instead of
 // giving a number.
-bool IsVariable(const QString& text);
+bool IsVariable(QStringView text);
+inline bool IsVariable(const QString& text)
+{
+    return IsVariable(QStringView(text));
+}
 
 // The text after the leading "@" of a variable (unchanged when there is no "@").
 QString VariableName(const QString& text);

@@ -3,21 +3,43 @@
 #include "core/text/WordSearch.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace Basic {
 
 namespace {
 
-// The part of the 1-based span [start, start + length - 1] that lies in text.
-QString Span(const QString& text, qsizetype start, qsizetype length)
+// The 0-based place and length of the part of the 1-based span
+// [start, start + length - 1] that lies in a text of `size` characters;
+// nothing when no character of it does.
+std::optional<std::pair<qsizetype, qsizetype>> SpanIn(qsizetype size, qsizetype start, qsizetype length)
 {
     if (length <= 0)
-        return QString();
+        return std::nullopt;
     qsizetype first = std::max<qsizetype>(start, 1);
-    qsizetype last = std::min<qsizetype>(start + length - 1, text.size());
+    qsizetype last = std::min<qsizetype>(start + length - 1, size);
     if (first > last)
-        return QString();
-    return text.mid(first - 1, last - first + 1);
+        return std::nullopt;
+    return std::make_pair(first - 1, last - first + 1);
+}
+
+QString Span(const QString& text, qsizetype start, qsizetype length)
+{
+    const auto span = SpanIn(text.size(), start, length);
+    return span ? text.mid(span->first, span->second) : QString();
+}
+
+// The first and one past the last character of text that is no blank.
+std::pair<qsizetype, qsizetype> Unblanked(QStringView text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    qsizetype first = 0;
+    while (first < end && text[first] == u' ')
+        ++first;
+    return {first, end};
 }
 
 QChar Latin1Case(QChar ch, bool upper)
@@ -53,6 +75,12 @@ QString Mid(const QString& text, int start)
 QString Mid(const QString& text, int start, int length)
 {
     return Span(text, start, length);
+}
+
+QStringView Mid(QStringView text, int start, int length)
+{
+    const auto span = SpanIn(text.size(), start, length);
+    return span ? text.mid(span->first, span->second) : QStringView();
 }
 
 int InStr(const QString& text, const QString& find)
@@ -116,7 +144,14 @@ QString RTrim(const QString& text)
 
 QString Trim(const QString& text)
 {
-    return LTrim(RTrim(text));
+    const auto [first, end] = Unblanked(text);
+    return text.mid(first, end - first);
+}
+
+QStringView Trim(QStringView text)
+{
+    const auto [first, end] = Unblanked(text);
+    return text.mid(first, end - first);
 }
 
 QString Space(int n)

@@ -7,6 +7,7 @@
 // Comparisons are exact (case counts).
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 namespace Basic {
 
@@ -21,6 +22,8 @@ QString Right(const QString& text, int n);
 // so a start before 1 shortens the result rather than failing.
 QString Mid(const QString& text, int start);
 QString Mid(const QString& text, int start, int length);
+// The same part as a view of `text`, for the readers that only look at it.
+QStringView Mid(QStringView text, int start, int length);
 
 // Place of the first find in text at or after character start (1 when
 // omitted); 0 when there is none or start lies past the end. An empty find is
@@ -42,6 +45,8 @@ QString LCase(const QString& text);
 QString LTrim(const QString& text);
 QString RTrim(const QString& text);
 QString Trim(const QString& text);
+// The same as a view of `text`.
+QStringView Trim(QStringView text);
 
 // n blanks; n copies of ch ("" when n <= 0).
 QString Space(int n);

@@ -6,6 +6,9 @@
 // never converted or copied.
 #include <QLatin1String>
 #include <QStringView>
+#include <QtGlobal>
+
+#include <cstring>
 
 namespace WordSearch {
 
@@ -21,7 +24,41 @@ inline char16_t unit(QStringView word, qsizetype i)
     return word.utf16()[i];
 }
 
-constexpr qsizetype kLongStretch = 64;
+// Index of the first `ch` in chars[from, end), `end` when there is none,
+// read four characters at once in one 64-bit word: a 16-bit lane of
+// word ^ pattern is zero where `ch` stands, and (x - ones) & ~x & highs is not
+// zero exactly when some lane of x is.
+inline qsizetype scanGroups(const char16_t* chars, qsizetype from, qsizetype end, char16_t ch)
+{
+    constexpr quint64 ones = 0x0001000100010001ULL;
+    constexpr quint64 highs = 0x8000800080008000ULL;
+    const quint64 pattern = ones * ch;
+    for (; end - from >= 4; from += 4) {
+        quint64 word;
+        std::memcpy(&word, chars + from, sizeof word);
+        const quint64 x = word ^ pattern;
+        if ((x - ones) & ~x & highs)
+            break;
+    }
+    while (from < end && chars[from] != ch)
+        ++from;
+    return from;
+}
+
+constexpr qsizetype kLongStretch = 128;
+
+// The same for any stretch. A row's next character is mostly near, and the
+// inline scan finds it sooner than a call into the library; past a row's
+// length (a statement's whole text) the library's vectorised scan is quicker.
+inline qsizetype findUnit(const char16_t* chars, qsizetype from, qsizetype end, char16_t ch)
+{
+    const qsizetype near = qMin(end, from + kLongStretch);
+    const qsizetype at = scanGroups(chars, from, near, ch);
+    if (at < near || near >= end)
+        return at;
+    const qsizetype far = QStringView(chars + near, end - near).indexOf(QChar(ch));
+    return far < 0 ? end : near + far;
+}
 
 template <typename Word>
 qsizetype find(QStringView text, Word word, qsizetype from)
@@ -35,15 +72,9 @@ qsizetype find(QStringView text, Word word, qsizetype from)
     const char16_t first = unit(word, 0);
     const qsizetype lastStart = text.size() - n;
     for (qsizetype at = from; at <= lastStart; ++at) {
-        // Over a long stretch the library's vectorised scan finds the first
-        // character sooner; over a short one its call costs more than it saves.
-        if (lastStart - at >= kLongStretch) {
-            at = text.indexOf(QChar(first), at);
-            if (at < 0 || at > lastStart)
-                return -1;
-        } else if (chars[at] != first) {
-            continue;
-        }
+        at = findUnit(chars, at, lastStart + 1, first);
+        if (at > lastStart)
+            return -1;
         qsizetype k = 1;
         while (k < n && chars[at + k] == unit(word, k))
             ++k;
@@ -65,6 +96,13 @@ inline qsizetype Find(QStringView text, QLatin1String word, qsizetype from = 0)
 inline qsizetype Find(QStringView text, QStringView word, qsizetype from = 0)
 {
     return Detail::find(text, word, from);
+}
+
+// Index of the first `ch` in `text` at or after `from`, -1 when none.
+inline qsizetype Find(QStringView text, char16_t ch, qsizetype from = 0)
+{
+    const qsizetype at = Detail::findUnit(text.utf16(), qMax<qsizetype>(from, 0), text.size(), ch);
+    return at < text.size() ? at : -1;
 }
 
 inline bool Holds(QStringView text, QLatin1String word)

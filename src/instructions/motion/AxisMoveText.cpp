@@ -13,11 +13,18 @@ using namespace Basic;
 
 namespace AxisMoveText {
 
-QString AxisPlace(int axis)
+const QString& AxisPlace(int axis)
 {
     static const std::array<QString, 4> places = {QStringLiteral(" "), QStringLiteral(" ,"), QStringLiteral(" ,,"),
                                                   QStringLiteral(" ,,,")};
     return places[std::size_t(qBound(0, axis, 3))];
+}
+
+const QString& ScaleName(int axis)
+{
+    static const std::array<QString, 4> names = {QStringLiteral("*SFX"), QStringLiteral("*SFY"),
+                                                 QStringLiteral("*SFZ"), QStringLiteral("*SFW")};
+    return names[std::size_t(qBound(0, axis, 3))];
 }
 
 QString AxisList(const std::array<QString, 4>& fields, const QString& separator)
@@ -39,11 +46,14 @@ void AppendAxisList(QString& code, const std::array<QString, 4>& fields, QString
     }
 }
 
-QString Count(const QString& text, double scale, MotionText::Digits digits, bool cut, const QString& variableScale)
+QString Count(QStringView text, double scale, MotionText::Digits digits, bool cut, QStringView variableScale)
 {
     const bool negativeName = text.startsWith(QLatin1String("-@"));
-    if ((IsVariable(text) && text.size() > 1) || (negativeName && text.size() > 2))
-        return MotionText::VariableOrText(text) + variableScale;
+    if ((IsVariable(text) && text.size() > 1) || (negativeName && text.size() > 2)) {
+        QString name = MotionText::VariableOrText(text.toString());
+        name += variableScale;
+        return name;
+    }
     const double product = Val(text) * scale;
     if (digits == MotionText::Digits::Single) {
         const float single = float(cut ? WholeCount(SingleValue(float(scale)) * SingleValue(float(Val(text))),

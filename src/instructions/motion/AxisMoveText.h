@@ -15,7 +15,10 @@ namespace AxisMoveText {
 
 // The place of axis 0 to 3 in a per-axis command: a blank and one comma per
 // axis before it (" ", " ,", " ,,", " ,,,").
-QString AxisPlace(int axis);
+const QString& AxisPlace(int axis);
+
+// The scale factor a variable of axis 0 to 3 is written with: "*SFX" to "*SFW".
+const QString& ScaleName(int axis);
 
 // The fields of the axes X, Y, Z, W joined by `separator`, the empty fields
 // at the end dropped with their separators (inner empty fields stay).
@@ -27,7 +30,7 @@ using MotionText::WordValue;
 // A value of a row as a count: a variable ("@" and a name, or "-@" and a
 // name) as its name followed by `variableScale` ("-" kept); a number times
 // `scale`, cut down to a whole number when `cut`, written with `digits`.
-QString Count(const QString& text, double scale, MotionText::Digits digits, bool cut, const QString& variableScale);
+QString Count(QStringView text, double scale, MotionText::Digits digits, bool cut, QStringView variableScale);
 
 // The code of a statement whose title row has no code line of its own: "%",
 // then per further row a backslash and what `rowLines` appends for the row

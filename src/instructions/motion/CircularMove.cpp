@@ -18,7 +18,7 @@ namespace {
 // length; "" when the row lacks the key.
 QString valueAfter(const QString& row, const QString& key)
 {
-    return WordValue(row, key).value_or(QString());
+    return WordValue(row, key).value_or(QStringView()).toString();
 }
 
 // The move fields as the loader and the rebuild read them.
@@ -30,8 +30,8 @@ LoadedFields loadedFields(const QString& row)
 {
     LoadedFields fields;
     fields.radius = valueAfter(row, QStringLiteral("Radius"));
-    fields.start = Between(row, QStringLiteral("at"), QStringLiteral("deg")).value_or(QString());
-    fields.sweep = Between(row, QStringLiteral("angle"), QStringLiteral("deg")).value_or(QString());
+    fields.start = Between(row, QStringLiteral("at"), QStringLiteral("deg")).value_or(QStringView()).toString();
+    fields.sweep = Between(row, QStringLiteral("angle"), QStringLiteral("deg")).value_or(QStringView()).toString();
     fields.speed = valueAfter(row, QStringLiteral("speed"));
     fields.accel = valueAfter(row, QStringLiteral("accel"));
     fields.decel = valueAfter(row, QStringLiteral("decel"));
@@ -94,7 +94,7 @@ Move ReadMoveRow(const QString& Temp)
     values.accel = fields.accel;
     values.decel = fields.decel;
     const QString row = Temp.endsWith(u'.') ? Left(Temp, Len(Temp) - 1) : Temp;
-    values.smoothness = Between(row, QStringLiteral("smoothness "), QStringLiteral(",")).value_or(QString());
+    values.smoothness = Between(row, QStringLiteral("smoothness "), QStringLiteral(",")).value_or(QStringView()).toString();
 
     const int dir = InStr(Temp, QStringLiteral("Dir "));
     if (dir > 0) {
@@ -147,8 +147,8 @@ ProgStatement DoneRecord(const DoneInput& in)
         }
 
         const QString radius = valueAfter(row, QStringLiteral("Radius"));
-        const QString start = Between(row, QStringLiteral("at"), QStringLiteral("deg")).value_or(QString());
-        const QString sweep = Between(row, QStringLiteral("angle"), QStringLiteral("deg")).value_or(QString());
+        const QString start = Between(row, QStringLiteral("at"), QStringLiteral("deg")).value_or(QStringView()).toString();
+        const QString sweep = Between(row, QStringLiteral("angle"), QStringLiteral("deg")).value_or(QStringView()).toString();
         const QString speedText = valueAfter(row, QStringLiteral("speed"));
         const bool hasAccel = row.contains(W("accel"));
         const bool hasDecel = row.contains(W("decel"));

@@ -7,6 +7,7 @@
 #include "instructions/motion/MotionText.h"
 #include "program/files/AxisValues.h"
 
+#include <QStringBuilder>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -40,9 +41,9 @@ QString SegmentRow(const Segment& segment)
 namespace {
 
 // The interval number of a row: the text after "interval" up to "ms".
-std::optional<QString> intervalText(const QString& row)
+std::optional<QStringView> intervalText(QStringView row)
 {
-    return MotionText::Between(row, QStringLiteral("interval"), QStringLiteral("ms"));
+    return MotionText::Between(row, u"interval", u"ms");
 }
 
 // n of "DT n" for an interval of 2 to the power n ms, n from 1 to 8.
@@ -75,7 +76,7 @@ Segment ReadSegmentRow(const QString& Temp, int maxParts)
                                  Temp.mid(blank, comma - blank).trimmed()});
         from = comma + 1;
     }
-    const double interval = Basic::Val(intervalText(Temp).value_or(QString()));
+    const double interval = Basic::Val(intervalText(Temp).value_or(QStringView()));
     const std::optional<int> n = dtOf(interval);
     segment.interval = n ? Intervals().at(*n - 1) : QString();
     return segment;
@@ -85,7 +86,7 @@ QString CodeText(const QStringList& rows, const AxisSetupTable& setup, int maxAx
 {
     if (rows.isEmpty())
         return QString();
-    const QString axes = MotionText::Between(rows.first(), QStringLiteral("Mode"), QStringLiteral(",")).value_or(QString());
+    const QStringView axes = MotionText::Between(rows.first(), u"Mode", u",").value_or(QStringView());
     // One buffer for the whole statement, sized for a few lines a row.
     QString code;
     code.reserve(rows.size() * 48);
@@ -106,12 +107,10 @@ QString CodeText(const QStringList& rows, const AxisSetupTable& setup, int maxAx
     for (qsizetype i = 1; i < rows.size(); ++i) {
         const QString& row = rows.at(i);
         code += u'\\';
-        const double interval = Basic::Val(intervalText(row).value_or(QString()));
+        const double interval = Basic::Val(intervalText(row).value_or(QStringView()));
         if (!previous || *previous != interval)
             if (const std::optional<int> n = dtOf(interval)) {
-                code += W("DT ");
-                code += QString::number(*n);
-                code += CRLF;
+                code += W("DT ") % QString::number(*n) % CRLF;
             }
         previous = interval;
         std::array<QString, 4> fields;
@@ -123,12 +122,10 @@ QString CodeText(const QStringList& rows, const AxisSetupTable& setup, int maxAx
                 Basic::DoubleText(values.ParsedAxisValue[std::size_t(axis)] * double(setup.CntlrScale[std::size_t(axis)]));
         }
         code += W("CD ");
-        code += AxisMoveText::AxisList(fields, separator);
-        code += W("; WC");
-        code += CRLF;
+        AxisMoveText::AppendAxisList(code, fields, separator);
+        code += W("; WC") % CRLF;
     }
-    code += W("DT0; CD0");
-    code += CRLF;
+    code += W("DT0; CD0") % CRLF;
     return code;
 }
 

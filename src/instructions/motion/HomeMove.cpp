@@ -7,8 +7,8 @@
 #include "instructions/motion/AxisMoveText.h"
 #include "instructions/motion/MotionText.h"
 
+#include <QStringBuilder>
 #include <array>
-#include <functional>
 
 using namespace AxisMoveText;
 using MotionText::CRLF;
@@ -32,7 +32,7 @@ QString SearchRow(const SearchValues& v)
 namespace {
 
 // The search of a row; of several words the index search wins, then the edge.
-Search searchOf(const QString& row)
+Search searchOf(QStringView row)
 {
     if (WordSearch::Holds(row, W("Index")))
         return Search::Index;
@@ -41,9 +41,9 @@ Search searchOf(const QString& row)
     return Search::HomeSwitch;
 }
 
-QString axesOf(const QString& row)
+QStringView axesOf(QStringView row)
 {
-    return MotionText::Between(row, QStringLiteral("Axis"), QStringLiteral(",")).value_or(QString());
+    return MotionText::Between(row, u"Axis", u",").value_or(QStringView());
 }
 
 }  // namespace
@@ -52,10 +52,10 @@ SearchValues ReadSearchRow(const QString& Temp)
 {
     SearchValues v;
     v.search = searchOf(Temp);
-    v.axes = axesOf(Temp);
-    v.speed = WordValue(Temp, QStringLiteral("speed")).value_or(QString());
-    v.accel = WordValue(Temp, QStringLiteral("accel")).value_or(QString());
-    v.decel = WordValue(Temp, QStringLiteral("decel")).value_or(QString());
+    v.axes = axesOf(Temp).toString();
+    v.speed = WordValue(Temp, u"speed").value_or(QStringView()).toString();
+    v.accel = WordValue(Temp, u"accel").value_or(QStringView()).toString();
+    v.decel = WordValue(Temp, u"decel").value_or(QStringView()).toString();
     v.backward = Temp.contains(u'-');
     v.noTrippoint = WordSearch::Holds(Temp, W("no trippo"));
     return v;
@@ -83,7 +83,8 @@ struct Written {
 };
 
 // One value for every axis of `axes`, the other places empty.
-void appendAxisList(QString& code, const QString& axes, const std::function<QString(int)>& value)
+template <typename Value>
+void appendAxisList(QString& code, QStringView axes, const Value& value)
 {
     std::array<QString, 4> fields;
     for (QChar letter : axes) {
@@ -97,7 +98,7 @@ void appendAxisList(QString& code, const QString& axes, const std::function<QStr
 void rowLines(QString& code, const QString& row, Written& written)
 {
     const Search search = searchOf(row);
-    const QString axes = axesOf(row);
+    const QStringView axes = axesOf(row);
     const bool declined = WordSearch::Holds(row, W("no trippo"));
     if (axes.isEmpty() || (search != Search::HomeSwitch && axes.startsWith(u'A')))
         return;
@@ -113,20 +114,14 @@ void rowLines(QString& code, const QString& row, Written& written)
         const QString jog = (row.contains(u'-') ? W("-") : W("")) + W("400");
         code += W("JG ");
         appendAxisList(code, axes, [&jog](int) { return jog; });
-        code += CRLF;
-        code += W("FI");
-        code += axes;
-        code += CRLF;
-        code += W("BG");
-        code += axes;
-        code += CRLF;
+        code += CRLF % W("FI") % axes % CRLF % W("BG") % axes % CRLF;
         return;
     }
 
-    const std::optional<QString> speed = WordValue(row, QStringLiteral("speed"));
-    const std::optional<QString> accel = WordValue(row, QStringLiteral("accel"));
-    const std::optional<QString> decel = WordValue(row, QStringLiteral("decel"));
-    const auto line = [&](QLatin1String command, const QString& text, Digits digits) {
+    const std::optional<QStringView> speed = WordValue(row, u"speed");
+    const std::optional<QStringView> accel = WordValue(row, u"accel");
+    const std::optional<QStringView> decel = WordValue(row, u"decel");
+    const auto line = [&](QLatin1String command, QStringView text, Digits digits) {
         code += command;
         appendAxisList(code, axes, [&](int axis) {
             const std::size_t a = std::size_t(axis);
@@ -135,9 +130,9 @@ void rowLines(QString& code, const QString& row, Written& written)
         code += CRLF;
     };
     const bool newAxes = axes != written.axes;
-    const double speedValue = Basic::Val(speed.value_or(QString()));
+    const double speedValue = Basic::Val(speed.value_or(QStringView()));
     if (newAxes || speedValue != written.speed) {
-        line(W("SP "), speed.value_or(QString()), Digits::Double);
+        line(W("SP "), speed.value_or(QStringView()), Digits::Double);
         written.speed = speedValue;
     }
     if (accel) {
@@ -154,21 +149,16 @@ void rowLines(QString& code, const QString& row, Written& written)
             written.decel = value;
         }
     }
-    written.axes = axes;
-    if (search == Search::Edge) {
-        code += W("FE");
-        code += axes;
-    } else {
-        code += W("HM");
-    }
-    code += CRLF;
-    code += W("BG");
-    code += axes;
-    if (!declined) {
-        code += W(";AM");
-        code += axes;
-    }
-    code += CRLF;
+    if (newAxes)
+        written.axes = axes.toString();
+    if (search == Search::Edge)
+        code += W("FE") % axes % CRLF;
+    else
+        code += W("HM") % CRLF;
+    if (declined)
+        code += W("BG") % axes % CRLF;
+    else
+        code += W("BG") % axes % W(";AM") % axes % CRLF;
 }
 
 }  // namespace

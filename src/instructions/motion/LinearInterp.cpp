@@ -8,6 +8,7 @@
 #include "program/files/AxisValues.h"
 #include "program/model/UpdaterSupport.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -28,18 +29,19 @@ void dropTrailingCommas(QString& fields, int count)
         fields.chop(1);
 }
 
-// The text from p + 5 to the first blank from p + 6 on, p being the place of
-// `key` (the rebuild's and the loader's reading): "" without the key, nothing
-// when no blank follows the value.
-std::optional<QString> valueToBlank(const QString& row, const QString& key)
+// The text from p + 5 to the first blank from p + 6 on, p being the 1-based
+// place of `key` (the rebuild's and the loader's reading): "" without the
+// key, nothing when no blank follows the value.
+std::optional<QStringView> valueToBlank(QStringView row, QLatin1String key)
 {
-    const int p = InStr(row, key);
-    if (p == 0)
-        return QString();
-    const int b = InStr(p + 6, row, QStringLiteral(" "));
-    if (b == 0)
+    const qsizetype p = WordSearch::Find(row, key);
+    if (p < 0)
+        return QStringView();
+    const qsizetype from = p + 6;
+    const qsizetype b = WordSearch::Find(row, u' ', from);
+    if (b < 0)
         return std::nullopt;
-    return Trim(Mid(row, p + 5, b - (p + 5) + 1));
+    return Trim(row.mid(p + 5, b - (p + 5) + 1));
 }
 
 // The letters of the "Axis" entries of a row, at most four, in row order.
@@ -70,12 +72,12 @@ public:
         const int axis = AxisOfLetter(letter);
         if (axis < 0)
             return;
-        const std::optional<QString> text = WordValue(row, QStringLiteral("Axis ") + letter);
+        const std::optional<QStringView> text = WordValue(row, QStringLiteral("Axis ") + letter);
         if (!text) {
             AxisDispValue[axis] = 0;
             return;
         }
-        AxisDispText[axis] = *text;
+        AxisDispText[axis] = text->toString();
         AxisDispValue[axis] = Val(AxisDispText[axis]);
     }
 
@@ -150,11 +152,11 @@ Move ReadMoveRow(const QString& Temp)
     if (!WordSearch::Holds(Temp, W("~ Linear, Axis")))
         values.type = WordSearch::Holds(Temp, W("~ Linear, Incremental")) ? W("Incremental") : W("Vector Position");
 
-    values.speed = valueToBlank(Temp, QStringLiteral("speed ")).value_or(QStringLiteral("0"));
+    values.speed = valueToBlank(Temp, W("speed ")).value_or(u"0").toString();
     if (WordSearch::Holds(Temp, W("accel ")))
-        values.accel = valueToBlank(Temp, QStringLiteral("accel ")).value_or(QStringLiteral("0"));
+        values.accel = valueToBlank(Temp, W("accel ")).value_or(u"0").toString();
     if (WordSearch::Holds(Temp, W("decel ")))
-        values.decel = valueToBlank(Temp, QStringLiteral("decel ")).value_or(QStringLiteral("0"));
+        values.decel = valueToBlank(Temp, W("decel ")).value_or(u"0").toString();
 
     const QString row = Temp.endsWith(u'.') ? Left(Temp, Len(Temp) - 1) : Temp;
     const int p = InStr(row, QStringLiteral("smoothness"));
@@ -215,8 +217,8 @@ ProgStatement DoneRecord(const DoneInput& in, const AxisSetupTable& setup)
         return in.moveEndFlags && row >= 0 && row < kMoveEndCells ? (*in.moveEndFlags)[row] : uint8_t(0);
     };
     const auto readValue = [](const QString& row, const QString& key, QString& text, double& value) {
-        if (const std::optional<QString> found = WordValue(row, key)) {
-            text = *found;
+        if (const std::optional<QStringView> found = WordValue(row, key)) {
+            text = found->toString();
             value = Val(text);
         }
     };
@@ -343,10 +345,11 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
 
     AxisValues fields(setup);
     WrittenRates written;
-    QString speedText, accelText, decelText;
+    // The rates' texts are views of the rows, which outlive the loop.
+    QStringView speedText, accelText, decelText;
     double speed = 0, accel = 0, decel = 0, smooth = 0;
-    const auto read = [](const QString& row, const QString& key, QString& text, double& value) {
-        if (const std::optional<QString> found = valueToBlank(row, key)) {
+    const auto read = [](QStringView row, QLatin1String key, QStringView& text, double& value) {
+        if (const std::optional<QStringView> found = valueToBlank(row, key)) {
             text = *found;
             value = Val(text);
         }
@@ -369,22 +372,20 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
         for (int k = 0; k < axes; ++k)
             if (WordSearch::Holds(R, letters[std::size_t(k)]))
                 fields.parseAxisValues(R, letters[std::size_t(k)]);
-        read(R, QStringLiteral("speed"), speedText, speed);
+        read(R, W("speed"), speedText, speed);
         const bool accelPart = WordSearch::Holds(R, W("accel"));
         const bool decelPart = WordSearch::Holds(R, W("decel"));
         if (accelPart)
-            read(R, QStringLiteral("accel"), accelText, accel);
+            read(R, W("accel"), accelText, accel);
         if (decelPart)
-            read(R, QStringLiteral("decel"), decelText, decel);
+            read(R, W("decel"), decelText, decel);
         if (!continued)
             smooth = SmoothnessNumber(R);
 
         QString& code = record.CmdText;
         code += u'\\';
-        const auto rateLine = [&code, v](QLatin1String command, const QString& text) {
-            code += command;
-            code += ScaledValue(text, v, Digits::Double);
-            code += CRLF;
+        const auto rateLine = [&code, v](QLatin1String command, QStringView text) {
+            code += command % ScaledValue(text, v, Digits::Double) % CRLF;
         };
         if (!continued && (speed != written.speed || accel != written.accel || decel != written.decel
                            || smooth != written.smooth)) {
@@ -401,55 +402,44 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
                 written.decel = decel;
             }
             if (smooth != written.smooth) {
-                code += W("VT ");
-                code += SmoothingValue(smooth);
-                code += CRLF;
+                code += W("VT ") % SmoothingValue(smooth) % CRLF;
                 written.smooth = smooth;
             }
         }
 
-        QString F;
+        // The position command and its fields, written straight into the code.
+        const bool absolute = WordSearch::Holds(R, W("Absolute"));
+        code += absolute ? W("PA ") : twoAxes ? W("VP ") : W("LI ");
         if (twoAxes) {
             bool first = true;
             for (int k = 0; k < axes; ++k) {
                 if (!moved[std::size_t(k)])
                     continue;
                 if (!first)
-                    F += u',';
-                F += fields.getCmdStrg3(letters[std::size_t(k)]);
+                    code += u',';
+                code += fields.getCmdStrg3(letters[std::size_t(k)]);
                 first = false;
             }
+            if (!absolute && continued)
+                code += W(" < ") % ScaledValue(speedText, v, Digits::Double);
         } else {
             for (int k = 0; k < axes; ++k) {
                 if (moved[std::size_t(k)])
-                    F += fields.getCmdStrg3(letters[std::size_t(k)]);
+                    code += fields.getCmdStrg3(letters[std::size_t(k)]);
                 if (k < n)
-                    F += u',';
+                    code += u',';
             }
-            dropTrailingCommas(F, n + 1);
-        }
-
-        if (WordSearch::Holds(R, W("Absolute"))) {
-            code += W("PA ");
-            code += F;
-        } else if (twoAxes) {
-            code += W("VP ");
-            code += F;
-            if (continued) {
-                code += W(" < ");
-                code += ScaledValue(speedText, v, Digits::Double);
-            }
-        } else {
-            code += W("LI ");
-            code += F;
+            // Only the fields' commas: the command before them ends in a blank.
+            dropTrailingCommas(code, n + 1);
         }
         code += CRLF;
 
         if (!WordSearch::Holds(R, W("continuous to next"))) {
-            code += twoAxes ? W("VE;BGS") : W("LE;BGS");
-            if (!WordSearch::Holds(R, W("no trippo")))
-                code += W(";AMS");
-            code += CRLF;
+            const QLatin1String end = twoAxes ? W("VE;BGS") : W("LE;BGS");
+            if (WordSearch::Holds(R, W("no trippo")))
+                code += end % CRLF;
+            else
+                code += end % W(";AMS") % CRLF;
         }
     }
     return result;

@@ -5,6 +5,7 @@
 #include "instructions/motion/MotionText.h"
 
 #include <QRegularExpression>
+#include <QStringBuilder>
 
 using namespace AxisMoveText;
 using MotionText::CRLF;
@@ -25,17 +26,17 @@ QString ParameterRow(const Parameters& v)
 Parameters ReadParameterRow(const QString& Temp)
 {
     Parameters v;
-    QString axis = WordValue(Temp, QStringLiteral("Axis")).value_or(QString());
+    QString axis = WordValue(Temp, u"Axis").value_or(QStringView()).toString();
     const qsizetype end = axis.indexOf(QRegularExpression(QStringLiteral("[,.]")));
     v.axis = end >= 0 ? axis.left(end) : axis;
-    const auto part = [&Temp](const char* word, bool& on, QString& text) {
-        const std::optional<QString> value = WordValue(Temp, QLatin1String(word));
+    const auto part = [&Temp](const char16_t* word, bool& on, QString& text) {
+        const std::optional<QStringView> value = WordValue(Temp, word);
         on = value.has_value();
-        text = value.value_or(QString());
+        text = value.value_or(QStringView()).toString();
     };
-    part("speed", v.speedOn, v.speed);
-    part("accel", v.accelOn, v.accel);
-    part("decel", v.decelOn, v.decel);
+    part(u"speed", v.speedOn, v.speed);
+    part(u"accel", v.accelOn, v.accel);
+    part(u"decel", v.decelOn, v.decel);
     return v;
 }
 
@@ -43,17 +44,17 @@ namespace {
 
 void rowCommands(QString& code, const QString& row, const AxisSetupTable& setup, double vectorScale)
 {
-    const QString name = WordValue(row, QStringLiteral("Axis")).value_or(QString());
+    const QStringView name = WordValue(row, u"Axis").value_or(QStringView());
     const bool vector = name.startsWith(u'V');
     const int axis = MotionText::AxisOfLetter(name.left(1));
     if (!vector && axis < 0)
         return;
-    static const char* const words[] = {"speed", "accel", "decel"};
+    static const char16_t* const words[] = {u"speed", u"accel", u"decel"};
     static const char* const axisCommands[] = {"SP", "AC", "DC"};
     static const char* const vectorCommands[] = {"VS ", "VA ", "VD "};
     bool first = true;
     for (int part = 0; part < 3; ++part) {
-        const QString text = WordValue(row, QLatin1String(words[part])).value_or(QString());
+        const QStringView text = WordValue(row, words[part]).value_or(QStringView());
         if (text.isEmpty())
             continue;
         if (!first)
@@ -61,15 +62,11 @@ void rowCommands(QString& code, const QString& row, const AxisSetupTable& setup,
         first = false;
         // The deceleration is held and written in single precision.
         const Digits digits = part == 2 ? Digits::Single : Digits::Double;
-        if (vector) {
-            code += QLatin1String(vectorCommands[part]);
-            code += Count(text, vectorScale, digits, true, QStringLiteral("*SFV"));
-        } else {
-            code += QLatin1String(axisCommands[part]);
-            code += AxisPlace(axis);
-            code += Count(text, Basic::SingleValue(setup.SetupScale[std::size_t(axis)]), digits, true,
-                          QStringLiteral("*SF") + MotionText::AxisLetter(axis));
-        }
+        if (vector)
+            code += QLatin1String(vectorCommands[part]) % Count(text, vectorScale, digits, true, u"*SFV");
+        else
+            code += QLatin1String(axisCommands[part]) % AxisPlace(axis)
+                % Count(text, Basic::SingleValue(setup.SetupScale[std::size_t(axis)]), digits, true, ScaleName(axis));
     }
 }
 

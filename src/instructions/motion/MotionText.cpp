@@ -10,14 +10,9 @@ using namespace Basic;
 
 namespace MotionText {
 
-int AxisOfLetter(const QString& letter)
+int AxisOfLetter(QStringView letter)
 {
-    static const QLatin1String letters[] = {QLatin1String("X"), QLatin1String("Y"), QLatin1String("Z"),
-                                            QLatin1String("W")};
-    for (int axis = 0; axis < 4; ++axis)
-        if (letter == letters[axis])
-            return axis;
-    return -1;
+    return letter.size() == 1 ? int(QStringView(u"XYZW").indexOf(letter.front())) : -1;
 }
 
 QString AxisLetter(int axis)
@@ -55,19 +50,19 @@ QString TidyValue(const QString& text)
     return PlainDecimal(Val(text));
 }
 
-std::optional<QString> Between(const QString& row, const QString& key, const QString& endMark)
+std::optional<QStringView> Between(QStringView row, QStringView key, QStringView endMark)
 {
-    const int p = InStr(row, key);
-    if (p == 0)
+    const qsizetype p = WordSearch::Find(row, key);
+    if (p < 0)
         return std::nullopt;
-    const int start = p + Len(key);
-    const int end = InStr(p, row, endMark);
+    const qsizetype start = p + key.size();
+    const qsizetype end = WordSearch::Find(row, endMark, p);
     if (end < start)
         return std::nullopt;
-    return Trim(Mid(row, start, end - start));
+    return Trim(row.mid(start, end - start));
 }
 
-std::optional<QString> WordValue(const QString& row, const QString& word)
+std::optional<QStringView> WordValue(QStringView row, QStringView word)
 {
     const qsizetype found = WordSearch::Find(row, word);
     if (found < 0)
@@ -75,17 +70,18 @@ std::optional<QString> WordValue(const QString& row, const QString& word)
     qsizetype start = found + word.size();
     while (start < row.size() && row.at(start) == u' ')
         ++start;
-    qsizetype end = row.indexOf(u' ', start);
+    qsizetype end = WordSearch::Find(row, u' ', start);
     if (end < 0)
         end = row.size();
     return row.mid(start, end - start);
 }
 
-double SmoothnessNumber(const QString& row)
+double SmoothnessNumber(QStringView row)
 {
-    const QString text = row.endsWith(u'.') ? Left(row, Len(row) - 1) : row;
-    const int p = InStr(text, QStringLiteral("smoothness"));
-    return p == 0 ? 0 : Val(Mid(text, p + 10));
+    const QStringView text = row.endsWith(u'.') ? row.chopped(1) : row;
+    const QLatin1String word("smoothness");
+    const qsizetype p = WordSearch::Find(text, word);
+    return p < 0 ? 0 : Val(text.mid(p + word.size()));
 }
 
 QString SmoothingValue(double smoothness)
@@ -98,10 +94,10 @@ QString NumberText(double value, Digits digits)
     return digits == Digits::Single ? SingleText(float(value)) : DoubleText(value);
 }
 
-QString ScaledValue(const QString& text, float scale, Digits digits)
+QString ScaledValue(QStringView text, float scale, Digits digits)
 {
-    if (namesVariable(text))
-        return VariableName(text) + u'*' + SingleText(scale);
+    if (IsVariable(text) && text.size() > 1)
+        return text.mid(1).toString() + u'*' + SingleText(scale);
     return NumberText(WholeCount(SingleValue(scale) * Val(text), WholeRule::Down), digits);
 }
 

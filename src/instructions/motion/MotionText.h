@@ -2,6 +2,7 @@
 // The text rules that the vector-move statements share: how a row's pieces
 // are cut out again, and how a value of a row is written into code.
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace MotionText {
@@ -10,7 +11,7 @@ namespace MotionText {
 inline const QString CRLF = QStringLiteral("\r\n");
 
 // 0 to 3 for "X", "Y", "Z", "W"; -1 for any other text.
-int AxisOfLetter(const QString& letter);
+int AxisOfLetter(QStringView letter);
 // "X", "Y", "Z", "W" for 0 to 3; "" otherwise.
 QString AxisLetter(int axis);
 
@@ -25,18 +26,18 @@ QString TidyValue(const QString& text);
 
 // The text between the first `key` of the row and the first `endMark` after
 // the start of that key, without surrounding blanks; nothing when either is
-// missing.
-std::optional<QString> Between(const QString& row, const QString& key, const QString& endMark);
+// missing. The readers of a row's values take them as views of the row.
+std::optional<QStringView> Between(QStringView row, QStringView key, QStringView endMark);
 
 // The value that follows `word` in a row: the text after the first `word` and
 // the blanks after it, up to the next blank or the end of the row; nothing
 // when the row lacks the word. A value stands before the blank and its unit
 // ("speed 10 m/s", "Radius @RAD abc"), so the reading fits units of any length.
-std::optional<QString> WordValue(const QString& row, const QString& word);
+std::optional<QStringView> WordValue(QStringView row, QStringView word);
 
 // The number after "smoothness", the row's final "." dropped first; 0 when
 // the row has none.
-double SmoothnessNumber(const QString& row);
+double SmoothnessNumber(QStringView row);
 
 // The velocity profile value of a smoothness s: (256 - s) / 256 written
 // "#.####" (0 gives "1.", 128 ".5", 255 ".0039").
@@ -50,7 +51,7 @@ QString NumberText(double value, Digits digits);
 // (single precision); a number as its product with the scale cut down to a
 // whole number, binary noise aside (1.005 at 1000 gives 1005). A lone "@"
 // names no variable and counts as an empty box, 0.
-QString ScaledValue(const QString& text, float scale, Digits digits);
+QString ScaledValue(QStringView text, float scale, Digits digits);
 
 // An angle: a variable as its name, keeping a "-" written before its "@"
 // ("-@SWP" gives "-SWP"); a number as its value.

@@ -7,6 +7,8 @@
 #include "instructions/motion/AxisMoveText.h"
 #include "instructions/motion/MotionText.h"
 
+#include <QStringBuilder>
+
 using namespace AxisMoveText;
 using MotionText::CRLF;
 using MotionText::Digits;
@@ -32,7 +34,7 @@ QString MoveRow(const Move& m)
 
 namespace {
 
-MoveType typeOf(const QString& row)
+MoveType typeOf(QStringView row)
 {
     if (WordSearch::Holds(row, W("By")))
         return MoveType::BySpeed;
@@ -41,20 +43,21 @@ MoveType typeOf(const QString& row)
 
 // The value that carries the move's sign: the distance, or the speed of a
 // move by speed.
-QString signedValue(const QString& row, MoveType type)
+QStringView signedValue(QStringView row, MoveType type)
 {
-    const char* word = type == MoveType::BySpeed ? "speed" : type == MoveType::Absolute ? "Absolute" : "Incremental";
-    return WordValue(row, QLatin1String(word)).value_or(QString());
+    const char16_t* word = type == MoveType::BySpeed ? u"speed" : type == MoveType::Absolute ? u"Absolute" : u"Incremental";
+    return WordValue(row, word).value_or(QStringView());
 }
 
-QString axisOf(const QString& row)
+// The letter after "Axis " (the character after the blank), "" without one.
+QStringView axisOf(QStringView row)
 {
-    const int p = Basic::InStr(row, QStringLiteral("Axis"));
-    return p == 0 ? QString() : Basic::Mid(row, p + 5, 1);
+    const qsizetype p = WordSearch::Find(row, W("Axis"));
+    return p < 0 ? QStringView() : row.mid(p + 5, 1);
 }
 
 // The part of a row before its "no trippo", the whole row without one.
-QString beforeNoTrippoint(const QString& row)
+QStringView beforeNoTrippoint(QStringView row)
 {
     const qsizetype cut = WordSearch::Find(row, W("no trippo"));
     return cut < 0 ? row : row.left(cut);
@@ -65,18 +68,18 @@ QString beforeNoTrippoint(const QString& row)
 Move ReadMoveRow(const QString& Temp)
 {
     Move m;
-    m.axis = axisOf(Temp);
+    m.axis = axisOf(Temp).toString();
     m.type = typeOf(Temp);
-    const QString value = signedValue(Temp, m.type);
+    const QStringView value = signedValue(Temp, m.type);
     m.backward = value.startsWith(u'-');
-    const QString magnitude = m.backward ? value.mid(1) : value;
-    m.speed = WordValue(Temp, QStringLiteral("speed")).value_or(QString());
+    const QStringView magnitude = m.backward ? value.mid(1) : value;
+    m.speed = WordValue(Temp, u"speed").value_or(QStringView()).toString();
     if (m.type == MoveType::BySpeed)
-        m.speed = magnitude;
+        m.speed = magnitude.toString();
     else
-        m.distance = m.type == MoveType::Absolute && !Basic::IsVariable(magnitude) ? value : magnitude;
-    m.accel = WordValue(Temp, QStringLiteral("accel")).value_or(QString());
-    m.decel = WordValue(Temp, QStringLiteral("decel")).value_or(QString());
+        m.distance = (m.type == MoveType::Absolute && !Basic::IsVariable(magnitude) ? value : magnitude).toString();
+    m.accel = WordValue(Temp, u"accel").value_or(QStringView()).toString();
+    m.decel = WordValue(Temp, u"decel").value_or(QStringView()).toString();
     m.smoothness = Basic::PlainDecimal(MotionText::SmoothnessNumber(beforeNoTrippoint(Temp)));
     m.noTrippoint = WordSearch::Holds(Temp, W("no trippo"));
     return m;
@@ -84,86 +87,78 @@ Move ReadMoveRow(const QString& Temp)
 
 namespace {
 
+// A smoothing factor's text in one pattern, kept with its value.
+struct FactorText {
+    double factor = -1;
+    QString text;
+};
+
 // What the code of one statement remembers from row to row; -1 until
-// written. The smoothing factor's text is kept with its value and pattern,
+// written. The smoothing factor's text is kept for each of its two patterns,
 // as the rows of a statement mostly repeat it.
 struct Written {
     QString axis;
     double speed = -1, accel = -1, decel = -1, smooth = -1;
-    double factor = -1;
-    QLatin1String pattern;
-    QString factorText;
+    FactorText threePlaces, fourPlaces;
 };
 
-bool changed(const QString& text, double written)
+bool changed(QStringView text, double written)
 {
     return text.contains(u'@') || Basic::Val(text) != written;
 }
 
-const QString& factorText(Written& written, double factor, QLatin1String pattern)
+// The factor written "#.###" (three places) or "#.####".
+const QString& factorText(Written& written, double factor, bool threePlaces)
 {
-    if (factor != written.factor || pattern != written.pattern || written.factorText.isEmpty()) {
-        written.factorText = Basic::Format(factor, pattern);
-        written.factor = factor;
-        written.pattern = pattern;
+    FactorText& kept = threePlaces ? written.threePlaces : written.fourPlaces;
+    if (factor != kept.factor || kept.text.isEmpty()) {
+        kept.text = Basic::Format(factor, threePlaces ? QStringLiteral("#.###") : QStringLiteral("#.####"));
+        kept.factor = factor;
     }
-    return written.factorText;
+    return kept.text;
 }
 
 void rowLines(QString& code, const QString& row, const AxisSetupTable& setup, Written& written)
 {
-    const QString letter = axisOf(row);
+    const QStringView letter = axisOf(row);
     const int axis = MotionText::AxisOfLetter(letter);
     if (axis < 0)
         return;
     const MoveType type = typeOf(row);
     const bool bySpeed = type == MoveType::BySpeed;
     const QString place = AxisPlace(axis);
-    const auto count = [&](const QString& text) {
-        return Count(text, double(setup.SetupScale[std::size_t(axis)]), Digits::Double, false, W("*SF") + letter);
+    const auto count = [&](QStringView text) {
+        return Count(text, double(setup.SetupScale[std::size_t(axis)]), Digits::Double, false, ScaleName(axis));
     };
     const bool newAxis = letter != written.axis;
-    const auto write = [&](const char* command, const std::optional<QString>& text, double& remembered) {
+    const auto write = [&](const char* command, std::optional<QStringView> text, double& remembered) {
         if (!text || !(newAxis || changed(*text, remembered)))
             return;
-        code += QLatin1String(command);
-        code += place;
-        code += count(*text);
-        code += CRLF;
+        code += QLatin1String(command) % place % count(*text) % CRLF;
         remembered = Basic::Val(*text);
     };
-    const std::optional<QString> speed = WordValue(row, QStringLiteral("speed"));
+    const std::optional<QStringView> speed = WordValue(row, u"speed");
     if (!bySpeed)
-        write("SP", speed.value_or(QString()), written.speed);
-    write("AC", WordValue(row, QStringLiteral("accel")), written.accel);
-    write("DC", WordValue(row, QStringLiteral("decel")), written.decel);
+        write("SP", speed.value_or(QStringView()), written.speed);
+    write("AC", WordValue(row, u"accel"), written.accel);
+    write("DC", WordValue(row, u"decel"), written.decel);
     const double smooth = MotionText::SmoothnessNumber(beforeNoTrippoint(row));
     if (newAxis || smooth != written.smooth) {
         const double factor = (256 - smooth) / 256;
-        code += W("IT");
-        if (bySpeed && newAxis) {
-            code += letter;
-            code += u'=';
-            code += factorText(written, factor, W("#.####"));
-        } else {
-            code += place;
-            code += factorText(written, factor, newAxis ? W("#.###") : W("#.####"));
-        }
-        code += CRLF;
+        if (bySpeed && newAxis)
+            code += W("IT") % letter % u'=' % factorText(written, factor, false) % CRLF;
+        else
+            code += W("IT") % place % factorText(written, factor, newAxis) % CRLF;
         written.smooth = smooth;
     }
-    code += QLatin1String(bySpeed ? "JG" : type == MoveType::Absolute ? "PA" : "PR");
-    code += place;
-    code += count(signedValue(row, type));
-    code += CRLF;
-    code += W("BG");
-    code += letter;
-    if (!bySpeed && !WordSearch::Holds(row, W("no trippo"))) {
-        code += W(";AM");
-        code += letter;
-    }
-    code += CRLF;
-    written.axis = letter;
+    code += QLatin1String(bySpeed ? "JG" : type == MoveType::Absolute ? "PA" : "PR") % place
+        % count(signedValue(row, type)) % CRLF;
+    if (!bySpeed && !WordSearch::Holds(row, W("no trippo")))
+        code += W("BG") % letter % W(";AM") % letter % CRLF;
+    else
+        code += W("BG") % letter % CRLF;
+    if (newAxis)
+        written.axis = letter.toString();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 
 using namespace Basic;
 
@@ -26,20 +27,24 @@ AxisValues::AxisValues(const AxisSetupTable& setup)
 {
 }
 
-void AxisValues::parseAxisValues(const QString& row, const QString& axis)
+void AxisValues::parseAxisValues(QStringView row, const QString& axis)
 {
+    static const QString keys[] = {QStringLiteral("Axis X"), QStringLiteral("Axis Y"), QStringLiteral("Axis Z"),
+                                   QStringLiteral("Axis W")};
     const int index = axisIndex(axis);
     if (index < 0)
         return;
-    const int found = InStr(row, QStringLiteral("Axis ") + axis);
-    if (found == 0) {
+    const qsizetype found = WordSearch::Find(row, keys[index]);
+    if (found < 0) {
         ParsedAxisValue[index] = 0;
         return;
     }
-    const int start = found + 7;
-    const int blank = InStr(start, row, QStringLiteral(" "));
-    const QString value = blank > 0 ? Mid(row, start, blank - start) : Mid(row, start);
-    ParsedAxisText[index] = Trim(value);
+    // The value begins after the key and one separator character.
+    const qsizetype start = found + keys[index].size() + 1;
+    const QStringView rest = start < row.size() ? row.mid(start) : QStringView();
+    const qsizetype blank = WordSearch::Find(rest, u' ');
+    const QStringView value = blank >= 0 ? rest.left(blank) : rest;
+    ParsedAxisText[index] = Trim(value).toString();
     ParsedAxisValue[index] = LeadingNumber(value);
 }
 

@@ -17,7 +17,7 @@ public:
     // and one separator character, up to the next blank or the end of the
     // row. Without that text the axis's number becomes 0 and its text stays;
     // a letter other than X, Y, Z, W reads nothing.
-    void parseAxisValues(const QString& row, const QString& axis);
+    void parseAxisValues(QStringView row, const QString& axis);
 
     // The value of `axis` as a command writes it: a variable as its name
     // followed by "*SF" and the letter, a number times the axis's SetupScale

@@ -1,7 +1,10 @@
 // The program view: the program text made from the records alone, the section
 // rows the list needs, and the list's current row put back.
+#include "core/text/WordSearch.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/RowGrammar.h"
+
+#include <algorithm>
 
 using W = QLatin1String;
 
@@ -14,7 +17,7 @@ QList<QStringView> statementRows(const ProgStatement& statement, bool& quoteForm
     QStringView S = statement.StmtText;
     quoteForm = S.startsWith(W("#'"));
     const QLatin1String separator = quoteForm ? W("#'") : W("~");
-    qsizetype cut = quoteForm ? S.indexOf(separator, 1) : S.indexOf(separator);
+    qsizetype cut = WordSearch::Find(S, separator, quoteForm ? 1 : 0);
     if (cut < 0)
         return {S};
     QList<QStringView> rows;
@@ -22,7 +25,7 @@ QList<QStringView> statementRows(const ProgStatement& statement, bool& quoteForm
     rows << S.left(cut);
     S = S.mid(cut);
     for (int row = 2; row < statement.NumLines; ++row) {
-        cut = S.indexOf(separator, 1);
+        cut = WordSearch::Find(S, separator, 1);
         if (cut < 0)
             break;
         rows << S.left(cut);
@@ -106,10 +109,10 @@ void ProgramModel::viewProg()
     qsizetype size = 0;
     for (QStringView piece : program)
         size += piece.size();
-    progEditText_.resize(0);
-    progEditText_.reserve(size);
+    progEditText_.resize(size);
+    QChar* out = progEditText_.data();
     for (QStringView piece : program)
-        progEditText_ += piece;
+        out = std::copy(piece.begin(), piece.end(), out);
 
     // Header rows that an otherwise empty section needs.
     const QString row0 = list_.text(0);

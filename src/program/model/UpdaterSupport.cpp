@@ -8,14 +8,21 @@ StatementRows ReadStatementRows(const ProgramList& list, int titleRow)
     StatementRows rows;
     rows.first = titleRow;
     rows.last = titleRow;
-    rows.StmtText = list.text(titleRow);
-    rows.texts.append(rows.StmtText);
-    while (rows.last + 1 < list.count() && Rows::isContinuation(list.text(rows.last + 1))) {
+    while (rows.last + 1 < list.count() && Rows::isContinuation(list.text(rows.last + 1)))
         ++rows.last;
-        rows.StmtText += list.text(rows.last);
-        rows.texts.append(list.text(rows.last));
-    }
     rows.NumLines = qint16(rows.last - rows.first + 1);
+    // The rows are taken once and their texts joined into one buffer (a
+    // one-row statement shares the row's text).
+    rows.texts.reserve(rows.NumLines);
+    qsizetype length = 0;
+    for (int row = rows.first; row <= rows.last; ++row) {
+        rows.texts.append(list.text(row));
+        length += rows.texts.back().size();
+    }
+    if (rows.texts.size() > 1)
+        rows.StmtText.reserve(length);
+    for (const QString& text : rows.texts)
+        rows.StmtText += text;
     return rows;
 }
 

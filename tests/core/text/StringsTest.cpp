@@ -153,6 +153,22 @@ TEST(Strings, TrimRemovesBlanksOnly)
     });
 }
 
+// The readers of a row take parts of it as views; a view holds the very part
+// that the copy holds, at and past both ends.
+TEST(Strings, ViewsOfMidAndTrimHoldWhatTheCopiesHold)
+{
+    const QString text = QStringLiteral("  ab cd  ");
+    const struct {
+        int start;
+        int length;
+    } spans[] = {{1, 9}, {3, 2}, {0, 3}, {-2, 4}, {9, 1}, {10, 1}, {4, 0}, {4, -1}, {1, 2147483647}};
+    for (const auto& span : spans)
+        EXPECT_EQ(Mid(QStringView(text), span.start, span.length).toString(), Mid(text, span.start, span.length))
+            << span.start << "," << span.length;
+    for (const QString& t : {text, QStringLiteral("    "), QString(), QStringLiteral("\tA "), QStringLiteral("x")})
+        EXPECT_EQ(Trim(QStringView(t)).toString(), Trim(t)) << t.toStdString();
+}
+
 TEST(Strings, SpaceStringAndChr)
 {
     ExpectAll({

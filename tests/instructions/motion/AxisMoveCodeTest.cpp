@@ -26,9 +26,9 @@ TEST(AxisMoveText, PlacesListsAndValues)
     EXPECT_EQ(AxisMoveText::AxisPlace(3), " ,,,");
     EXPECT_EQ(AxisMoveText::AxisList({"", "1", "", ""}, ","), ",1");
     EXPECT_EQ(AxisMoveText::AxisList({"1", "", "", "4"}, ", "), "1, , , 4");
-    EXPECT_EQ(AxisMoveText::WordValue("x, speed   12.5 abc/s.", "speed"), "12.5");
-    EXPECT_EQ(AxisMoveText::WordValue("x, speed 7", "speed"), "7");
-    EXPECT_FALSE(AxisMoveText::WordValue("x, accel 7", "speed").has_value());
+    EXPECT_EQ(AxisMoveText::WordValue(u"x, speed   12.5 abc/s.", u"speed").value_or(u"none").toString(), "12.5");
+    EXPECT_EQ(AxisMoveText::WordValue(u"x, speed 7", u"speed").value_or(u"none").toString(), "7");
+    EXPECT_FALSE(AxisMoveText::WordValue(u"x, accel 7", u"speed").has_value());
 }
 
 TEST(HomeCode, RowsOfEachSearch)
