@@ -78,6 +78,20 @@ function(kvxl_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
+  # The test files compile in batches of eight to one object: each file
+  # alone spent most of its time on the same Qt and GoogleTest code again.
+  # GCC takes a file of a batch for a header and would warn of each fixture
+  # kept in its anonymous namespace.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  # A file that opens a namespace for its whole length would open it for the
+  # files after it in its batch, so it compiles alone.
+  foreach(source ${sources})
+    file(STRINGS ${source} opened REGEX "^using namespace ")
+    if(opened)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
   target_link_libraries(${name} PRIVATE kvxl_test_support ${ARG_DEPS})
   kvxl_test_code(${name})
   add_test(NAME ${name} COMMAND ${name})

@@ -1,4 +1,5 @@
 // The simulator's fault modes, seen from the tool's end of the line.
+#include "EchoOff.h"
 #include "PtyClient.h"
 
 #include <gtest/gtest.h>
@@ -6,13 +7,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-vxlsim::ControllerState echoOff()
-{
-    vxlsim::ControllerState state = vxlsim::DefaultControllerState();
-    state.echo = false;
-    return state;
-}
 
 TEST(FaultMode, SilentAnswersNothingButLogs)
 {

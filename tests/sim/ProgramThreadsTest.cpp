@@ -1,16 +1,10 @@
 // Program threads that run through scripted lines, and the burn into EEPROM.
+#include "EchoOff.h"
 #include "PtyClient.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-vxlsim::ControllerState echoOff()
-{
-    vxlsim::ControllerState state = vxlsim::DefaultControllerState();
-    state.echo = false;
-    return state;
-}
 
 // The line the tool reads for the thread: the copy into LINE, then LINE.
 std::string lineOf(PtyClient& client, int thread)

@@ -9,7 +9,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-vxlsim::ControllerState echoOff()
+vxlsim::ControllerState staticEchoOff()
 {
     vxlsim::ControllerState state = vxlsim::DefaultControllerState();
     state.echo = false;
@@ -33,7 +33,7 @@ TEST(Recording, TheInputTriggerSetsTheFlagOnceTheInputMeetsItsLevel)
     } cases[] = { { "<1", true }, { ">0", false } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.condition);
-        vxlsim::Simulator sim(echoOff());
+        vxlsim::Simulator sim(staticEchoOff());
         sim.setRecordingTime(10s);
         sim.setInput(5, !c.firesOn);
         PtyClient client(sim.devicePath());
@@ -55,7 +55,7 @@ TEST(Recording, RecordingAnswersOneUntilItsTimeAndItsWaitHavePassedThenEndsItsTh
     } cases[] = { { "", 300ms }, { "WT 300\r\n", 0ms } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.trigger);
-        vxlsim::Simulator sim(echoOff());
+        vxlsim::Simulator sim(staticEchoOff());
         sim.setRecordingTime(c.recording);
         PtyClient client(sim.devicePath());
         download(client, c.trigger);
@@ -70,7 +70,7 @@ TEST(Recording, RecordingAnswersOneUntilItsTimeAndItsWaitHavePassedThenEndsItsTh
 
 TEST(Recording, AFlagSumAddsRecordingAndRunningThreads)
 {
-    vxlsim::Simulator sim(echoOff());
+    vxlsim::Simulator sim(staticEchoOff());
     sim.setRecordingTime(10s);
     PtyClient client(sim.devicePath());
     client.exchange("FLAG=1\r\n", 1);
@@ -103,7 +103,7 @@ TEST(Recording, UploadAnswersTheValuesAndItsFaults)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        vxlsim::Simulator sim(echoOff());
+        vxlsim::Simulator sim(staticEchoOff());
         sim.setUploadValues("RTPX", { 10, -20, 2.5 });
         sim.setUploadLineEnd(c.lineEnd);
         sim.setUploadFault(c.fault);

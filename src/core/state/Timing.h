@@ -28,6 +28,8 @@ struct TimingState {
     // Uploading the program: the upload fails once the controller has sent
     // nothing for this long.
     std::chrono::milliseconds UploadQuietBound{10000};
+    // Downloading a program: the pause after its end mark.
+    std::chrono::milliseconds DownloadEndPause{1000};
     // Connecting: the pause after each setting read from an axis.
     std::chrono::milliseconds SettingPause{200};
     // Tuning: the pause while the manual tuning window opens (the controller

@@ -4,6 +4,7 @@
 #include "core/link/LinkRoutines.h"
 #include "core/link/MainPort.h"
 #include "core/platform/MessageBox.h"
+#include "core/state/Timing.h"
 #include "core/text/Latin1.h"
 #include "program/files/SourceGeneration.h"
 #include "program/transfer/CodePieces.h"
@@ -97,7 +98,7 @@ bool ProgramTransfer::download()
     const bool sentAll = transfer(code);
     if (sentAll)
         window_.setExecuteEnabled(true);
-    pumpFor(timing_.afterEndMark);
+    pumpFor(Timing().DownloadEndPause);
     window_.setInputEnabled(true);
     finishDownload();
     return sentAll && recordDownload(sent);

@@ -20,7 +20,6 @@
 struct TransferTiming {
     using ms = std::chrono::milliseconds;
     ms pieceGap { 20 };        // at least this long between two pieces of a download
-    ms afterEndMark { 1000 };  // the pause after a download's end mark
     ms executeSettle { 100 };  // EXECUTE: after its CR LF, before the waiting input is dropped
     ms tracePoll { 100 };      // between two polls of the traced line
     ms burnPoll { 100 };       // between two reads for the burn's ":"

@@ -14,6 +14,9 @@
 #include <ostream>
 #include <string>
 
+// The probe of a controller: its reset query and the end of its reply.
+inline const std::string Probe = std::string("TR0\r\n") + "\x04\x11\r\n\r\n";
+
 class QWidget;
 
 class AppTest : public ::testing::Test {

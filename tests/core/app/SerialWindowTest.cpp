@@ -19,7 +19,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string Probe = std::string("TR0\r\n") + "\x04\x11\r\n\r\n";
 
 class SerialWindowTest : public AppTest {
 protected:

@@ -12,7 +12,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string Probe = std::string("TR0\r\n") + "\x04\x11\r\n\r\n";
 const QByteArray DefaultSettingsFile = "1\r\n\"9600\"\r\n\"8\"\r\n\"N\"\r\n3\r\n\"1\"\r\n";
 
 class StartupTest : public AppTest {};

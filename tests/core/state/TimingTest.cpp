@@ -24,6 +24,7 @@ TEST(Timing, TheToolWaitsAsTheControllerAndTheModemNeedAfterEveryReset)
     EXPECT_EQ(timing.ReplyCap, 5000ms);
     EXPECT_EQ(timing.ProbeCap, 5000ms);
     EXPECT_EQ(timing.UploadQuietBound, 10000ms);
+    EXPECT_EQ(timing.DownloadEndPause, 1000ms);
     EXPECT_EQ(timing.SettingPause, 200ms);
     EXPECT_EQ(timing.TuneOpeningPause, 2000ms);
     EXPECT_EQ(timing.TuneStartPause, 2000ms);

@@ -4,7 +4,7 @@
 
 namespace {
 
-struct RebuildCase {
+struct RowCase {
     const char* name;
     QString row;
     qint16 kind;
@@ -16,7 +16,7 @@ struct RebuildCase {
 TEST_F(ConfigRebuildTest, LimitAndServoRowsRebuildTheirCode)
 {
     setAxes(4, 1000, 1000);
-    const QList<RebuildCase> cases = {
+    const QList<RowCase> cases = {
         {"following error", "#Set Error Limit Axis X, Axis Y: (500,) Configuration.", 100, "%ER 500,\r\n"},
         {"motor off: the flags as stored", "#Shut Motor Off upon Error Axis X, Axis Z: (1,0,1).", 102,
          "%OE 1,0,1\r\n"},
@@ -40,7 +40,7 @@ TEST_F(ConfigRebuildTest, LimitAndServoRowsRebuildTheirCode)
         {"torque: no trailing comma", "#Set Voltage Limit on Motor Command Output, Axis X (5) volt Configuration.",
          104, "%TL 5\r\n"},
     };
-    for (const RebuildCase& c : cases) {
+    for (const RowCase& c : cases) {
         SCOPED_TRACE(c.name);
         rebuild({ConfigHeader, c.row, QString(), MainHeader, MainEnd});
         const ProgStatement& record = recordAt(1);

@@ -10,11 +10,7 @@
 
 namespace {
 
-const QString Wait = QStringLiteral("#Wait 10 ms.");
 const QString Begin = QStringLiteral("#Begin all motion.");
-const QString Params = QStringLiteral("#Motion Parameters.");
-const QString ParamX = QStringLiteral("   ~ Parameters: X 1.");
-const QString ParamY = QStringLiteral("   ~ Parameters: Y 2.");
 
 class ClipboardTest : public EditorTest {
 protected:

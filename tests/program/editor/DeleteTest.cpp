@@ -22,10 +22,6 @@ protected:
     }
 };
 
-const QString Wait = QStringLiteral("#Wait 10 ms.");
-const QString Params = QStringLiteral("#Motion Parameters.");
-const QString ParamX = QStringLiteral("   ~ Parameters: X 1.");
-const QString ParamY = QStringLiteral("   ~ Parameters: Y 2.");
 
 TEST_F(DeleteTest, AThreeRowStatementGoesWithAllItsRows)
 {

@@ -13,6 +13,12 @@
 #include <ostream>
 #include <vector>
 
+// Rows the editor tests put in their programs.
+inline const QString Wait = QStringLiteral("#Wait 10 ms.");
+inline const QString Params = QStringLiteral("#Motion Parameters.");
+inline const QString ParamX = QStringLiteral("   ~ Parameters: X 1.");
+inline const QString ParamY = QStringLiteral("   ~ Parameters: Y 2.");
+
 class MDIForm1;
 class QAction;
 

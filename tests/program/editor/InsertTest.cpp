@@ -6,7 +6,6 @@
 
 namespace {
 
-const QString Wait = QStringLiteral("#Wait 10 ms.");
 
 class InsertTest : public EditorTest {
 protected:

@@ -6,8 +6,6 @@
 using L = LoaderId;
 
 namespace {
-const QString MH = QString(Rows::MainHeader);
-const QString EOM = QString(Rows::MainEnd);
 const QString CannotBeModified = QStringLiteral("The selected program statement cannot be modified!");
 }  // namespace
 

@@ -6,15 +6,13 @@
 
 namespace {
 
-const QString MH = QString(Rows::MainHeader);
-const QString EOM = QString(Rows::MainEnd);
-const QString Title = QStringLiteral("#Tangent Motion.");
+const QString TangentTitle = QStringLiteral("#Tangent Motion.");
 const QString Detail = QStringLiteral("   ~ Radius 1 in, speed 1 in/s, TNScale 1, TNOffset 0.");
 const QString Changed = QStringLiteral("   ~ Radius 2 in, speed 1 in/s, TNScale 1, TNOffset 0.");
 const QString Extra = QStringLiteral("   ~ Radius 3 in, speed 1 in/s, TNScale 1, TNOffset 0.");
 const QString Wait = QStringLiteral("#Wait 10 ms.");
 const QString Code = QStringLiteral("%\\VM XYZ\r\nBGS\r\n");
-const QString Form = QStringLiteral("frmProgMotTN");
+const QString TangentForm = QStringLiteral("frmProgMotTN");
 const QString Stale = QStringLiteral(
     "The statement being modified has been changed in the program list meanwhile! The change is not applied.");
 const QString Full = QStringLiteral("The program cannot hold more than 1001 statements! The statement is not added.");
@@ -63,39 +61,39 @@ protected:
             break;
         case Mode::FullTable: s.StatementCount = kStatementLimit; break;
         }
-        s.LastMultiLineForm = Form;
+        s.LastMultiLineForm = TangentForm;
     }
 };
 
 TEST_F(FinishStatementTest, EveryWayOfFinishingAStatement)
 {
-    const QStringList program{MH, Title, Detail, EOM};
+    const QStringList program{MH, TangentTitle, Detail, EOM};
     const Case cases[] = {
-        {"new", Mode::New, {Title, Detail}, DoneOption::None, 2, {MH, EOM}, program, DoneOutcome::Close, {}, true, 1},
-        {"new, rebuilt after placement", Mode::New, {Title, Detail}, DoneOption::RebuildAfterPlacement, 2, {MH, EOM},
+        {"new", Mode::New, {TangentTitle, Detail}, DoneOption::None, 2, {MH, EOM}, program, DoneOutcome::Close, {}, true, 1},
+        {"new, rebuilt after placement", Mode::New, {TangentTitle, Detail}, DoneOption::RebuildAfterPlacement, 2, {MH, EOM},
          program, DoneOutcome::Close, {}, true, 1},
-        {"multi-row", Mode::New, {Title, Detail, Extra}, DoneOption::None, 3, {MH, EOM},
-         {MH, Title, Detail, Extra, EOM}, DoneOutcome::Close, {}, true, 1},
+        {"multi-row", Mode::New, {TangentTitle, Detail, Extra}, DoneOption::None, 3, {MH, EOM},
+         {MH, TangentTitle, Detail, Extra, EOM}, DoneOutcome::Close, {}, true, 1},
         {"one row", Mode::New, {Wait}, DoneOption::None, 1, {MH, EOM}, {MH, Wait, EOM}, DoneOutcome::Close, {}, true,
          1},
-        {"two rows counted as one line", Mode::New, {Title, Detail}, DoneOption::RebuildAfterPlacement, 1, {MH, EOM},
+        {"two rows counted as one line", Mode::New, {TangentTitle, Detail}, DoneOption::RebuildAfterPlacement, 1, {MH, EOM},
          program, DoneOutcome::Close, {}, true, 1},
-        {"rows without code", Mode::New, {Title, Detail}, DoneOption::NoCode, 2, {MH, EOM}, program,
+        {"rows without code", Mode::New, {TangentTitle, Detail}, DoneOption::NoCode, 2, {MH, EOM}, program,
          DoneOutcome::Close, {}, false, 1},
-        {"rows placed by the dialog", Mode::New, {Title, Detail},
+        {"rows placed by the dialog", Mode::New, {TangentTitle, Detail},
          DoneOption::RowsPlaced | DoneOption::RebuildAfterPlacement, 2, program, program, DoneOutcome::Close, {},
          true, 1},
-        {"modify", Mode::Modify, {Title, Changed}, DoneOption::None, 2, program, {MH, Title, Changed, EOM},
+        {"modify", Mode::Modify, {TangentTitle, Changed}, DoneOption::None, 2, program, {MH, TangentTitle, Changed, EOM},
          DoneOutcome::Close, {}, true, 1},
-        {"stale modify", Mode::StaleModify, {Title, Changed}, DoneOption::None, 2, program, program,
+        {"stale modify", Mode::StaleModify, {TangentTitle, Changed}, DoneOption::None, 2, program, program,
          DoneOutcome::Close, {Stale}, false, 1},
-        {"stale modify, kept open", Mode::StaleModify, {Title, Changed}, DoneOption::StayOpenWhenRefused, 2, program,
+        {"stale modify, kept open", Mode::StaleModify, {TangentTitle, Changed}, DoneOption::StayOpenWhenRefused, 2, program,
          program, DoneOutcome::StayOpen, {Stale}, false, 1},
-        {"insert", Mode::Insert, {Title, Extra}, DoneOption::None, 2, {MH, Wait, EOM}, {MH, Title, Extra, Wait, EOM},
+        {"insert", Mode::Insert, {TangentTitle, Extra}, DoneOption::None, 2, {MH, Wait, EOM}, {MH, TangentTitle, Extra, Wait, EOM},
          DoneOutcome::Close, {}, true, 2},
-        {"view code", Mode::ViewCode, {Title, Changed}, DoneOption::None, 2, program, program, DoneOutcome::Close, {},
+        {"view code", Mode::ViewCode, {TangentTitle, Changed}, DoneOption::None, 2, program, program, DoneOutcome::Close, {},
          true, 1},
-        {"full table", Mode::FullTable, {Title, Detail}, DoneOption::None, 2, {MH, EOM}, {MH, EOM},
+        {"full table", Mode::FullTable, {TangentTitle, Detail}, DoneOption::None, 2, {MH, EOM}, {MH, EOM},
          DoneOutcome::StayOpen, {Full}, false, kStatementLimit},
     };
     for (const Case& c : cases) {
@@ -113,7 +111,7 @@ TEST_F(FinishStatementTest, EveryWayOfFinishingAStatement)
         done.record.StmtText = c.rows.join(QString());
         done.record.CmdText = Code;
         done.rows = c.rows;
-        done.formName = Form;
+        done.formName = TangentForm;
         EXPECT_EQ(model.FinishStatement(done, c.options), c.outcome);
         QObject::disconnect(watch);
 

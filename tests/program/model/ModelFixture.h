@@ -10,6 +10,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// The section rows the model tests build their programs from.
+inline const QString MH = QStringLiteral("---------- Main Program ----------");
+inline const QString CH = QStringLiteral("---------- Configuration ----------");
+inline const QString SH = QStringLiteral("---------- Subroutine(s) ----------");
+inline const QString EOM = QStringLiteral("#End of Main Program");
+inline const QString Wait1 = QStringLiteral("#Wait 1 ms.");
+inline const QString Wait2 = QStringLiteral("#Wait 2 ms.");
+
 class ModelTest : public ::testing::Test {
 protected:
     ModelTest() : state(std::make_unique<ProgramState>()), model(*state, list, kinds) {}

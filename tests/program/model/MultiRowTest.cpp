@@ -3,13 +3,10 @@
 #include "program/model/RowGrammar.h"
 
 namespace {
-const QString MH = QString(Rows::MainHeader);
-const QString SH = QString(Rows::SubHeader);
-const QString EOM = QString(Rows::MainEnd);
-const QString Title = QStringLiteral("#Motion Parameters.");
+const QString ParamsTitle = QStringLiteral("#Motion Parameters.");
 const QString Row1 = QStringLiteral("   ~ Parameters: X 1.");
 const QString Row2 = QStringLiteral("   ~ Parameters: Y 2.");
-const QString Form = QStringLiteral("frmProgMotPara");
+const QString ParamsForm = QStringLiteral("frmProgMotPara");
 const QString Sub = QStringLiteral("#Subroutine [S].");
 const QString End = QStringLiteral("#End of Subroutine.");
 }  // namespace
@@ -21,7 +18,7 @@ protected:
         list.setRows(rows);
         model.seleEdit();
     }
-    void add(const QString& row) { model.AddMultLinToLis(Title, row, Form); }
+    void add(const QString& row) { model.AddMultLinToLis(ParamsTitle, row, ParamsForm); }
 };
 
 TEST_F(MultiRowTest, AppendedRowsFollowTheirTitleInTheirSection)
@@ -33,11 +30,11 @@ TEST_F(MultiRowTest, AppendedRowsFollowTheirTitleInTheirSection)
         qint16 curLayer;
     };
     const Case cases[] = {
-        {"empty program", {}, {Title, Row1, Row2}, 0},
-        {"main program", {MH, EOM}, {MH, Title, Row1, Row2, EOM}, 0},
-        {"open subroutine", {MH, EOM, QString(), SH, QString(), Sub}, {MH, EOM, QString(), SH, QString(), Sub, Title, Row1, Row2}, 1},
+        {"empty program", {}, {ParamsTitle, Row1, Row2}, 0},
+        {"main program", {MH, EOM}, {MH, ParamsTitle, Row1, Row2, EOM}, 0},
+        {"open subroutine", {MH, EOM, QString(), SH, QString(), Sub}, {MH, EOM, QString(), SH, QString(), Sub, ParamsTitle, Row1, Row2}, 1},
         {"after a closed subroutine", {MH, EOM, QString(), SH, QString(), Sub, End, QString()},
-         {MH, Title, Row1, Row2, EOM, QString(), SH, QString(), Sub, End, QString()}, 0},
+         {MH, ParamsTitle, Row1, Row2, EOM, QString(), SH, QString(), Sub, End, QString()}, 0},
     };
     for (const Case& c : cases) {
         program(c.before);
@@ -47,7 +44,7 @@ TEST_F(MultiRowTest, AppendedRowsFollowTheirTitleInTheirSection)
         add(Row2);
         EXPECT_EQ(rows(), c.after) << c.name;
         EXPECT_EQ(state->CurLayer, c.curLayer) << c.name;
-        EXPECT_EQ(state->LastMultiLineForm, Form) << c.name;
+        EXPECT_EQ(state->LastMultiLineForm, ParamsForm) << c.name;
     }
 }
 
@@ -61,7 +58,7 @@ TEST_F(MultiRowTest, InsertedRowsGoBeforeTheInsertRowWhichMovesOn)
     state->InsertRow = 2;
     add(Row1);
     add(Row2);
-    EXPECT_EQ(rows(), (QStringList{MH, A, Title, Row1, Row2, B, EOM}));
+    EXPECT_EQ(rows(), (QStringList{MH, A, ParamsTitle, Row1, Row2, B, EOM}));
     EXPECT_EQ(state->InsertRow, 4);
 }
 
@@ -93,12 +90,12 @@ TEST_F(MultiRowTest, InsertRefusalsAddNoRow)
 
 TEST_F(MultiRowTest, ModifyReplacesTheSelectedRow)
 {
-    program({MH, Title, Row1, Row2, EOM});
+    program({MH, ParamsTitle, Row1, Row2, EOM});
     state->ModifyMode = -1;
     state->SelectedRow = 3;
     const QString changed = QStringLiteral("   ~ Parameters: Y 5.");
     add(changed);
-    EXPECT_EQ(rows(), (QStringList{MH, Title, Row1, changed, EOM}));
+    EXPECT_EQ(rows(), (QStringList{MH, ParamsTitle, Row1, changed, EOM}));
 }
 
 TEST_F(MultiRowTest, RawCodeGoesInAsOneRowPerLine)
@@ -122,7 +119,7 @@ TEST_F(MultiRowTest, YesToTheRepeatQuestionEndsTheStatementWithARebuild)
     state->NextRepeatNo = 2;
     messages.answer(MsgResult::Yes);
     add(Row1);
-    EXPECT_EQ(rows(), (QStringList{MH, head, Title, Row1, end, EOM}));
+    EXPECT_EQ(rows(), (QStringList{MH, head, ParamsTitle, Row1, end, EOM}));
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("Do you want to add this program statement in to the loop of repeat (1)?")});
     // The DONE of a dialog that counts its statement instead of rebuilding.
@@ -135,7 +132,7 @@ TEST_F(MultiRowTest, CountingAStatementAddedWithoutTheLoopQuestion)
 {
     program({MH, EOM});
     add(Row1);
-    fill(211, 0, Title + Row1, QString(), 2);
+    fill(211, 0, ParamsTitle + Row1, QString(), 2);
     model.countMultiLineStatement();
     EXPECT_EQ(state->StatementCount, 1);
 }

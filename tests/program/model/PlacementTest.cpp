@@ -4,12 +4,6 @@
 #include "program/model/RowGrammar.h"
 
 namespace {
-const QString MH = QString(Rows::MainHeader);
-const QString CH = QString(Rows::ConfigHeader);
-const QString SH = QString(Rows::SubHeader);
-const QString EOM = QString(Rows::MainEnd);
-const QString Wait1 = QStringLiteral("#Wait 1 ms.");
-const QString Wait2 = QStringLiteral("#Wait 2 ms.");
 const QString ErrorLimit = QStringLiteral("#Set Error Limit (100) Configuration.");
 const QString MotorTitle = QStringLiteral("#Configure Motor Type (1,2).");
 const QString MotorOff = QStringLiteral("   ~ Motor OFF - X, Y.");
@@ -277,9 +271,7 @@ TEST_F(PlacementTest, AnOpenSubroutineCreatesTheSubroutineSection)
 
 TEST_F(ModelTest, AnOpenedStatementsRowsAreReplacedOnlyWhileEachStillHoldsItsText)
 {
-    const QString MH = QString(Rows::MainHeader);
-    const QString EOM = QString(Rows::MainEnd);
-    const QString Title = QStringLiteral("#Find index.");
+            const QString Title = QStringLiteral("#Find index.");
     const QString A = QStringLiteral("   ~ Find edge X.");
     const QString B = QStringLiteral("   ~ Find edge Y.");
     const QString C = QStringLiteral("   ~ Find edge Z.");

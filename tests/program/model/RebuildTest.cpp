@@ -6,12 +6,6 @@
 #include <list>
 
 namespace {
-const QString MH = QString(Rows::MainHeader);
-const QString CH = QString(Rows::ConfigHeader);
-const QString SH = QString(Rows::SubHeader);
-const QString EOM = QString(Rows::MainEnd);
-const QString Wait1 = QStringLiteral("#Wait 1 ms.");
-const QString Wait2 = QStringLiteral("#Wait 2 ms.");
 
 struct Record {
     qint16 kind;

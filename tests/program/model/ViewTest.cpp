@@ -2,13 +2,6 @@
 #include "ModelFixture.h"
 #include "program/model/RowGrammar.h"
 
-namespace {
-const QString MH = QString(Rows::MainHeader);
-const QString CH = QString(Rows::ConfigHeader);
-const QString SH = QString(Rows::SubHeader);
-const QString EOM = QString(Rows::MainEnd);
-}  // namespace
-
 TEST_F(ModelTest, EmptyProgramGivesTheMainSectionOnly)
 {
     model.viewProg();

@@ -22,7 +22,9 @@ protected:
 
 TEST_F(DownloadTest, SendsTheCheckTheStopTheComparisonAndTheLinesPacedThenTheEndMark)
 {
-    transfer.btnDownload_Click();
+    // The other tests pace the lines closer; this one keeps the tool's pace.
+    ProgramTransfer paced(window, *state, files, app, downloaded, TransferTiming{});
+    paced.btnDownload_Click();
 
     const std::string code = source();
     ASSERT_EQ(code, "SP 1000\r\nBG \r\nAM\r\nEN\r\n");

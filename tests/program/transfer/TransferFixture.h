@@ -5,6 +5,7 @@
 #include "support/QtPrinting.h"
 #include "core/link/fixture/SimulatorPort.h"
 #include "core/state/AppState.h"
+#include "core/state/Timing.h"
 #include "program/files/ProgramFilesState.h"
 #include "program/files/SourceGeneration.h"
 #include "program/model/KindRegistry.h"
@@ -102,13 +103,21 @@ private:
 
 class TransferTest : public ::testing::Test {
 protected:
-    TransferTest() : transfer(window, *state, files, app, downloaded, timing()) { Tools() = ToolsState{}; }
-    ~TransferTest() override { Tools() = ToolsState{}; }
+    TransferTest() : transfer(window, *state, files, app, downloaded, timing())
+    {
+        Tools() = ToolsState{};
+        Timing().DownloadEndPause = std::chrono::milliseconds(50);
+    }
+    ~TransferTest() override
+    {
+        Tools() = ToolsState{};
+        Timing() = TimingState{};
+    }
 
     static TransferTiming timing()
     {
         TransferTiming quick;
-        quick.afterEndMark = std::chrono::milliseconds(50);
+        quick.pieceGap = std::chrono::milliseconds(2);
         quick.tracePoll = std::chrono::milliseconds(20);
         return quick;
     }

@@ -41,6 +41,7 @@ protected:
     void SetUp() override
     {
         App().Offline = 0;
+        Timing().DownloadEndPause = 50ms;
         RegisterCore();
         RegisterProgramEditor();
         RegisterProgramTransfer();
@@ -55,6 +56,7 @@ protected:
         delete MDIForm1::Loaded();
         HelpQuit();
         QApplication::processEvents();
+        Timing() = TimingState{};
     }
 
     // Opens the program window on a program of three statements, then

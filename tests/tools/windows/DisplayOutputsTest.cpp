@@ -13,8 +13,6 @@
 
 namespace {
 
-const QColor Cyan(0, 255, 255);
-const QColor Grey(128, 128, 128);
 
 void clickOutput(int k)
 {

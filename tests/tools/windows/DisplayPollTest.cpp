@@ -36,8 +36,6 @@ QWidget* control(const char* array, int k)
     return FindWidget(QString("%1(%2)").arg(array).arg(k));
 }
 
-const QColor Cyan(0, 255, 255);
-const QColor Grey(128, 128, 128);
 const QColor Red(255, 0, 0);
 
 } // namespace

@@ -5,6 +5,12 @@
 // file or profile, message boxes answered by script.
 #include "support/window/WindowFixture.h"
 
+#include <QColor>
+
+// The display's cell colours.
+inline const QColor Cyan(0, 255, 255);
+inline const QColor Grey(128, 128, 128);
+
 class frmDisplay;
 
 class ToolWindowTest : public WindowTest {

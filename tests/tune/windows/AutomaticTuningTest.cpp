@@ -32,14 +32,6 @@ QString status()
     return FindWidget<QLineEdit>("txtStatus")->text();
 }
 
-int count(const std::string& text, const std::string& part)
-{
-    int found = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++found;
-    return found;
-}
-
 class AutomaticTuningTest : public TuneTest {
 protected:
     void SetUp() override

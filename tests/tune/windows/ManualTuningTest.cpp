@@ -28,14 +28,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-int count(const std::string& text, const std::string& part)
-{
-    int found = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++found;
-    return found;
-}
-
 // What the window sends when it opens on axis Z: the stop, the step, and
 // the queries of the gains.
 const std::string OpeningWithZ = "ST\r\nHX\r\nSTEPS=50\r\nEO 0\r\nKPZ=?\r\nKPZ=?\r\nKIZ=?\r\nKDZ=?\r\nFVZ=?\r\nFAZ=?\r\n";

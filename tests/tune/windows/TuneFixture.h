@@ -8,6 +8,16 @@
 #include <QString>
 
 #include <functional>
+#include <string>
+
+// How many times `part` stands in `text`.
+inline int count(const std::string& text, const std::string& part)
+{
+    int found = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++found;
+    return found;
+}
 
 class TuneTest : public WindowTest {
 protected:

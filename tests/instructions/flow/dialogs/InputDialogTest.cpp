@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString Title = QStringLiteral("#User Interface.");
+const QString InputTitle = QStringLiteral("#User Interface.");
 
 class InputDialog : public DialogTest {
 protected:
@@ -58,7 +58,7 @@ TEST_F(InputDialog, DoneGivesTheCodeOfTheRowsEachOnItsPort)
         const QString second = auxiliary
             ? "   ~ Prompt {DIST} for axis Y incremental displacement input to Aux Port."
             : "   ~ Prompt {DIST} for axis Y incremental displacement input.";
-        EXPECT_EQ(rows().mid(1, 3), QStringList({Title, "   ~ Prompt {SPEED} for variable (V1) input.", second}));
+        EXPECT_EQ(rows().mid(1, 3), QStringList({InputTitle, "   ~ Prompt {SPEED} for variable (V1) input.", second}));
         const QString code = auxiliary
             ? "%\\IN \"SPEED->\",V1\r\n\\IN {P2} \"DIST->\",DISPY\r\nPRY=DISPY*SFY\r\n"
             : "%\\IN \"SPEED->\",V1\r\n\\IN \"DIST->\",DISPY\r\nPRY=DISPY*SFY\r\n";
@@ -133,7 +133,7 @@ TEST_F(InputDialog, CloseBoxKeepsTheRowsWithTheirRecord)
     d->close();
     settle();
     EXPECT_EQ(rows().mid(1, 2),
-              QStringList({Title, "   ~ Prompt {GO} for axis Z absolute position input to Aux Port."}));
+              QStringList({InputTitle, "   ~ Prompt {GO} for axis Z absolute position input to Aux Port."}));
     EXPECT_EQ(recordAt(1).CmdText, "%\\IN {P2} \"GO->\",ABSPZ\r\nPAZ=ABSPZ*SFZ\r\n");
 }
 
@@ -141,7 +141,7 @@ TEST_F(InputDialog, ReopenAndViewCode)
 {
     openProgram(4);
     const QStringList program{Row::MainHeader,
-                              Title,
+                              InputTitle,
                               "   ~ Prompt {SPEED} for variable (V1) input.",
                               "   ~ Prompt {GO} for axis Z absolute position input to Aux Port.",
                               "   ~ Prompt {A} for vector acceleration input.",

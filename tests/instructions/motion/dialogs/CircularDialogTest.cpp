@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString Title = QStringLiteral("#XY Circular Move.");
+const QString CircularTitle = QStringLiteral("#XY Circular Move.");
 const QString ExampleRow = QStringLiteral(
     "   ~ Radius 2 in, start at 0 deg, sweep angle 90 deg, speed 1 in/s, accel 10 in/s^2, decel 10 in/s^2, "
     "smoothness 0, Axis XY. Dir +X, -Y, CCW.");
@@ -66,7 +66,7 @@ TEST_F(CircularDialog, ExampleMoveFromThePalette)
     EXPECT_EQ(messages.shown()[0].title, "Circular Motion Message");
     EXPECT_EQ(messages.shown()[0].icon, MsgIcon::None);
     EXPECT_EQ(lastRow(d), ExampleRow);
-    const int title = int(rows().indexOf(Title));
+    const int title = int(rows().indexOf(CircularTitle));
     ASSERT_GE(title, 0);
     EXPECT_EQ(rows().value(title + 1), ExampleRow);
     EXPECT_FALSE(control<QComboBox>(d, "comboListX")->isEnabled());
@@ -188,7 +188,7 @@ TEST_F(CircularDialog, ReopenedRowsComeBackUnchanged)
                              "in/s^2, smoothness 0, Axis XY, no trippoint. Dir +X, -Y, CW.";
     const QString plane = "   ~ Radius 1 in, start at 0 deg, sweep angle 45 deg, speed 1 in/s, smoothness 0, Axis ZX. "
                           "Dir +Z, -X, CCW.";
-    const QStringList program{Row::MainHeader, Title, mirrored, variable, "#ZX Circular Move.", plane, Row::MainEnd};
+    const QStringList program{Row::MainHeader, CircularTitle, mirrored, variable, "#ZX Circular Move.", plane, Row::MainEnd};
     AccelDefaults().DefaultAccel[0] = "77";
     setRows(program);
     for (int row : {2, 3, 5}) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString Title = QStringLiteral("#Contour Mode YW, Increment Displacement With Time Interval 16 ms.");
+const QString ContourTitle = QStringLiteral("#Contour Mode YW, Increment Displacement With Time Interval 16 ms.");
 const QString First = QStringLiteral("   ~ Axis Y 0.5 cm, Axis W 3 mm, time interval 16 ms.");
 
 class ContourDialog : public VectorDialogTest {
@@ -60,7 +60,7 @@ TEST_F(ContourDialog, AddsTheTitleAndSegmentsAndDoneMakesTheirCode)
     EXPECT_FALSE(control<QCheckBox>(d, "axisSel(0)")->isEnabled());
     addSegment(d, "16 ms", "-1.25", "0");
     addSegment(d, "256 ms", "1", "1");
-    const int title = int(rows().indexOf(Title));
+    const int title = int(rows().indexOf(ContourTitle));
     ASSERT_GE(title, 0);
     EXPECT_EQ(rows().value(title + 1), First);
     EXPECT_EQ(rows().value(title + 3), "   ~ Axis Y 1 cm, Axis W 1 mm, time interval 256 ms.");
@@ -158,7 +158,7 @@ TEST_F(ContourDialog, DisplacementsTakeNumbersOnly)
 TEST_F(ContourDialog, ReopensASegmentAndGivesItBack)
 {
     openFourAxes();
-    const QStringList program = {Row::MainHeader, Title, First, "   ~ Axis Y 1 cm, Axis W 1 mm, time interval 32ms.",
+    const QStringList program = {Row::MainHeader, ContourTitle, First, "   ~ Axis Y 1 cm, Axis W 1 mm, time interval 32ms.",
                                  Row::MainEnd};
     setRows(program);
     reopen(3);

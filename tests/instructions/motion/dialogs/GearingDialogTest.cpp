@@ -12,8 +12,8 @@
 
 namespace {
 
-const QString Title = QStringLiteral("#Electronic Gearing.");
-const QString Detail = QStringLiteral("   ~ Master axis AUX W, slave axes YW with gear ratio ,1.25,,3 respectively.");
+const QString GearingTitle = QStringLiteral("#Electronic Gearing.");
+const QString GearingDetail = QStringLiteral("   ~ Master axis AUX W, slave axes YW with gear ratio ,1.25,,3 respectively.");
 const QString GearCode = QStringLiteral("%GA DW\r\n\\GR ,1.25,,3\r\n");
 
 class GearingDialog : public VectorDialogTest {
@@ -50,9 +50,9 @@ TEST_F(GearingDialog, DoneAddsBothRowsAndTheRebuildAndReopenGiveThemBack)
     click(d, "btnDone");
     settle();
     EXPECT_EQ(dialog(), nullptr);
-    const int at = int(rows().indexOf(Title));
+    const int at = int(rows().indexOf(GearingTitle));
     ASSERT_GE(at, 0);
-    EXPECT_EQ(rows().value(at + 1), Detail);
+    EXPECT_EQ(rows().value(at + 1), GearingDetail);
     EXPECT_EQ(recordAt(at).CmdText, GearCode);
     EXPECT_EQ(recordAt(at).NumLines, 2);
     EXPECT_EQ(recordAt(at).InstType, 204);
@@ -60,7 +60,7 @@ TEST_F(GearingDialog, DoneAddsBothRowsAndTheRebuildAndReopenGiveThemBack)
 
     window->model().seleEdit();
     EXPECT_EQ(recordAt(at).CmdText, GearCode);
-    EXPECT_EQ(recordAt(at).StmtText, Title + Detail);
+    EXPECT_EQ(recordAt(at).StmtText, GearingTitle + GearingDetail);
     EXPECT_EQ(Prog().LineToStatement.at(std::size_t(at + 1)), Prog().LineToStatement.at(std::size_t(at)));
 
     reopen(at + 1);
@@ -93,7 +93,7 @@ TEST_F(GearingDialog, AVariableRatioIsWrittenByItsName)
     type(d, "txtRatio(2)", "@R1");
     click(d, "btnDone");
     settle();
-    const int at = int(rows().indexOf(Title));
+    const int at = int(rows().indexOf(GearingTitle));
     ASSERT_GE(at, 0);
     EXPECT_EQ(rows().value(at + 1), "   ~ Master axis X, slave axis Z with gear ratio ,,@R1.");
     EXPECT_EQ(recordAt(at).CmdText, "%GA X\r\n\\GR ,,R1\r\n");
@@ -182,7 +182,7 @@ TEST_F(GearingDialog, TheRatioIsLimitedAndTheHandlersKeepTheBoxesConsistent)
     click(d, "checkSlave(0)");
     click(d, "btnDone");
     settle();
-    const int at = int(rows().indexOf(Title));
+    const int at = int(rows().indexOf(GearingTitle));
     ASSERT_GE(at, 0);
     EXPECT_EQ(rows().value(at + 1), "   ~ Master axis AUX X, slave axis X with gear ratio 100.");
     EXPECT_EQ(recordAt(at).CmdText, "%GA DX\r\n\\GR 100\r\n");
@@ -191,7 +191,7 @@ TEST_F(GearingDialog, TheRatioIsLimitedAndTheHandlersKeepTheBoxesConsistent)
 TEST_F(GearingDialog, ARowWithoutSlavesKeepsBothRowsAndHasNoCode)
 {
     openProgram(4);
-    const QStringList program = {Row::MainHeader, Title, "   ~ Master axis X, slave axis  with gear ratio .",
+    const QStringList program = {Row::MainHeader, GearingTitle, "   ~ Master axis X, slave axis  with gear ratio .",
                                  "#Abort Motion And Program.", Row::MainEnd};
     setRows(program);
     EXPECT_EQ(rows(), program);

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString Title = QStringLiteral("#Go Home.");
+const QString HomeTitle = QStringLiteral("#Go Home.");
 const QString HomeZW = QStringLiteral("   ~ Find Home, Axis ZW, speed 5 mm/s, accel 50 mm/s^2.");
 const QString IndexY = QStringLiteral("   ~ Find Index, Axis Y, speed -400 count/s.");
 const QString EdgeZW =
@@ -48,7 +48,7 @@ protected:
     }
     const QStringList statementRows() const
     {
-        const int title = int(rows().indexOf(Title));
+        const int title = int(rows().indexOf(HomeTitle));
         return title < 0 ? QStringList() : rows().mid(title, 4);
     }
 };
@@ -79,12 +79,12 @@ TEST_F(HomeDialog, AddsSearchRowsAndDoneMakesTheirCode)
     messages.answer(MsgResult::No);
     click(d, "btnDone");
     EXPECT_EQ(messages.texts(), QStringList({Trippoint, Trippoint}));
-    EXPECT_EQ(statementRows(), QStringList({Title, HomeZW, IndexY, EdgeZW}));
+    EXPECT_EQ(statementRows(), QStringList({HomeTitle, HomeZW, IndexY, EdgeZW}));
 
     click(d, "btnUpdate");
     settle();
     EXPECT_EQ(dialog(), nullptr);
-    const ProgStatement& record = recordAt(int(rows().indexOf(Title)));
+    const ProgStatement& record = recordAt(int(rows().indexOf(HomeTitle)));
     EXPECT_EQ(record.InstType, 205);
     EXPECT_EQ(record.NumLines, 4);
     EXPECT_EQ(record.CmdText, "%\\SP ,,5000,5000\r\nAC ,,50000,50000\r\nHM\r\nBGZW;AMZW\r\n\\JG ,-400\r\nFIY\r\nBGY\r\n"
@@ -107,14 +107,14 @@ TEST_F(HomeDialog, AnAddWithoutAxesAddsNothing)
     click(d, "btnDone");
     EXPECT_EQ(messages.texts(), QStringList({"Please select axis/axes for home !!!"}));
     EXPECT_EQ(messages.shown().value(0).title, "Home - Message");
-    EXPECT_EQ(rows().indexOf(Title), -1);
+    EXPECT_EQ(rows().indexOf(HomeTitle), -1);
 }
 
 TEST_F(HomeDialog, ReopensARowWithTheBoxesItHolds)
 {
     openFourAxes();
     const QString row = QStringLiteral("   ~ Find Home, Axis X, speed 3 mm/s, decel 20 mm/s^2.");
-    setRows({Row::MainHeader, Title, row, Row::MainEnd});
+    setRows({Row::MainHeader, HomeTitle, row, Row::MainEnd});
     reopen(2);
     frmProgMotHom* d = dialog();
     ASSERT_NE(d, nullptr);
@@ -127,14 +127,14 @@ TEST_F(HomeDialog, ReopensARowWithTheBoxesItHolds)
     settle();
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(messages.texts(), QStringList({Trippoint}));
-    EXPECT_EQ(rows(), QStringList({Row::MainHeader, Title, row, Row::MainEnd}));
+    EXPECT_EQ(rows(), QStringList({Row::MainHeader, HomeTitle, row, Row::MainEnd}));
     EXPECT_EQ(recordAt(1).CmdText, "%\\SP 3000\r\nDC 20000\r\nHM\r\nBGX;AMX\r\n");
 }
 
 TEST_F(HomeDialog, ARowWithoutAxesKeepsItsTextAndWritesNoCommand)
 {
     openFourAxes();
-    const QStringList program = {Row::MainHeader, Title, "   ~ Find Home, Axis , speed 5 mm/s.", Row::MainEnd};
+    const QStringList program = {Row::MainHeader, HomeTitle, "   ~ Find Home, Axis , speed 5 mm/s.", Row::MainEnd};
     setRows(program);
     EXPECT_EQ(recordAt(1).CmdText, "%\\");
     EXPECT_EQ(recordAt(1).NumLines, 2);

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString Title = QStringLiteral("#XY Linear Interpolation, Incremental Displacement.");
+const QString LinearTitle = QStringLiteral("#XY Linear Interpolation, Incremental Displacement.");
 const QString FirstRow = QStringLiteral(
     "   ~ Linear, Vector Position, Axis X 10 in, Axis Y 20 in, speed 5 in/s, accel 100 in/s^2, decel 100 in/s^2, "
     "smoothness 0.");
@@ -67,7 +67,7 @@ TEST_F(LinearDialog, TypicalPathFromThePaletteToASavedProgram)
     EXPECT_EQ(messages.shown()[0].title, "Linear Interpolation Message");
     EXPECT_TRUE(control<QPushButton>(d, "btnDone")->isVisibleTo(d));
     EXPECT_FALSE(control<QPushButton>(d, "btnCancel")->isVisibleTo(d));
-    const int title = int(rows().indexOf(Title));
+    const int title = int(rows().indexOf(LinearTitle));
     ASSERT_GE(title, 0);
     EXPECT_EQ(rows().value(title + 1), FirstRow);
 
@@ -83,11 +83,11 @@ TEST_F(LinearDialog, TypicalPathFromThePaletteToASavedProgram)
     EXPECT_EQ(App().ActiveFormName, "frmProg");
     EXPECT_EQ(shownCode(), "VM XY\nVS 5000\nVA 100000\nVD 100000\nVT 1.\nVP 10000,20000\nVE;BGS;AMS\n"
                            "VP 30000,40000\nVE;BGS;AMS");
-    const int row = int(rows().indexOf(Title));
+    const int row = int(rows().indexOf(LinearTitle));
     const ProgStatement& record = recordAt(row);
     EXPECT_EQ(record.InstType, 207);
     EXPECT_EQ(record.NumLines, 3);
-    EXPECT_EQ(record.StmtText, Title + FirstRow + SecondRow);
+    EXPECT_EQ(record.StmtText, LinearTitle + FirstRow + SecondRow);
     EXPECT_EQ(record.CmdText, "%VM XY\r\nES 1000,1000\r\n\\VS 5000\r\nVA 100000\r\nVD 100000\r\nVT 1.\r\n"
                               "VP 10000,20000\r\nVE;BGS;AMS\r\n\\VP 30000,40000\r\nVE;BGS;AMS\r\n");
 
@@ -129,7 +129,7 @@ TEST_F(LinearDialog, TypingRulesOfTheValueBoxes)
     messages.answer(MsgResult::No);
     click(d, "btnAdd");
     EXPECT_EQ(text(d, "para(1)"), "1.5");
-    const QString row = rows().value(int(rows().indexOf(Title)) + 1);
+    const QString row = rows().value(int(rows().indexOf(LinearTitle)) + 1);
     EXPECT_EQ(row, "   ~ Linear, Vector Position, Axis X 12 in, Axis Y 7 in, speed @SPD in/s, accel 1.50 in/s^2, "
                    "decel -3 in/s^2, smoothness 0, no trippoint.");
 }
@@ -265,7 +265,7 @@ TEST_F(LinearDialog, ReopenedRowsComeBackUnchanged)
         "   ~ Linear, Vector Position, Axis X @PX in, Axis Y 2.5 in, speed 3 in/s, accel 0 in/s^2, smoothness 64, "
         "continuous to next.";
     const QString shortForm = "   ~ Linear, Axis X 4 in, speed 3 in/s, decel 9 in/s^2, smoothness 0.";
-    const QStringList program{Row::MainHeader, Title, zeroAccel, continued, shortForm, Row::MainEnd};
+    const QStringList program{Row::MainHeader, LinearTitle, zeroAccel, continued, shortForm, Row::MainEnd};
     setRows(program);
     for (int row : {2, 3, 4}) {
         reopen(row);
@@ -324,7 +324,7 @@ TEST_F(LinearDialog, ModifyingANoTrippointRowTakesTheNewAnswer)
     const std::pair<MsgResult, QString> cases[] = {{MsgResult::Yes, FirstRow}, {MsgResult::No, noTrippoint}};
     openProgram(2);
     for (const auto& [answer, expected] : cases) {
-        setRows({Row::MainHeader, Title, noTrippoint, Row::MainEnd});
+        setRows({Row::MainHeader, LinearTitle, noTrippoint, Row::MainEnd});
         reopen(2);
         ASSERT_NE(dialog(), nullptr);
         messages.answer(answer);
@@ -340,7 +340,7 @@ TEST_F(LinearDialog, ViewCodeKeepsANoTrippointRowAndAsksNothing)
 {
     openProgram(2);
     const QString row = QString(FirstRow).replace("smoothness 0.", "smoothness 0, no trippoint.");
-    const QStringList program{Row::MainHeader, Title, row, Row::MainEnd};
+    const QStringList program{Row::MainHeader, LinearTitle, row, Row::MainEnd};
     setRows(program);
     viewCode(2);
     settle();

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString Title = QStringLiteral("#Single Axis Move.");
+const QString SingleAxisTitle = QStringLiteral("#Single Axis Move.");
 const QString AbsoluteY = QStringLiteral(
     "   ~ jog, Axis Y, Absolute  2.5 cm, speed 4 cm/s, accel 40 cm/s^2, decel 40 cm/s^2, smoothness 64.");
 const QString IncrementalY = QStringLiteral(
@@ -41,7 +41,7 @@ protected:
         choosePalette(" Single Axis Move");
         return dialog();
     }
-    QStringList program() const { return {Row::MainHeader, Title, AbsoluteY, IncrementalY, SpeedX, Row::MainEnd}; }
+    QStringList program() const { return {Row::MainHeader, SingleAxisTitle, AbsoluteY, IncrementalY, SpeedX, Row::MainEnd}; }
     static void enter(QWidget* d, const QString& box, const QString& value)
     {
         control<QLineEdit>(d, box)->clear();
@@ -89,13 +89,13 @@ TEST_F(SingleAxisDialog, ABySpeedRowKeepsItsNoTrippointEnding)
 {
     openTwoAxes();
     const QString ended = SpeedX + "no trippoint.";
-    setRows({Row::MainHeader, Title, ended, Row::MainEnd});
+    setRows({Row::MainHeader, SingleAxisTitle, ended, Row::MainEnd});
     reopen(2);
     ASSERT_NE(dialog(), nullptr);
     click(dialog(), "btnDone");
     settle();
     EXPECT_EQ(messages.texts(), QStringList());
-    EXPECT_EQ(rows(), QStringList({Row::MainHeader, Title, ended, Row::MainEnd}));
+    EXPECT_EQ(rows(), QStringList({Row::MainHeader, SingleAxisTitle, ended, Row::MainEnd}));
 }
 
 TEST_F(SingleAxisDialog, ADeclinedTrippointEndsEveryLaterRow)
@@ -110,7 +110,7 @@ TEST_F(SingleAxisDialog, ADeclinedTrippointEndsEveryLaterRow)
     click(d, "jogOpt(1)");
     click(d, "btnAdd");
     EXPECT_EQ(messages.texts(), QStringList({Trippoint}));
-    const int title = int(rows().indexOf(Title));
+    const int title = int(rows().indexOf(SingleAxisTitle));
     ASSERT_GE(title, 0);
     EXPECT_EQ(rows().value(title + 1),
               "   ~ jog, Axis X, Incremental  -2 in, speed 1 in/s, smoothness 0.no trippoint.");
@@ -133,7 +133,7 @@ TEST_F(SingleAxisDialog, ByspeedLeavesTheDistanceAlone)
     enter(d, "text1(2)", "3");
     click(d, "btnAdd");
     EXPECT_EQ(messages.texts(), QStringList());
-    EXPECT_EQ(rows().value(int(rows().indexOf(Title)) + 1), SpeedX);
+    EXPECT_EQ(rows().value(int(rows().indexOf(SingleAxisTitle)) + 1), SpeedX);
     EXPECT_TRUE(control<QRadioButton>(d, "dirOpt(0)")->isChecked());
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString Title = QStringLiteral("#Tangent Motion.");
+const QString TangentTitle = QStringLiteral("#Tangent Motion.");
 const QString ExampleRow = QStringLiteral(
     "   ~ Radius 20 mm, start at 0 deg, sweep angle -90 deg, speed 10 mm/s, accel 100 mm/s^2, decel 100 mm/s^2, "
     "smoothness 0, TNScale 36000, TNOffset 0.");
@@ -54,14 +54,14 @@ TEST_F(TangentDialog, DoneAddsBothRowsAndTheCode)
     click(d, "btnDone");
     settle();
     EXPECT_EQ(dialog(), nullptr);
-    const int title = int(rows().indexOf(Title));
+    const int title = int(rows().indexOf(TangentTitle));
     ASSERT_GE(title, 0);
     EXPECT_EQ(rows().value(title + 1), ExampleRow);
     EXPECT_EQ(shownCode(), "VM XYZ\nES 1,1\nVS 10000\nVA 100000\nVD 100000\nVT 1.\nTN 100.,0\nCR 20000,0,-90\nVE\nBGS");
     const ProgStatement& record = Prog().ProgStatements.at(0);
     EXPECT_EQ(Prog().StatementCount, 1);
     EXPECT_EQ(record.InstType, 208);
-    EXPECT_EQ(record.StmtText, Title + ExampleRow);
+    EXPECT_EQ(record.StmtText, TangentTitle + ExampleRow);
 }
 
 TEST_F(TangentDialog, EmptyScaleKeepsTheDialogOpenAndTheScaleLimit)
@@ -101,7 +101,7 @@ TEST_F(TangentDialog, ReopenAndViewCode)
         AxisSetup().AxisUnitCode[axis] = 2;
     const QString negative = "   ~ Radius @RAD mm, start at -30 deg, sweep angle 45 deg, speed 10 mm/s, smoothness 5, "
                              "TNScale 1000, TNOffset -200.";
-    const QStringList program{Row::MainHeader, Title, ExampleRow, Title, negative, Row::MainEnd};
+    const QStringList program{Row::MainHeader, TangentTitle, ExampleRow, TangentTitle, negative, Row::MainEnd};
     setRows(program);
     for (int row : {2, 4}) {
         reopen(row);
@@ -125,7 +125,7 @@ TEST_F(TangentDialog, ViewCodeOfARowWithoutScaleReportsAndCloses)
 {
     openProgram(3);
     const QString row = QString(ExampleRow).replace("TNScale 36000", "TNScale ");
-    const QStringList program{Row::MainHeader, Title, row, Row::MainEnd};
+    const QStringList program{Row::MainHeader, TangentTitle, row, Row::MainEnd};
     setRows(program);
     viewCode(2);
     settle();
@@ -138,7 +138,7 @@ TEST_F(TangentDialog, ReopeningARowWithSmoothnessAbove255ShowsNoMessage)
 {
     openProgram(3);
     const QString row = QString(ExampleRow).replace("smoothness 0", "smoothness 300");
-    setRows({Row::MainHeader, Title, row, Row::MainEnd});
+    setRows({Row::MainHeader, TangentTitle, row, Row::MainEnd});
     reopen(2);
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(messages.texts(), QStringList());
