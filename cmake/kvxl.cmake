@@ -65,7 +65,7 @@ endfunction()
 # makes it, from the one precompiled header of Qt and GoogleTest.
 function(kvxl_test_code target)
   kvxl_warnings(${target})
-  target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O1;-g1>")
+  target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O0;-g1>")
   if(NOT target STREQUAL "kvxl_test_support")
     target_precompile_headers(${target} REUSE_FROM kvxl_test_support)
   endif()
