@@ -10,6 +10,7 @@
 #include "scope/frmDAQ1.h"
 #include "scope/frmScope.h"
 #include "support/FindWidget.h"
+#include "support/WaitWatch.h"
 #include "tools/scope/ScopeSetup.h"
 
 #include <QElapsedTimer>
@@ -341,25 +342,20 @@ TEST_F(ScopePlotTest, ClosingTheRecordingMessageEndsASilentWaitAndKeepsTheGraph)
         sim().script(c.unanswered, {});
         sim().clearReceived();
         messages.clear();
-        int ticks = 0;
         QElapsedTimer sinceClose;
-        QTimer closer;
-        closer.setInterval(20);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            ++ticks;
-            if (sim().received().find(std::string(c.unanswered) + "\r\n") == std::string::npos || ticks < 10)
-                return;
-            if (QWidget* recording = FindWidget("frmDatRecMsg")) {
-                closer.stop();
-                sinceClose.start();
-                QTest::keyClick(recording, Qt::Key_Escape);
-            }
-        });
-        closer.start();
+        const WaitWatch closer(
+            sim(), std::string(c.unanswered) + "\r\n",
+            [&] {
+                if (QWidget* recording = FindWidget("frmDatRecMsg")) {
+                    sinceClose.start();
+                    QTest::keyClick(recording, Qt::Key_Escape);
+                }
+            },
+            {}, {.intervalMs = 20, .ticksAfterTrigger = 10});
         plot();
         ASSERT_TRUE(sinceClose.isValid());
         EXPECT_LT(sinceClose.elapsed(), 1000);
-        EXPECT_GE(ticks, 10);
+        EXPECT_GE(closer.ticks(), 10);
         EXPECT_TRUE(texts(messages).isEmpty());
         EXPECT_EQ(FindWidget("frmDatRecMsg"), nullptr);
         EXPECT_EQ(sim().received().find(c.notSent), std::string::npos) << sim().received();

@@ -7,10 +7,10 @@
 #include "jog/frmJog.h"
 #include "setup/AxisSetup.h"
 #include "support/FindWidget.h"
+#include "support/WaitWatch.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace {
 
@@ -29,15 +29,12 @@ protected:
     // timer fired while the window waited for the answer.
     void press(const char* name, const std::string& bytes)
     {
-        int ticks = 0;
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
-        timer.start(50);
+        const WaitWatch watch(sim(), {}, {}, {}, {.intervalMs = 50});
         QElapsedTimer clock;
         clock.start();
         click(name);
         if (clock.elapsed() > 500) {
-            EXPECT_GE(ticks, 5) << name;
+            EXPECT_GE(watch.ticks(), 5) << name;
         }
         expectSent(bytes);
     }

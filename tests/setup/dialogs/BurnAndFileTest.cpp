@@ -7,6 +7,7 @@
 #include "setup/dialogs/frmSetup1.h"
 #include "support/FileSizeLimit.h"
 #include "support/FindWidget.h"
+#include "support/WaitWatch.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -87,12 +88,9 @@ TEST_F(BurnAndFile, WaitsOnALineThatDoesNotAnswerRunTheEventLoopAndEndAtTheirBou
         messages.answer(MsgResult::No);
         sim().setSilent(false);
         c.fault(sim());
-        int ticks = 0;
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
-        timer.start(20);
+        const WaitWatch watch(sim(), {}, {}, {}, {.intervalMs = 20});
         click(c.button);
-        EXPECT_GE(ticks, 5);
+        EXPECT_GE(watch.ticks(), 5);
         EXPECT_EQ(messages.texts(), QStringList{c.message});
         EXPECT_EQ(programEnds, 0);
     }

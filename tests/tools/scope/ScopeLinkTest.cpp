@@ -4,13 +4,13 @@
 #include "core/state/AppState.h"
 #include "core/state/RunState.h"
 #include "support/ScriptedMessages.h"
+#include "support/WaitWatch.h"
 #include "tools/scope/RecordProgram.h"
 #include "tools/scope/ScopeLink.h"
 #include "tools/scope/ScopeSetup.h"
 #include "tools/scope/UploadParse.h"
 
 #include <QElapsedTimer>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -158,10 +158,7 @@ TEST_F(ScopeLinkTest, AnUploadWaitsWithTheEventLoopRunningUntilItsBoundOrItsStop
         sim.clearReceived();
         QElapsedTimer clock;
         clock.start();
-        int ticks = 0;
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
-        timer.start(20);
+        const WaitWatch watch(sim, {}, {}, {}, {.intervalMs = 20});
         PlotData data = graph();
         data.ThisPoint = 1;
         data.setGraphData(9);
@@ -170,7 +167,7 @@ TEST_F(ScopeLinkTest, AnUploadWaitsWithTheEventLoopRunningUntilItsBoundOrItsStop
         const qint64 took = clock.elapsed();
         EXPECT_GE(took, c.atLeastMs);
         EXPECT_LE(took, c.atMostMs);
-        EXPECT_GE(ticks, 5) << "the event loop ran during the wait";
+        EXPECT_GE(watch.ticks(), 5) << "the event loop ran during the wait";
         EXPECT_EQ(data.points(1), (std::vector<float>{9, 0, 0}));
         EXPECT_EQ(sim.received(), "QU RTPX[]\r\n");
         EXPECT_TRUE(messages.shown().isEmpty());

@@ -179,7 +179,7 @@ TEST_F(AutomaticTuningTest, StopEndsASilentWaitWithinASecondWithoutAMessage)
     click("btnStart");
     ASSERT_TRUE(stop.sinceStop.isValid());
     EXPECT_LT(stop.sinceStop.elapsed(), 1000);
-    EXPECT_GE(stop.ticks, 10);
+    EXPECT_GE(stop.ticks(), 10);
     EXPECT_EQ(status(), " Test stopped.");
     EXPECT_TRUE(messages.shown().isEmpty());
     EXPECT_EQ(box(0), "6.0");

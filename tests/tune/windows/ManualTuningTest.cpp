@@ -20,7 +20,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -202,7 +201,7 @@ TEST_F(ManualTuningTest, StopEndsAWaitForAnAnswerWithinASecondAndKeepsTheGraph)
         click("btnStart");
         ASSERT_TRUE(stop.sinceStop.isValid());
         EXPECT_LT(stop.sinceStop.elapsed(), 1000);
-        EXPECT_GE(stop.ticks, 10);
+        EXPECT_GE(stop.ticks(), 10);
         EXPECT_EQ(box("txtStatus")->text(), " Manual tuning stopped.");
         EXPECT_TRUE(messages.shown().isEmpty());
         EXPECT_EQ(chart->linePoints(0), drawn);
@@ -257,15 +256,12 @@ TEST_F(ManualTuningTest, SavePidGainOnALineThatDoesNotAnswerRepaintsAndReportsIt
         SCOPED_TRACE(c.name);
         messages.clear();
         c.fault(sim());
-        int ticks = 0;
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
-        timer.start(20);
+        const WaitWatch watch(sim(), {}, {}, {}, {.intervalMs = 20});
         click("btnBurn");
         EXPECT_EQ(messages.texts(),
                   QStringList{"Error: Controller does not respond after writing parameters to EEPROM !!!"});
         // Eleven polls of 60 ms.
-        EXPECT_GE(ticks, 18);
+        EXPECT_GE(watch.ticks(), 18);
         EXPECT_TRUE(FindWidget("txtProgress")->isHidden());
     }
 }

@@ -71,17 +71,11 @@ std::string TuneTest::receivedFrom(const std::string& from)
 
 void TuneTest::stopWhileWaitingFor(const std::string& line, StopDuringWait& stop)
 {
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    int sinceLine = 0;
-    QObject::connect(timer, &QTimer::timeout, [this, timer, line, &stop, sinceLine]() mutable {
-        ++stop.ticks;
-        if (sim().received().find(line + "\r\n") == std::string::npos || ++sinceLine < 10)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        stop.sinceStop.start();
-        click("btnStart");
-    });
-    timer->start();
+    stop.watch.emplace(
+        sim(), line + "\r\n",
+        [this, &stop] {
+            stop.sinceStop.start();
+            click("btnStart");
+        },
+        std::function<void()>(), WaitWatchPace{.intervalMs = 20, .ticksAfterTrigger = 10});
 }

@@ -2,12 +2,14 @@
 // The tuning windows' tests: the tool online on the simulator with the axes
 // and motor types a test gives, the chooser opened from the toolbar, and
 // clicks that land while a run is going on.
+#include "support/WaitWatch.h"
 #include "support/window/WindowFixture.h"
 
 #include <QElapsedTimer>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // How many times `part` stands in `text`.
@@ -40,8 +42,9 @@ protected:
     // timer of the test has fired ten times more, while the run waits for the answer.
     // Afterwards: the ticks seen and the time from the click.
     struct StopDuringWait {
-        int ticks = 0;
+        std::optional<WaitWatch> watch;
         QElapsedTimer sinceStop;
+        int ticks() const { return watch ? watch->ticks() : 0; }
     };
     void stopWhileWaitingFor(const std::string& line, StopDuringWait& stop);
 };
