@@ -12,14 +12,14 @@
 
 namespace {
 
-bool IsBlank(QChar ch)
+bool IsBlank(char ch)
 {
-    return ch == u' ' || ch == u'\t';
+    return ch == ' ' || ch == '\t';
 }
 
-bool IsLineEnd(QChar ch)
+bool IsLineEnd(char ch)
 {
-    return ch == u'\r' || ch == u'\n';
+    return ch == '\r' || ch == '\n';
 }
 
 bool IsDigit(QChar ch)
@@ -75,7 +75,7 @@ bool ParseNumberItem(const QString& text, double& value)
 } // namespace
 
 ItemListReader::ItemListReader(const QByteArray& bytes)
-    : data_(FromLatin1(bytes))
+    : data_(bytes)
 {
 }
 
@@ -114,28 +114,28 @@ bool ItemListReader::next(Item& item)
         return true;
     }
 
-    if (data_[pos_] == u'"') {
-        const qsizetype close = data_.indexOf(u'"', pos_ + 1);
+    if (data_[pos_] == '"') {
+        const qsizetype close = data_.indexOf('"', pos_ + 1);
         if (close < 0) {
             ok_ = false;
             return false;
         }
-        item.text = data_.mid(pos_ + 1, close - pos_ - 1);
+        item.text = QString::fromLatin1(data_.constData() + pos_ + 1, close - pos_ - 1);
         item.quoted = true;
         pos_ = close + 1;
-        while (pos_ < size && data_[pos_] != u',' && !IsLineEnd(data_[pos_]))
+        while (pos_ < size && data_[pos_] != ',' && !IsLineEnd(data_[pos_]))
             ++pos_;
     } else {
         const qsizetype start = pos_;
-        while (pos_ < size && data_[pos_] != u',' && !IsLineEnd(data_[pos_]))
+        while (pos_ < size && data_[pos_] != ',' && !IsLineEnd(data_[pos_]))
             ++pos_;
         qsizetype end = pos_;
         while (end > start && IsBlank(data_[end - 1]))
             --end;
-        item.text = data_.mid(start, end - start);
+        item.text = QString::fromLatin1(data_.constData() + start, end - start);
     }
 
-    afterComma_ = pos_ < size && data_[pos_] == u',';
+    afterComma_ = pos_ < size && data_[pos_] == ',';
     if (afterComma_)
         ++pos_;
     return true;

@@ -43,7 +43,9 @@ private:
     };
     bool next(Item& item);
 
-    QString data_;
+    // Kept as bytes: each item becomes text on its own, so a large file is
+    // never held twice over as one whole text.
+    QByteArray data_;
     qsizetype pos_ = 0;
     bool afterComma_ = false;
     bool ok_ = true;

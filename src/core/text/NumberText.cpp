@@ -17,8 +17,9 @@ double TenTo(int digits)
     return digits == 7 ? 1e7 : digits == 15 ? 1e15 : std::pow(10.0, digits);
 }
 
-// The decimal digits of a whole number, "-" before a negative one.
-QString WholeText(long long value)
+// The decimal digits of a whole number, "-" before a negative one, written
+// at the end of `out`.
+void AppendWholeText(QString& out, long long value)
 {
     char16_t buffer[24];
     char16_t* end = buffer + std::size(buffer);
@@ -31,25 +32,41 @@ QString WholeText(long long value)
     } while (magnitude != 0);
     if (value < 0)
         *--begin = u'-';
-    return QString(reinterpret_cast<const QChar*>(begin), end - begin);
+    out.append(reinterpret_cast<const QChar*>(begin), end - begin);
 }
 
 // The shortest text of value with at most `digits` significant digits, as
 // the runtime's general form writes it: exponent form (mantissa, "E", sign,
 // at least two digits) when the exponent is below -4 or not below `digits`.
+// Written at the end of `out`, so that code built number by number makes no
+// text for each number.
+void AppendGeneralText(QString& out, double value, int digits)
+{
+    if (!std::isfinite(value) || value == 0.0) {
+        out += u'0';
+        return;
+    }
+    // A whole number of fewer digits than the precision is written as its
+    // digits, as the general format writes it; most counts are.
+    if (std::fabs(value) < TenTo(digits) && std::trunc(value) == value) {
+        AppendWholeText(out, static_cast<long long>(value));
+        return;
+    }
+    char buffer[64];
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    for (char* at = buffer; at != result.ptr; ++at)
+        if (*at == 'e')
+            *at = 'E';
+    out.append(QLatin1String(buffer, result.ptr - buffer));
+}
+
 QString GeneralText(double value, int digits)
 {
     if (!std::isfinite(value) || value == 0.0)
         return QStringLiteral("0");
-    // A whole number of fewer digits than the precision is written as its
-    // digits, as the general format writes it; most counts are.
-    if (std::fabs(value) < TenTo(digits) && std::trunc(value) == value)
-        return WholeText(static_cast<long long>(value));
-    char buffer[64];
-    const std::to_chars_result result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    text.replace(u'e', u'E');
+    QString text;
+    AppendGeneralText(text, value, digits);
     return text;
 }
 
@@ -145,6 +162,16 @@ QString SingleText(float value)
 QString DoubleText(double value)
 {
     return GeneralText(value, 15);
+}
+
+void AppendSingleText(QString& out, float value)
+{
+    AppendGeneralText(out, value, 7);
+}
+
+void AppendDoubleText(QString& out, double value)
+{
+    AppendGeneralText(out, value, 15);
 }
 
 QString PlainDecimal(double value)

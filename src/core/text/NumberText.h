@@ -16,6 +16,10 @@ QString SingleText(float value);
 // "2.53999996185303".
 QString DoubleText(double value);
 
+// The same two texts written at the end of `out`.
+void AppendSingleText(QString& out, float value);
+void AppendDoubleText(QString& out, double value);
+
 // The plain decimal text of a number that came from typed text: a "0"
 // before a leading point, no trailing zeros or point, never exponent form,
 // at most 15 significant digits (".50" gives "0.5", "1E2" gives "100",

@@ -17,11 +17,40 @@ bool IsDigit(QChar ch)
     return ch >= u'0' && ch <= u'9';
 }
 
+// The characters of a number for its conversion: on the stack, and on the
+// heap only for a text longer than any number a row holds.
+class NumberChars {
+public:
+    void add(char ch)
+    {
+        if (size_ < sizeof local_) {
+            local_[size_] = ch;
+        } else {
+            if (heap_.empty())
+                heap_.assign(local_, sizeof local_);
+            heap_ += ch;
+        }
+        ++size_;
+    }
+    void add(const NumberChars& more)
+    {
+        for (std::size_t i = 0; i < more.size_; ++i)
+            add(more.data()[i]);
+    }
+    const char* data() const { return size_ <= sizeof local_ ? local_ : heap_.data(); }
+    std::size_t size() const { return size_; }
+
+private:
+    char local_[64];
+    std::string heap_;
+    std::size_t size_ = 0;
+};
+
 // Collects the leading number of text, without the blanks, and converts it
 // with "." as the point whatever the locale.
 double ReadLeadingNumber(QStringView text, bool withExponent)
 {
-    std::string number;
+    NumberChars number;
     qsizetype i = 0;
     auto skip = [&] {
         while (i < text.size() && Skipped(text[i]))
@@ -29,9 +58,11 @@ double ReadLeadingNumber(QStringView text, bool withExponent)
     };
 
     skip();
+    bool negative = false;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        if (text[i] == u'-')
-            number += '-';
+        negative = text[i] == u'-';
+        if (negative)
+            number.add('-');
         ++i;
     }
 
@@ -44,12 +75,12 @@ double ReadLeadingNumber(QStringView text, bool withExponent)
     for (skip(); i < text.size(); ++i, skip()) {
         const QChar ch = text[i];
         if (IsDigit(ch)) {
-            number += static_cast<char>(ch.unicode());
+            number.add(static_cast<char>(ch.unicode()));
             digits = true;
             if (++count <= 15)
                 whole = whole * 10 + (ch.unicode() - u'0');
         } else if (ch == u'.' && !point) {
-            number += '.';
+            number.add('.');
             point = true;
         } else {
             break;
@@ -62,30 +93,30 @@ double ReadLeadingNumber(QStringView text, bool withExponent)
     if (withExponent && i < text.size()) {
         const char16_t mark = text[i].toUpper().unicode();
         if (mark == u'E' || mark == u'D') {
-            std::string exponent = "e";
+            NumberChars exponent;
+            exponent.add('e');
             ++i;
             skip();
             if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-                exponent += static_cast<char>(text[i++].unicode());
+                exponent.add(static_cast<char>(text[i++].unicode()));
                 skip();
             }
             bool exponentDigits = false;
             for (; i < text.size() && IsDigit(text[i]); ++i, skip()) {
-                exponent += static_cast<char>(text[i].unicode());
+                exponent.add(static_cast<char>(text[i].unicode()));
                 exponentDigits = true;
             }
             if (exponentDigits) {
-                number += exponent;
+                number.add(exponent);
                 raised = true;
             }
         }
     }
     if (!point && !raised && count <= 15)
-        return number.front() == '-' ? -double(whole) : double(whole);
+        return negative ? -double(whole) : double(whole);
 
     double value = 0.0;
-    const std::from_chars_result result =
-        std::from_chars(number.data(), number.data() + number.size(), value);
+    const std::from_chars_result result = std::from_chars(number.data(), number.data() + number.size(), value);
     return result.ec == std::errc() ? value : 0.0;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // Exact (case-sensitive) substring search for the short words that list rows
 // and code lines are tested for. The rebuild and the reading of a program ask
-// this many thousand times a second: one pass over the text compares the
-// rest of the word only where its first character stands, and the word is
-// never converted or copied.
+// this many thousand times a second: one pass over the text, eight places at
+// a time, and the word is never converted or copied.
 #include <QLatin1String>
 #include <QStringView>
 #include <QtGlobal>
@@ -24,42 +23,55 @@ inline char16_t unit(QStringView word, qsizetype i)
     return word.utf16()[i];
 }
 
-// Index of the first `ch` in chars[from, end), `end` when there is none,
-// read four characters at once in one 64-bit word: a 16-bit lane of
-// word ^ pattern is zero where `ch` stands, and (x - ones) & ~x & highs is not
-// zero exactly when some lane of x is.
-inline qsizetype scanGroups(const char16_t* chars, qsizetype from, qsizetype end, char16_t ch)
+// Eight characters at once in one vector: GCC and Clang compile these lanes
+// to the processor's vector instructions (SSE2 on x86-64). A lane is read by
+// its index, so the order of bytes in memory does not matter.
+typedef quint16 Lanes __attribute__((vector_size(16)));
+constexpr qsizetype kLanes = 8;
+
+inline Lanes load(const char16_t* chars)
 {
-    constexpr quint64 ones = 0x0001000100010001ULL;
-    constexpr quint64 highs = 0x8000800080008000ULL;
-    const quint64 pattern = ones * ch;
-    for (; end - from >= 4; from += 4) {
-        quint64 word;
-        std::memcpy(&word, chars + from, sizeof word);
-        const quint64 x = word ^ pattern;
-        if ((x - ones) & ~x & highs)
-            break;
+    Lanes lanes;
+    std::memcpy(&lanes, chars, sizeof lanes);
+    return lanes;
+}
+
+inline Lanes repeated(char16_t ch)
+{
+    return Lanes{ch, ch, ch, ch, ch, ch, ch, ch};
+}
+
+// Whether any lane of a comparison's result is set.
+template <typename Mask>
+inline bool any(Mask mask)
+{
+    quint64 halves[2];
+    static_assert(sizeof mask == sizeof halves);
+    std::memcpy(halves, &mask, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// Index of the first `ch` in chars[from, end), `end` when there is none.
+inline qsizetype findUnit(const char16_t* chars, qsizetype from, qsizetype end, char16_t ch)
+{
+    const Lanes pattern = repeated(ch);
+    for (; end - from >= kLanes; from += kLanes) {
+        const auto equal = load(chars + from) == pattern;
+        if (!any(equal))
+            continue;
+        for (qsizetype lane = 0;; ++lane)
+            if (equal[lane])
+                return from + lane;
     }
     while (from < end && chars[from] != ch)
         ++from;
     return from;
 }
 
-constexpr qsizetype kLongStretch = 128;
-
-// The same for any stretch. A row's next character is mostly near, and the
-// inline scan finds it sooner than a call into the library; past a row's
-// length (a statement's whole text) the library's vectorised scan is quicker.
-inline qsizetype findUnit(const char16_t* chars, qsizetype from, qsizetype end, char16_t ch)
-{
-    const qsizetype near = qMin(end, from + kLongStretch);
-    const qsizetype at = scanGroups(chars, from, near, ch);
-    if (at < near || near >= end)
-        return at;
-    const qsizetype far = QStringView(chars + near, end - near).indexOf(QChar(ch));
-    return far < 0 ? end : near + far;
-}
-
+// The word's place is a place where both its first and its last character
+// stand: eight places are tested at once for both, and only a place that
+// passes both has the rest of the word compared, so a common first letter
+// costs next to nothing.
 template <typename Word>
 qsizetype find(QStringView text, Word word, qsizetype from)
 {
@@ -69,18 +81,48 @@ qsizetype find(QStringView text, Word word, qsizetype from)
     if (n == 0)
         return from <= text.size() ? from : -1;
     const char16_t* chars = text.utf16();
-    const char16_t first = unit(word, 0);
     const qsizetype lastStart = text.size() - n;
-    for (qsizetype at = from; at <= lastStart; ++at) {
-        at = findUnit(chars, at, lastStart + 1, first);
-        if (at > lastStart)
-            return -1;
-        qsizetype k = 1;
-        while (k < n && chars[at + k] == unit(word, k))
-            ++k;
-        if (k == n)
-            return at;
+    if (from > lastStart)
+        return -1;
+    const char16_t first = unit(word, 0);
+    const char16_t last = unit(word, n - 1);
+    const auto middleMatches = [&](qsizetype at) {
+        for (qsizetype k = 1; k < n - 1; ++k)
+            if (chars[at + k] != unit(word, k))
+                return false;
+        return true;
+    };
+
+    qsizetype at = from;
+    const Lanes firsts = repeated(first);
+    const Lanes lasts = repeated(last);
+    const auto candidates = [&](qsizetype place) {
+        return (load(chars + place) == firsts) & (load(chars + place + n - 1) == lasts);
+    };
+    // Sixteen places a turn over a long text, where most turns find none.
+    for (; lastStart - at >= 2 * kLanes - 1; at += 2 * kLanes) {
+        const auto low = candidates(at);
+        const auto high = candidates(at + kLanes);
+        if (!any(low | high))
+            continue;
+        for (qsizetype lane = 0; lane < kLanes; ++lane)
+            if (low[lane] && middleMatches(at + lane))
+                return at + lane;
+        for (qsizetype lane = 0; lane < kLanes; ++lane)
+            if (high[lane] && middleMatches(at + kLanes + lane))
+                return at + kLanes + lane;
     }
+    for (; lastStart - at >= kLanes - 1; at += kLanes) {
+        const auto both = candidates(at);
+        if (!any(both))
+            continue;
+        for (qsizetype lane = 0; lane < kLanes; ++lane)
+            if (both[lane] && middleMatches(at + lane))
+                return at + lane;
+    }
+    for (; at <= lastStart; ++at)
+        if (chars[at] == first && chars[at + n - 1] == last && middleMatches(at))
+            return at;
     return -1;
 }
 

@@ -213,9 +213,9 @@ void UpdateUserSetUpSet(ProgramModel& model, qint16 LinNum)
     record.InstType = UserSetup::Kind;
     record.NumLines = rows.NumLines;
     record.Layer = -1;
-    record.StmtText = rows.StmtText;
+    record.StmtText = rows.StmtText();
     if (LinNum != 0 && !isCommentedOut(rows.texts.value(0)))
-        record.CmdText = UserSetup::RowsCode(rows.texts, UserSetup::Previous().byText.value(rows.StmtText));
+        record.CmdText = UserSetup::RowsCode(rows.texts, UserSetup::Previous().byText.value(record.StmtText));
     StoreStatement(s, record, rows.first, rows.last);
     ContinueAfter(s, rows);
 }

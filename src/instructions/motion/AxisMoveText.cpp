@@ -48,20 +48,29 @@ void AppendAxisList(QString& code, const std::array<QString, 4>& fields, QString
 
 QString Count(QStringView text, double scale, MotionText::Digits digits, bool cut, QStringView variableScale)
 {
+    QString count;
+    AppendCount(count, text, scale, digits, cut, variableScale);
+    return count;
+}
+
+void AppendCount(QString& code, QStringView text, double scale, MotionText::Digits digits, bool cut,
+                 QStringView variableScale)
+{
     const bool negativeName = text.startsWith(QLatin1String("-@"));
     if ((IsVariable(text) && text.size() > 1) || (negativeName && text.size() > 2)) {
-        QString name = MotionText::VariableOrText(text.toString());
-        name += variableScale;
-        return name;
+        code += MotionText::VariableOrText(text.toString());
+        code += variableScale;
+        return;
     }
     const double product = Val(text) * scale;
     if (digits == MotionText::Digits::Single) {
         const float single = float(cut ? WholeCount(SingleValue(float(scale)) * SingleValue(float(Val(text))),
                                                     WholeRule::Down)
                                        : product);
-        return SingleText(single);
+        AppendSingleText(code, single);
+        return;
     }
-    return DoubleText(cut ? WholeCount(product, WholeRule::Down) : product);
+    AppendDoubleText(code, cut ? WholeCount(product, WholeRule::Down) : product);
 }
 
 QString RowsCode(const QStringList& rows, const std::function<void(QString& code, const QString& row)>& rowLines)

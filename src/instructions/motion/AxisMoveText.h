@@ -25,12 +25,34 @@ const QString& ScaleName(int axis);
 QString AxisList(const std::array<QString, 4>& fields, const QString& separator);
 void AppendAxisList(QString& code, const std::array<QString, 4>& fields, QStringView separator);
 
+// The same list for fields that are never empty, written straight into the
+// code: `append(axis)` writes the field of each axis whose `present` is set,
+// the axes between them keep their separators, those after the last present
+// one are dropped.
+template <typename Append>
+void AppendPresentAxes(QString& code, const std::array<bool, 4>& present, QStringView separator,
+                       const Append& append)
+{
+    int last = 3;
+    while (last >= 0 && !present[std::size_t(last)])
+        --last;
+    for (int axis = 0; axis <= last; ++axis) {
+        if (axis > 0)
+            code += separator;
+        if (present[std::size_t(axis)])
+            append(axis);
+    }
+}
+
 using MotionText::WordValue;
 
 // A value of a row as a count: a variable ("@" and a name, or "-@" and a
 // name) as its name followed by `variableScale` ("-" kept); a number times
 // `scale`, cut down to a whole number when `cut`, written with `digits`.
 QString Count(QStringView text, double scale, MotionText::Digits digits, bool cut, QStringView variableScale);
+// The same count written at the end of the code.
+void AppendCount(QString& code, QStringView text, double scale, MotionText::Digits digits, bool cut,
+                 QStringView variableScale);
 
 // The code of a statement whose title row has no code line of its own: "%",
 // then per further row a backslash and what `rowLines` appends for the row

@@ -27,7 +27,7 @@ void storeRows(ProgramModel& model, qint16 LinNum, qint16 kind,
     record.InstType = kind;
     record.Layer = s.CurLayer;
     record.NumLines = rows.NumLines;
-    record.StmtText = rows.StmtText;
+    record.StmtText = rows.StmtText();
     if (!isCommentedOut(rows.texts.first()))
         record.CmdText = code(rows.texts);
     StoreStatement(s, record, rows.first, rows.last);

@@ -113,16 +113,18 @@ QString CodeText(const QStringList& rows, const AxisSetupTable& setup, int maxAx
                 code += W("DT ") % QString::number(*n) % CRLF;
             }
         previous = interval;
-        std::array<QString, 4> fields;
+        std::array<bool, 4> present{};
         for (int axis = 0; axis <= lastAxis; ++axis) {
             if (!WordSearch::Holds(row, entries[std::size_t(axis)]))
                 continue;
             values.parseAxisValues(row, letters[std::size_t(axis)]);
-            fields[std::size_t(axis)] =
-                Basic::DoubleText(values.ParsedAxisValue[std::size_t(axis)] * double(setup.CntlrScale[std::size_t(axis)]));
+            present[std::size_t(axis)] = true;
         }
         code += W("CD ");
-        AxisMoveText::AppendAxisList(code, fields, separator);
+        AxisMoveText::AppendPresentAxes(code, present, separator, [&](int axis) {
+            const std::size_t a = std::size_t(axis);
+            Basic::AppendDoubleText(code, values.ParsedAxisValue[a] * double(setup.CntlrScale[a]));
+        });
         code += W("; WC") % CRLF;
     }
     code += W("DT0; CD0") % CRLF;

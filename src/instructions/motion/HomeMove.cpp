@@ -82,17 +82,18 @@ struct Written {
     float decel = 0;
 };
 
-// One value for every axis of `axes`, the other places empty.
-template <typename Value>
-void appendAxisList(QString& code, QStringView axes, const Value& value)
+// One value for every axis of `axes` (`append(axis)` writes it), the other
+// places empty.
+template <typename Append>
+void appendAxisList(QString& code, QStringView axes, const Append& append)
 {
-    std::array<QString, 4> fields;
+    std::array<bool, 4> present{};
     for (QChar letter : axes) {
         const qsizetype axis = QStringView(u"XYZW").indexOf(letter);
         if (axis >= 0)
-            fields[std::size_t(axis)] = value(int(axis));
+            present[std::size_t(axis)] = true;
     }
-    AppendAxisList(code, fields, u",");
+    AppendPresentAxes(code, present, u",", append);
 }
 
 void rowLines(QString& code, const QString& row, Written& written)
@@ -111,9 +112,9 @@ void rowLines(QString& code, const QString& row, Written& written)
     }
 
     if (search == Search::Index) {
-        const QString jog = (row.contains(u'-') ? W("-") : W("")) + W("400");
+        const QLatin1String jog = row.contains(u'-') ? W("-400") : W("400");
         code += W("JG ");
-        appendAxisList(code, axes, [&jog](int) { return jog; });
+        appendAxisList(code, axes, [&code, jog](int) { code += jog; });
         code += CRLF % W("FI") % axes % CRLF % W("BG") % axes % CRLF;
         return;
     }
@@ -125,7 +126,7 @@ void rowLines(QString& code, const QString& row, Written& written)
         code += command;
         appendAxisList(code, axes, [&](int axis) {
             const std::size_t a = std::size_t(axis);
-            return Count(text, written.scale[a], digits, true, written.variableScale[a]);
+            AppendCount(code, text, written.scale[a], digits, true, written.variableScale[a]);
         });
         code += CRLF;
     };

@@ -417,7 +417,7 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
                     continue;
                 if (!first)
                     code += u',';
-                code += fields.getCmdStrg3(letters[std::size_t(k)]);
+                fields.appendCmdStrg3(code, letters[std::size_t(k)]);
                 first = false;
             }
             if (!absolute && continued)
@@ -425,7 +425,7 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
         } else {
             for (int k = 0; k < axes; ++k) {
                 if (moved[std::size_t(k)])
-                    code += fields.getCmdStrg3(letters[std::size_t(k)]);
+                    fields.appendCmdStrg3(code, letters[std::size_t(k)]);
                 if (k < n)
                     code += u',';
             }

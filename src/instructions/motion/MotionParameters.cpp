@@ -62,11 +62,15 @@ void rowCommands(QString& code, const QString& row, const AxisSetupTable& setup,
         first = false;
         // The deceleration is held and written in single precision.
         const Digits digits = part == 2 ? Digits::Single : Digits::Double;
-        if (vector)
-            code += QLatin1String(vectorCommands[part]) % Count(text, vectorScale, digits, true, u"*SFV");
-        else
-            code += QLatin1String(axisCommands[part]) % AxisPlace(axis)
-                % Count(text, Basic::SingleValue(setup.SetupScale[std::size_t(axis)]), digits, true, ScaleName(axis));
+        if (vector) {
+            code += QLatin1String(vectorCommands[part]);
+            AppendCount(code, text, vectorScale, digits, true, u"*SFV");
+        } else {
+            code += QLatin1String(axisCommands[part]);
+            code += AxisPlace(axis);
+            AppendCount(code, text, Basic::SingleValue(setup.SetupScale[std::size_t(axis)]), digits, true,
+                        ScaleName(axis));
+        }
     }
 }
 

@@ -54,7 +54,7 @@ void UpdateProgMotGR(ProgramModel& model, qint16 LinNum)
     record.InstType = ElectronicGearing::Kind;
     record.Layer = s.CurLayer;
     record.NumLines = 2;
-    record.StmtText = rows.StmtText;
+    record.StmtText = rows.StmtText();
     record.CmdText = ElectronicGearing::Code(rows.texts.value(0), rows.texts.value(1));
     s.CurLinNum = qint16(rows.last);
     StoreStatement(s, record, rows.first, rows.last);

@@ -126,15 +126,19 @@ void rowLines(QString& code, const QString& row, const AxisSetupTable& setup, Wr
         return;
     const MoveType type = typeOf(row);
     const bool bySpeed = type == MoveType::BySpeed;
-    const QString place = AxisPlace(axis);
-    const auto count = [&](QStringView text) {
-        return Count(text, double(setup.SetupScale[std::size_t(axis)]), Digits::Double, false, ScaleName(axis));
+    const QString& place = AxisPlace(axis);
+    // A command, the axis's place and the count of `text`, on a line of its own.
+    const auto countLine = [&](QLatin1String command, QStringView text) {
+        code += command;
+        code += place;
+        AppendCount(code, text, double(setup.SetupScale[std::size_t(axis)]), Digits::Double, false, ScaleName(axis));
+        code += CRLF;
     };
     const bool newAxis = letter != written.axis;
     const auto write = [&](const char* command, std::optional<QStringView> text, double& remembered) {
         if (!text || !(newAxis || changed(*text, remembered)))
             return;
-        code += QLatin1String(command) % place % count(*text) % CRLF;
+        countLine(QLatin1String(command), *text);
         remembered = Basic::Val(*text);
     };
     const std::optional<QStringView> speed = WordValue(row, u"speed");
@@ -151,8 +155,7 @@ void rowLines(QString& code, const QString& row, const AxisSetupTable& setup, Wr
             code += W("IT") % place % factorText(written, factor, newAxis) % CRLF;
         written.smooth = smooth;
     }
-    code += QLatin1String(bySpeed ? "JG" : type == MoveType::Absolute ? "PA" : "PR") % place
-        % count(signedValue(row, type)) % CRLF;
+    countLine(QLatin1String(bySpeed ? "JG" : type == MoveType::Absolute ? "PA" : "PR"), signedValue(row, type));
     if (!bySpeed && !WordSearch::Holds(row, W("no trippo")))
         code += W("BG") % letter % W(";AM") % letter % CRLF;
     else

@@ -50,10 +50,21 @@ void AxisValues::parseAxisValues(QStringView row, const QString& axis)
 
 QString AxisValues::getCmdStrg3(const QString& axis) const
 {
+    QString text;
+    appendCmdStrg3(text, axis);
+    return text;
+}
+
+void AxisValues::appendCmdStrg3(QString& code, const QString& axis) const
+{
     const int index = axisIndex(axis);
     if (index < 0)
-        return QString();
-    if (IsVariable(ParsedAxisText[index]))
-        return VariableName(ParsedAxisText[index]) + QStringLiteral("*SF") + axis;
-    return DoubleText(ParsedAxisValue[index] * double(setup_.SetupScale[index]));
+        return;
+    if (IsVariable(ParsedAxisText[index])) {
+        code += VariableName(ParsedAxisText[index]);
+        code += QLatin1String("*SF");
+        code += axis;
+        return;
+    }
+    AppendDoubleText(code, ParsedAxisValue[index] * double(setup_.SetupScale[index]));
 }

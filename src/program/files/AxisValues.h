@@ -24,6 +24,8 @@ public:
     // in plain decimal (up to 15 significant digits, not rounded to a whole
     // number). "" for a letter other than X, Y, Z, W.
     QString getCmdStrg3(const QString& axis) const;
+    // The same text written at the end of the code.
+    void appendCmdStrg3(QString& code, const QString& axis) const;
 
     std::array<double, AxisRowCount> ParsedAxisValue{};
     std::array<QString, AxisRowCount> ParsedAxisText{};

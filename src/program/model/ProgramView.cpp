@@ -109,6 +109,11 @@ void ProgramModel::viewProg()
     qsizetype size = 0;
     for (QStringView piece : program)
         size += piece.size();
+    // The old text's buffer is reused when no one else holds it; one that is
+    // still shared with whoever showed it is let go first, as resizing it
+    // would copy it.
+    if (!progEditText_.isDetached())
+        progEditText_ = QString();
     progEditText_.resize(size);
     QChar* out = progEditText_.data();
     for (QStringView piece : program)

@@ -70,7 +70,7 @@ void ProgramModel::placeholderRecord(qint16 kind, WalkRule walk, int row)
     record.Layer = sectionLayer(row);
     record.InstType = kind;
     record.NumLines = rows.NumLines;
-    record.StmtText = rows.StmtText;
+    record.StmtText = rows.StmtText();
     StoreStatement(state_, record, rows.first, rows.last);
     state_.CurLinNum = qint16(walk == WalkRule::AtCurLinNum ? rows.last + 1 : rows.last);
 }

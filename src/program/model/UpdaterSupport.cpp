@@ -11,19 +11,25 @@ StatementRows ReadStatementRows(const ProgramList& list, int titleRow)
     while (rows.last + 1 < list.count() && Rows::isContinuation(list.text(rows.last + 1)))
         ++rows.last;
     rows.NumLines = qint16(rows.last - rows.first + 1);
-    // The rows are taken once and their texts joined into one buffer (a
-    // one-row statement shares the row's text).
     rows.texts.reserve(rows.NumLines);
-    qsizetype length = 0;
-    for (int row = rows.first; row <= rows.last; ++row) {
+    for (int row = rows.first; row <= rows.last; ++row)
         rows.texts.append(list.text(row));
-        length += rows.texts.back().size();
-    }
-    if (rows.texts.size() > 1)
-        rows.StmtText.reserve(length);
-    for (const QString& text : rows.texts)
-        rows.StmtText += text;
     return rows;
+}
+
+QString StatementRows::StmtText() const
+{
+    // One buffer of the right size; a one-row statement shares the row's text.
+    if (texts.size() == 1)
+        return texts.first();
+    qsizetype length = 0;
+    for (const QString& text : texts)
+        length += text.size();
+    QString joined;
+    joined.reserve(length);
+    for (const QString& text : texts)
+        joined += text;
+    return joined;
 }
 
 bool StoreRecord(ProgramState& state, const ProgStatement& record)

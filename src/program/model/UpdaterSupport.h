@@ -10,9 +10,12 @@
 struct StatementRows {
     int first = 0;       // the title row
     int last = 0;        // its last continuation row (the title row for a one-row statement)
-    QString StmtText;    // the rows joined without separator
     qint16 NumLines = 0;
     QStringList texts;   // the rows one by one, the title row first
+
+    // The rows joined without separator, made when asked for: an updater
+    // that writes its own statement text never pays for the join.
+    QString StmtText() const;
 };
 
 // The title row `titleRow` and every continuation row that follows it.

@@ -55,6 +55,10 @@ TEST(NumberValue, LeadingNumberOfTheText)
         {"-123456789012345", -123456789012345.0, -123456789012345.0},
         {"12345678901234567", 12345678901234567.0, 12345678901234567.0},
         {"1 000 000E2", 1e8, 1e6},
+        // Longer than any number a row holds: the digits are all read.
+        {QString(70, u'0') + "1.5", 1.5, 1.5},
+        {"-" + QString(70, u'0') + "1.25E2", -125, -1.25},
+        {"2.5" + QString(60, u'0') + "E+0001", 25, 2.5},
     };
     for (const ValueCase& c : cases) {
         EXPECT_DOUBLE_EQ(Val(c.text), c.val) << "Val of '" << c.text.toStdString() << "'";

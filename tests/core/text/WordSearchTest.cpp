@@ -1,6 +1,7 @@
 #include "core/text/WordSearch.h"
 
 #include <QString>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,9 +54,9 @@ TEST(WordSearch, FindsCharactersOfEveryCodeInEveryPlaceOfAGroup)
     }
 }
 
-// A whole statement's text runs far past a row's length, where the search
-// goes on in the library's scan: near and far finds, first characters
-// before the word on either side of the change, and a miss.
+// A whole statement's text runs far past a row's length: near and far
+// finds, a word whose first and last characters stand apart from it, and a
+// miss.
 TEST(WordSearch, FindsWordsFarIntoLongTexts)
 {
     QString text(400, u'.');
@@ -69,6 +70,44 @@ TEST(WordSearch, FindsWordsFarIntoLongTexts)
     EXPECT_EQ(WordSearch::Find(text, u'#'), 390);
     EXPECT_EQ(WordSearch::Find(text, u'#', 5), 390);
     EXPECT_EQ(WordSearch::Find(text, u'~'), -1);
+}
+
+// Every place of a word against a group of eight and the places left over
+// at the end, with near misses around it (its first and last characters in
+// place but not its middle, its first character alone), checked against the
+// library's search.
+TEST(WordSearch, FindsWhatTheLibraryFindsInEveryPlace)
+{
+    const QString words[] = {QStringLiteral("~"), QStringLiteral("in"), QStringLiteral("a.a"),
+                             QStringLiteral("speed"), QStringLiteral("#End of Subroutine"),
+                             QStringLiteral("\u00e9\u8000\uffff")};
+    for (const QString& word : words) {
+        const bool latin1 =
+            std::all_of(word.begin(), word.end(), [](QChar ch) { return ch.unicode() < 0x100; });
+        QString nearMiss = word;
+        if (word.size() > 2)
+            nearMiss[1] = u'?';
+        for (qsizetype length = 0; length < 40; ++length) {
+            for (qsizetype place = 0; place + word.size() <= length; ++place) {
+                QString text(length, u'a');
+                for (qsizetype i = 0; i + nearMiss.size() <= place; i += nearMiss.size() + 1)
+                    text.replace(i, nearMiss.size(), nearMiss);
+                text.replace(place, word.size(), word);
+                for (qsizetype from = 0; from <= length; from += 3) {
+                    const qsizetype expected = QStringView(text).indexOf(word, from);
+                    ASSERT_EQ(WordSearch::Find(text, QStringView(word), from), expected)
+                        << qPrintable(word) << " in " << qPrintable(text) << " from " << from;
+                    if (latin1) {
+                        ASSERT_EQ(WordSearch::Find(text, QLatin1String(word.toLatin1()), from), expected)
+                            << qPrintable(word) << " in " << qPrintable(text) << " from " << from;
+                    }
+                }
+                if (word.size() == 1) {
+                    ASSERT_EQ(WordSearch::Find(text, char16_t(word.front().unicode())), text.indexOf(word.front()));
+                }
+            }
+        }
+    }
 }
 
 TEST(WordSearch, HoldsTellsWhetherTheWordStandsAnywhere)
