@@ -99,10 +99,15 @@ qsizetype find(QStringView text, Word word, qsizetype from)
     const auto candidates = [&](qsizetype place) {
         return (load(chars + place) == firsts) & (load(chars + place + n - 1) == lasts);
     };
-    // Sixteen places a turn over a long text, where most turns find none.
+    // Sixteen places a turn over a long text, where most turns find none:
+    // the last characters are looked at only where a first one stands.
     for (; lastStart - at >= 2 * kLanes - 1; at += 2 * kLanes) {
-        const auto low = candidates(at);
-        const auto high = candidates(at + kLanes);
+        const auto lowFirst = load(chars + at) == firsts;
+        const auto highFirst = load(chars + at + kLanes) == firsts;
+        if (!any(lowFirst | highFirst))
+            continue;
+        const auto low = lowFirst & (load(chars + at + n - 1) == lasts);
+        const auto high = highFirst & (load(chars + at + kLanes + n - 1) == lasts);
         if (!any(low | high))
             continue;
         for (qsizetype lane = 0; lane < kLanes; ++lane)
