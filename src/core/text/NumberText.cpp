@@ -17,57 +17,11 @@ double TenTo(int digits)
     return digits == 7 ? 1e7 : digits == 15 ? 1e15 : std::pow(10.0, digits);
 }
 
-// The decimal digits of a whole number, "-" before a negative one, written
-// at the end of `out`.
-void AppendWholeText(QString& out, long long value)
+// A piece as a text of its own; zero, the most frequent, without allocation.
+QString TextOf(const NumberPiece& piece)
 {
-    char16_t buffer[24];
-    char16_t* end = buffer + std::size(buffer);
-    char16_t* begin = end;
-    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                                             : static_cast<unsigned long long>(value);
-    do {
-        *--begin = char16_t(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0)
-        *--begin = u'-';
-    out.append(reinterpret_cast<const QChar*>(begin), end - begin);
-}
-
-// The shortest text of value with at most `digits` significant digits, as
-// the runtime's general form writes it: exponent form (mantissa, "E", sign,
-// at least two digits) when the exponent is below -4 or not below `digits`.
-// Written at the end of `out`, so that code built number by number makes no
-// text for each number.
-void AppendGeneralText(QString& out, double value, int digits)
-{
-    if (!std::isfinite(value) || value == 0.0) {
-        out += u'0';
-        return;
-    }
-    // A whole number of fewer digits than the precision is written as its
-    // digits, as the general format writes it; most counts are.
-    if (std::fabs(value) < TenTo(digits) && std::trunc(value) == value) {
-        AppendWholeText(out, static_cast<long long>(value));
-        return;
-    }
-    char buffer[64];
-    const std::to_chars_result result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-    for (char* at = buffer; at != result.ptr; ++at)
-        if (*at == 'e')
-            *at = 'E';
-    out.append(QLatin1String(buffer, result.ptr - buffer));
-}
-
-QString GeneralText(double value, int digits)
-{
-    if (!std::isfinite(value) || value == 0.0)
-        return QStringLiteral("0");
-    QString text;
-    AppendGeneralText(text, value, digits);
-    return text;
+    const QStringView text = piece.view();
+    return text == u"0" ? QStringLiteral("0") : text.toString();
 }
 
 QString WithoutLeadingZero(const QString& text)
@@ -154,24 +108,59 @@ Decimal RoundedDecimal(double magnitude, int decimals)
 
 } // namespace
 
+// The shortest text of value with at most `digits` significant digits, as
+// the runtime's general form writes it: exponent form (mantissa, "E", sign,
+// at least two digits) when the exponent is below -4 or not below `digits`.
+NumberPiece::NumberPiece(double value, int digits)
+{
+    if (!std::isfinite(value) || value == 0.0) {
+        chars_[size_++] = u'0';
+        return;
+    }
+    // A whole number of fewer digits than the precision is written as its
+    // digits, as the general format writes it; most counts are.
+    if (std::fabs(value) < TenTo(digits) && std::trunc(value) == value) {
+        const long long whole = static_cast<long long>(value);
+        unsigned long long magnitude = whole < 0 ? 0ULL - static_cast<unsigned long long>(whole)
+                                                 : static_cast<unsigned long long>(whole);
+        char16_t reversed[24];
+        qsizetype count = 0;
+        do {
+            reversed[count++] = char16_t(u'0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (whole < 0)
+            chars_[size_++] = u'-';
+        while (count > 0)
+            chars_[size_++] = reversed[--count];
+        return;
+    }
+    // At most a sign, 15 digits, the point and a four-character exponent.
+    char buffer[sizeof chars_ / sizeof chars_[0]];
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    for (const char* at = buffer; at != result.ptr; ++at)
+        chars_[size_++] = *at == 'e' ? u'E' : char16_t(uchar(*at));
+}
+
+NumberPiece NumberPiece::Single(float value)
+{
+    return NumberPiece(value, 7);
+}
+
+NumberPiece NumberPiece::Double(double value)
+{
+    return NumberPiece(value, 15);
+}
+
 QString SingleText(float value)
 {
-    return GeneralText(value, 7);
+    return TextOf(NumberPiece::Single(value));
 }
 
 QString DoubleText(double value)
 {
-    return GeneralText(value, 15);
-}
-
-void AppendSingleText(QString& out, float value)
-{
-    AppendGeneralText(out, value, 7);
-}
-
-void AppendDoubleText(QString& out, double value)
-{
-    AppendGeneralText(out, value, 15);
+    return TextOf(NumberPiece::Double(value));
 }
 
 QString PlainDecimal(double value)

@@ -16,9 +16,21 @@ QString SingleText(float value);
 // "2.53999996185303".
 QString DoubleText(double value);
 
-// The same two texts written at the end of `out`.
-void AppendSingleText(QString& out, float value);
-void AppendDoubleText(QString& out, double value);
+// The text of SingleText or DoubleText kept in place instead of in a text of
+// its own, for code that writes many numbers into one buffer: it is read
+// through view() while the piece lives, and makes no allocation.
+class NumberPiece {
+public:
+    NumberPiece() = default;  // no text
+    static NumberPiece Single(float value);
+    static NumberPiece Double(double value);
+    QStringView view() const { return QStringView(chars_, size_); }
+
+private:
+    NumberPiece(double value, int digits);
+    char16_t chars_[32];
+    qsizetype size_ = 0;
+};
 
 // The plain decimal text of a number that came from typed text: a "0"
 // before a leading point, no trailing zeros or point, never exponent form,

@@ -48,18 +48,15 @@ void AppendAxisList(QString& code, const std::array<QString, 4>& fields, QString
 
 QString Count(QStringView text, double scale, MotionText::Digits digits, bool cut, QStringView variableScale)
 {
-    QString count;
-    AppendCount(count, text, scale, digits, cut, variableScale);
-    return count;
+    return CountPiece(text, scale, digits, cut, variableScale).view().toString();
 }
 
-void AppendCount(QString& code, QStringView text, double scale, MotionText::Digits digits, bool cut,
-                 QStringView variableScale)
+CountPiece::CountPiece(QStringView text, double scale, MotionText::Digits digits, bool cut, QStringView variableScale)
 {
     const bool negativeName = text.startsWith(QLatin1String("-@"));
     if ((IsVariable(text) && text.size() > 1) || (negativeName && text.size() > 2)) {
-        code += MotionText::VariableOrText(text.toString());
-        code += variableScale;
+        name_ = MotionText::VariableOrText(text.toString());
+        name_ += variableScale;
         return;
     }
     const double product = Val(text) * scale;
@@ -67,10 +64,10 @@ void AppendCount(QString& code, QStringView text, double scale, MotionText::Digi
         const float single = float(cut ? WholeCount(SingleValue(float(scale)) * SingleValue(float(Val(text))),
                                                     WholeRule::Down)
                                        : product);
-        AppendSingleText(code, single);
+        number_ = NumberPiece::Single(single);
         return;
     }
-    AppendDoubleText(code, cut ? WholeCount(product, WholeRule::Down) : product);
+    number_ = NumberPiece::Double(cut ? WholeCount(product, WholeRule::Down) : product);
 }
 
 QString RowsCode(const QStringList& rows, const std::function<void(QString& code, const QString& row)>& rowLines)

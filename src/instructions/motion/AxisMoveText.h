@@ -3,6 +3,7 @@
 // motion parameters, contour) share: where an axis stands in a per-axis
 // command, lists of per-axis fields, how a value is read back from a row and
 // how a typed value becomes a count.
+#include "core/text/NumberText.h"
 #include "instructions/motion/MotionText.h"
 
 #include <QString>
@@ -50,9 +51,18 @@ using MotionText::WordValue;
 // name) as its name followed by `variableScale` ("-" kept); a number times
 // `scale`, cut down to a whole number when `cut`, written with `digits`.
 QString Count(QStringView text, double scale, MotionText::Digits digits, bool cut, QStringView variableScale);
-// The same count written at the end of the code.
-void AppendCount(QString& code, QStringView text, double scale, MotionText::Digits digits, bool cut,
-                 QStringView variableScale);
+
+// The same count kept in place, for code that writes many of them: a number
+// makes no text of its own. Read through view() while the piece lives.
+class CountPiece {
+public:
+    CountPiece(QStringView text, double scale, MotionText::Digits digits, bool cut, QStringView variableScale);
+    QStringView view() const { return name_.isNull() ? number_.view() : QStringView(name_); }
+
+private:
+    Basic::NumberPiece number_;
+    QString name_;
+};
 
 // The code of a statement whose title row has no code line of its own: "%",
 // then per further row a backslash and what `rowLines` appends for the row

@@ -123,7 +123,7 @@ QString CodeText(const QStringList& rows, const AxisSetupTable& setup, int maxAx
         code += W("CD ");
         AxisMoveText::AppendPresentAxes(code, present, separator, [&](int axis) {
             const std::size_t a = std::size_t(axis);
-            Basic::AppendDoubleText(code, values.ParsedAxisValue[a] * double(setup.CntlrScale[a]));
+            code += Basic::NumberPiece::Double(values.ParsedAxisValue[a] * double(setup.CntlrScale[a])).view();
         });
         code += W("; WC") % CRLF;
     }

@@ -126,7 +126,7 @@ void rowLines(QString& code, const QString& row, Written& written)
         code += command;
         appendAxisList(code, axes, [&](int axis) {
             const std::size_t a = std::size_t(axis);
-            AppendCount(code, text, written.scale[a], digits, true, written.variableScale[a]);
+            code += CountPiece(text, written.scale[a], digits, true, written.variableScale[a]).view();
         });
         code += CRLF;
     };

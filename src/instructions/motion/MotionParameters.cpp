@@ -63,13 +63,11 @@ void rowCommands(QString& code, const QString& row, const AxisSetupTable& setup,
         // The deceleration is held and written in single precision.
         const Digits digits = part == 2 ? Digits::Single : Digits::Double;
         if (vector) {
-            code += QLatin1String(vectorCommands[part]);
-            AppendCount(code, text, vectorScale, digits, true, u"*SFV");
+            code += QLatin1String(vectorCommands[part]) % CountPiece(text, vectorScale, digits, true, u"*SFV").view();
         } else {
-            code += QLatin1String(axisCommands[part]);
-            code += AxisPlace(axis);
-            AppendCount(code, text, Basic::SingleValue(setup.SetupScale[std::size_t(axis)]), digits, true,
-                        ScaleName(axis));
+            const CountPiece count(text, Basic::SingleValue(setup.SetupScale[std::size_t(axis)]), digits, true,
+                                   ScaleName(axis));
+            code += QLatin1String(axisCommands[part]) % AxisPlace(axis) % count.view();
         }
     }
 }

@@ -129,10 +129,9 @@ void rowLines(QString& code, const QString& row, const AxisSetupTable& setup, Wr
     const QString& place = AxisPlace(axis);
     // A command, the axis's place and the count of `text`, on a line of its own.
     const auto countLine = [&](QLatin1String command, QStringView text) {
-        code += command;
-        code += place;
-        AppendCount(code, text, double(setup.SetupScale[std::size_t(axis)]), Digits::Double, false, ScaleName(axis));
-        code += CRLF;
+        const CountPiece count(text, double(setup.SetupScale[std::size_t(axis)]), Digits::Double, false,
+                               ScaleName(axis));
+        code += command % place % count.view() % CRLF;
     };
     const bool newAxis = letter != written.axis;
     const auto write = [&](const char* command, std::optional<QStringView> text, double& remembered) {

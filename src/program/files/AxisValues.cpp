@@ -66,5 +66,5 @@ void AxisValues::appendCmdStrg3(QString& code, const QString& axis) const
         code += axis;
         return;
     }
-    AppendDoubleText(code, ParsedAxisValue[index] * double(setup_.SetupScale[index]));
+    code += NumberPiece::Double(ParsedAxisValue[index] * double(setup_.SetupScale[index])).view();
 }
