@@ -5,6 +5,8 @@
 #include "core/text/Strings.h"
 #include "core/text/WordSearch.h"
 
+#include <algorithm>
+
 using namespace Basic;
 
 namespace {
@@ -44,7 +46,15 @@ void AxisValues::parseAxisValues(QStringView row, const QString& axis)
     const QStringView rest = start < row.size() ? row.mid(start) : QStringView();
     const qsizetype blank = WordSearch::Find(rest, u' ');
     const QStringView value = blank >= 0 ? rest.left(blank) : rest;
-    ParsedAxisText[index] = Trim(value).toString();
+    // Kept in the axis's own buffer from row to row when no one else holds it.
+    const QStringView text = Trim(value);
+    QString& kept = ParsedAxisText[index];
+    if (kept.isDetached() && kept.capacity() >= text.size()) {
+        kept.resize(text.size());
+        std::copy(text.begin(), text.end(), kept.begin());
+    } else {
+        kept = text.toString();
+    }
     ParsedAxisValue[index] = LeadingNumber(value);
 }
 

@@ -74,3 +74,22 @@ TEST(AxisValuesTest, AValueAtTheEndOfTheRowIsRead)
     EXPECT_EQ(values.ParsedAxisText[3], QStringLiteral("7."));
     EXPECT_EQ(values.getCmdStrg3(QStringLiteral("W")), QStringLiteral("7"));
 }
+
+// Row after row an axis's text is read again: longer, shorter, and while a
+// copy of the earlier text is held elsewhere, which keeps what it held.
+TEST(AxisValuesTest, EachRowGivesItsOwnTextAndEarlierCopiesKeepTheirs)
+{
+    const AxisSetupTable setup = scaled();
+    AxisValues values(setup);
+    values.parseAxisValues(QStringLiteral("~ Axis X 1.25 end"), QStringLiteral("X"));
+    const QString held = values.ParsedAxisText[0];
+    values.parseAxisValues(QStringLiteral("~ Axis X 3 end"), QStringLiteral("X"));
+    EXPECT_EQ(held, QStringLiteral("1.25"));
+    EXPECT_EQ(values.ParsedAxisText[0], QStringLiteral("3"));
+    values.parseAxisValues(QStringLiteral("~ Axis X @LONGNAME end"), QStringLiteral("X"));
+    EXPECT_EQ(values.ParsedAxisText[0], QStringLiteral("@LONGNAME"));
+    values.parseAxisValues(QStringLiteral("~ Axis X -2 end"), QStringLiteral("X"));
+    EXPECT_EQ(values.ParsedAxisText[0], QStringLiteral("-2"));
+    EXPECT_EQ(values.getCmdStrg3(QStringLiteral("X")), QStringLiteral("-80"));
+    EXPECT_EQ(held, QStringLiteral("1.25"));
+}
