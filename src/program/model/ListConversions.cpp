@@ -4,6 +4,7 @@
 #include "core/text/NumberValue.h"
 #include "core/text/Strings.h"
 #include "core/text/WordSearch.h"
+#include "program/model/MarkedText.h"
 
 using namespace Basic;
 
@@ -13,6 +14,20 @@ namespace {
 bool has(const QString& text, const char* find)
 {
     return WordSearch::Holds(text, QLatin1String(find));
+}
+
+// Whether `rest`, the text of the statement from one of its rows on (its final
+// blanks cut), holds `word`: it does when the word's last place in the whole
+// text lies in it. The last place is looked for once per statement, so no row
+// searches all the rows after it.
+bool restHolds(const ListedStatement& st, const QString& rest, QLatin1String word, qsizetype& last)
+{
+    if (last == SegmentState::kNotLookedFor)
+        last = st.S.lastIndexOf(word);
+    qsizetype end = st.S.size();
+    while (end > 0 && st.S.at(end - 1) == u' ')
+        --end;
+    return last >= 0 && last >= end - rest.size();
 }
 
 int at(const QString& text, const char* find, int start = 1)
@@ -88,11 +103,12 @@ bool convertTitle(ListedStatement& st)
     QString& title = st.title;
     bool rebuilt = false;
     const bool config = st.L == -1;
+    MarkedText marks(S);
 
     // The rows of today's wording ("#Configure Communication Interrupt, ...",
     // a torque limit already ending in "Configuration.") are no older form:
     // converting them again would garble them.
-    if (has(S, "#Configure Communication Interrupt") && !has(S, "#Configure Communication Interrupt,")
+    if (marks.has("#Configure Communication Interrupt") && !marks.has("#Configure Communication Interrupt,")
         && (at(S, ".") < 77)) {
         const int port1 = at(S, "Port");
         const QString a = Trim(Mid(S, port1, at(S, ".", port1) - 1 - port1));
@@ -104,42 +120,45 @@ bool convertTitle(ListedStatement& st)
         const QString c = Trim(dot3 > 0 ? Mid(S, dot2 + 1, dot3 - dot2 - 1) : Mid(S, dot2 + 1, Len(S) - dot2 - 1));
         title = QStringLiteral("#Configure Communication Interrupt, ") + a + QStringLiteral(", ") + b
             + QStringLiteral(", ") + c + u'.';
-        if (config && !has(S, "Configuration."))
+        if (config && !marks.has("Configuration."))
             title += QStringLiteral(" Configuration.");
     }
-    if (config && !has(S, "Configuration.") && (has(S, "Set Arm Latch") || has(S, "#Configure Port"))) {
+    if (config && !marks.has("Configuration.") && (marks.has("Set Arm Latch") || marks.has("#Configure Port"))) {
         title = upToFirstDot(st) + QStringLiteral(" Configuration.");
         rebuilt = true;
     }
-    if (config && has(S, "#Label #") && !has(S, "configuration")) {
+    if (config && marks.has("#Label #") && !marks.has("configuration")) {
         title = sTrimmed(st) + QStringLiteral(" configuration.");
         rebuilt = true;
     }
-    if (has(S, "#Variable Input"))
+    if (marks.has("#Variable Input"))
         title = QStringLiteral("#User Interface.");
     if (has(title, "#Disable Electronic Gearing") && !has(title, ")")) {
         const int gr = at(C, "\\GR");
         title = upToFirstDot(st) + u'(' + Trim(Mid(C, gr + 4, Len(C) - 2 - (gr + 4) + 1)) + QStringLiteral(").");
         rebuilt = true;
     }
-    if (has(title, "#Single Axis Move") && has(C, "BG") && !has(C, ";AM") && !has(S, "no trippoint"))
+    if (has(title, "#Single Axis Move") && has(C, "BG") && !has(C, ";AM") && !marks.has("no trippoint")) {
         st.S += QStringLiteral("no trippoint.");
+        marks.mark(S);
+    }
     if (has(title, "#Configure Switches") && Len(title) == 20) {
         const int comma = at(C, ",");
         title = QStringLiteral("#Configure Switches ") + Trim(Mid(C, comma + 3, Len(C) - 2 - (comma + 3) + 1)) + u'.';
         rebuilt = true;
     }
-    if (has(S, "by logical expression") && Len(title) == 44) {
+    if (Len(title) == 44 && marks.has("by logical expression")) {
         const int comma = at(C, ",");
         title = S + u' ' + Trim(Mid(C, comma + 1, Len(C) - 2 - comma)) + u'.';
         rebuilt = true;
     }
-    if (has(S, "#Define Electronic CAM") && !has(S, ")")) {
+    if (marks.has("#Define Electronic CAM") && !marks.has(")")) {
         st.S = Trim(Mid(S, st.p, at(S, ".") - st.p));
+        marks.mark(S);
         if (has(st.S, "#Define Electronic CAM:"))
             title = st.S + u'(' + camCommandList(C) + QStringLiteral(").");
     }
-    if (has(S, "#Electronic CAM ") && at(S, "(", at(S, "(s)") + 3) == 0) {
+    if (marks.has("#Electronic CAM ") && at(S, "(", at(S, "(s)") + 3) == 0) {
         const int to = at(S, "to", st.p);
         int values = at(C, "EG");
         if (values == 0)
@@ -148,17 +167,17 @@ bool convertTitle(ListedStatement& st)
             + QStringLiteral(") ") + Trim(Mid(S, to)) + u'.';
         rebuilt = true;
     }
-    if (has(S, "#Configure Dual Loop") && !has(S, "(")) {
+    if (marks.has("#Configure Dual Loop") && !marks.has("(")) {
         title = sTrimmed(st) + QStringLiteral(" (") + operands(C, "DV") + QStringLiteral(").");
         rebuilt = true;
     }
-    if (has(S, "#Configure Dedicated Inputs") && !has(S, "(")) {
+    if (marks.has("#Configure Dedicated Inputs") && !marks.has("(")) {
         const int cn = at(C, "CN");
         title = sTrimmed(st) + QStringLiteral(" (") + Trim(Mid(C, cn + 2, Len(C) - cn - 3)) + QStringLiteral(").");
         rebuilt = true;
     }
-    if (has(S, "#Configure Motor Type") && !has(S, "(")) {
-        if (!has(S, "Motor OFF")) {
+    if (marks.has("#Configure Motor Type") && !marks.has("(")) {
+        if (!marks.has("Motor OFF")) {
             title = QStringLiteral("#Configure motor type  (") + operands(C, "MT") + QStringLiteral(").");
             rebuilt = true;
         } else {
@@ -167,8 +186,8 @@ bool convertTitle(ListedStatement& st)
                 + Trim(Mid(C, mt + 3, at(C, "\r\n") - (mt + 3))) + QStringLiteral(").");
         }
     }
-    if (has(S, "#Disable Drive ") || (has(S, "#Enable Drive ") && !has(S, "("))) {
-        if (has(S, "#Enable Drive ")) {
+    if (marks.has("#Disable Drive ") || (marks.has("#Enable Drive ") && !marks.has("("))) {
+        if (marks.has("#Enable Drive ")) {
             const int percent = at(C, "%");
             const QString letters = Mid(C, percent + 1, 2);
             const QString rest = Trim(Mid(C, percent + 3, Len(C) - 2 - (percent + 3) + 1));
@@ -184,16 +203,16 @@ bool convertTitle(ListedStatement& st)
         }
         rebuilt = true;
     }
-    if (has(S, "#Set Velocity & Acceleration Feedforward Gains") && !has(S, "(")) {
+    if (marks.has("#Set Velocity & Acceleration Feedforward Gains") && !marks.has("(")) {
         title = withoutFinalDot(S) + QStringLiteral(" (") + valuesUpTo(C, at(C, "FV"), at(C, "FA")) + QStringLiteral(") (")
             + operands(C, "FA") + QStringLiteral(").");
         rebuilt = true;
     }
-    if (has(S, "#Set Bias Voltage in Motor Command Output") && !has(S, "(")) {
+    if (marks.has("#Set Bias Voltage in Motor Command Output") && !marks.has("(")) {
         title = withoutFinalDot(S) + QStringLiteral(" (") + operands(C, "OF") + QStringLiteral(").");
         rebuilt = true;
     }
-    if (has(S, "#Set PID Gains") && !has(S, "(")) {
+    if (marks.has("#Set PID Gains") && !marks.has("(")) {
         const int kp = at(C, "KP");
         const int ki = at(C, "KI");
         const int kd = at(C, "KD");
@@ -201,29 +220,29 @@ bool convertTitle(ListedStatement& st)
             + valuesUpTo(C, ki, kd) + QStringLiteral(") (") + valuesToEnd(C, kd) + QStringLiteral(").");
         rebuilt = true;
     }
-    if (has(S, "#Set Error Limit") && !has(S, "(")) {
+    if (marks.has("#Set Error Limit") && !marks.has("(")) {
         title = withoutFinalDot(S) + QStringLiteral(" (") + operands(C, "ER")
             + (config ? QStringLiteral(") Configuration.") : QStringLiteral(")."));
         rebuilt = true;
     }
-    if (has(S, "#Configure Position Format") && !has(S, "(")) {
+    if (marks.has("#Configure Position Format") && !marks.has("(")) {
         title = withoutFinalDot(S) + QStringLiteral(" (") + operands(C, "PF") + QStringLiteral(").");
         rebuilt = true;
     }
-    if (has(S, "#Set Voltage Limit For Integrator Output") && !has(S, "(")) {
+    if (marks.has("#Set Voltage Limit For Integrator Output") && !marks.has("(")) {
         title = withoutFinalDot(S) + QStringLiteral(" (") + operands(C, "IL") + QStringLiteral(").");
         rebuilt = true;
     }
-    if (has(S, "#Shut Motor Off upon Error") && !has(S, "(")) {
+    if (marks.has("#Shut Motor Off upon Error") && !marks.has("(")) {
         title = sTrimmed(st) + QStringLiteral(" (") + operands(C, "OE") + QStringLiteral(").");
         rebuilt = true;
     }
-    if (has(S, "#Set Software Position Limit") && !has(S, "(")) {
+    if (marks.has("#Set Software Position Limit") && !marks.has("(")) {
         title = withoutFinalDot(S) + QStringLiteral(" (") + valuesUpTo(C, at(C, "FL"), at(C, "BL")) + QStringLiteral(") (")
             + operands(C, "BL") + QStringLiteral(").");
         rebuilt = true;
     }
-    if (has(S, "#Set Voltage Limit on Motor Command Output") && config && !has(S, "Configuration")) {
+    if (marks.has("#Set Voltage Limit on Motor Command Output") && config && !marks.has("Configuration")) {
         title = sTrimmed(st) + QStringLiteral("Configuration.");
         st.configOpen = true;
         rebuilt = true;
@@ -259,7 +278,7 @@ int firstCommand(const QString& C, int start, bool* circle)
 bool segmentEndsMove(const ListedStatement& st, const QString& S, bool lastRow, SegmentState& seg)
 {
     const int command = seg.segment == 0 ? firstCommand(st.C, 1, &seg.circleMark) : seg.next;
-    if (has(S, "Radius"))
+    if (restHolds(st, S, QLatin1String("Radius"), seg.lastRadius))
         seg.circleMark = true;
     const int from = command + 2;
     const int bgs = at(st.C, "BGS", from);
@@ -320,7 +339,7 @@ QString convertRow(const ListedStatement& st, const QString& S, QString row, boo
     const QString& C = st.C;
 
     const auto r1 = [&] {
-        if (has(title, "#Single Axis Move") && !has(S, "~ jog")) {
+        if (has(title, "#Single Axis Move") && !restHolds(st, S, QLatin1String("~ jog"), seg.lastJog)) {
             const int comma = at(S, ",");
             const int nextRow = at(S, "~", comma);
             const QString piece =

@@ -23,6 +23,11 @@ struct SegmentState {
     int segment = 0;
     int next = 0;          // place in C of the command that follows the segment
     bool circleMark = false;
+    // Where "Radius" and "~ jog" last stand in the statement's text, found
+    // once for all of its rows; kNotLookedFor until then.
+    static constexpr qsizetype kNotLookedFor = -2;
+    qsizetype lastRadius = kNotLookedFor;
+    qsizetype lastJog = kNotLookedFor;
 };
 
 // The conversions of one further row; `S` is the remaining text whose first

@@ -5,6 +5,7 @@
 #include "core/text/Strings.h"
 #include "program/model/EditorMessages.h"
 #include "program/model/ListConversions.h"
+#include "program/model/MarkedText.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/RowGrammar.h"
 #include "core/text/WordSearch.h"
@@ -167,20 +168,21 @@ void ListBuilder::add(int i)
 
     if (st.S == W("#VXL Source Code."))
         return;
-    if (has(st.S, "#Import module -"))
+    MarkedText marks(st.S);
+    if (marks.has("#Import module -"))
         modules_.add(st.C, L);
-    if (has(st.S, "#Import prg -"))
+    if (marks.has("#Import prg -"))
         programs_.add(st.C, L);
     if (L == -1)
         configOpen_ = true;
 
-    if (has(st.S, "#End of")) {
+    if (marks.has("#End of")) {
         append(st.S.contains(u'.') ? st.S : st.S + u'.');
         append(QString());
         afterEnd_ = true;
         return;
     }
-    if (has(st.S, "#Subroutine") && has(st.S, "]")) {
+    if (marks.has("#Subroutine") && marks.has("]")) {
         afterEnd_ = false;
         if (!subsPlaced_) {
             if (!row(0).contains(W("---- Configuration ---")) && !configOpen_ && !mainPlaced_) {
@@ -237,9 +239,10 @@ void ListBuilder::add(int i)
 
     placeTitle(st.title, st.S, L);
 
-    const bool oneSourceRow = has(st.S, "#VXL Source Code.") && st.S.count(u'~') == 1;
-    const bool oneRow = word == W("PRINT") || has(st.S, "#Jump") || rawRow_ || !st.S.contains(u'~')
-        || (!has(st.S, "#Math") && Len(st.S) < e + 5);
+    marks.mark(st.S);
+    const bool oneSourceRow = marks.has("#VXL Source Code.") && st.S.count(u'~') == 1;
+    const bool oneRow = word == W("PRINT") || marks.has("#Jump") || rawRow_ || !st.S.contains(u'~')
+        || (!marks.has("#Math") && Len(st.S) < e + 5);
     if (oneRow && !oneSourceRow)
         return;
 

@@ -70,6 +70,14 @@ TEST_F(LoadToListTest, OlderWordingsAreConverted)
         {0, "#Motion Parameters.   ~X speed 100.", "%SP 100\r\n",
          {MH, QStringLiteral("#Motion Parameters."), QStringLiteral("   ~ Parameters: X speed 100.")}},
         {0, "#/ Move to pos. 2.", "", {MH, QStringLiteral("#/ Move to pos. 2.")}},
+        // An older single-axis row becomes a jog row unless the rows still to
+        // come hold one already.
+        {0, "#Single Axis Move.   ~ Axis X, Relative 10 in.   ~ jog, Axis Y, Relative 2 in.", "%PR 10000\r\nBGX\r\n",
+         {MH, QStringLiteral("#Single Axis Move."), QStringLiteral("   ~ Axis X, Relative 10 in."),
+          QStringLiteral("   ~ jog, Axis Y, Relative 2 in.no trippoint.")}},
+        {0, "#Single Axis Move.   ~ jog, Axis Y, Relative 2 in.   ~ Axis X, Relative 10 in.", "%PR 10000\r\nBGX\r\n",
+         {MH, QStringLiteral("#Single Axis Move."), QStringLiteral("   ~ jog, Axis Y, Relative 2 in."),
+          QStringLiteral("   ~ jog, Axis X, Relative 10 in.no trippoint.")}},
     };
     for (const Case& c : cases) {
         list.clear();
@@ -195,6 +203,19 @@ TEST_F(LoadToListTest, OlderVectorMoveRowsGetTheirShortEndingsAndCurrentRowsStay
          "%VM XY\r\nLI 1000,0\r\nLI 2000,0\r\nLE\r\nBGS\r\n",
          {MH, linearTitle, QStringLiteral("   ~ Linear, Axis X 1 in, speed 1 in/s continuous to next"),
           QStringLiteral("   ~ Linear, Axis X 2 in, speed 1 in/s")}},
+        // A "Radius" in the rows still to come marks a circle; one in a row
+        // already read does not.
+        {"#XY Linear Interpolation, Incremental Displacement.   ~ Axis X 1 in, Radius 3 in.   ~ Axis X 2 in.   ~ "
+         "Axis X 3 in.",
+         "%VM XY\r\nLI 1000,0\r\nLI 2000,0\r\nLI 3000,0\r\nLE\r\nBGS\r\n",
+         {MH, linearTitle, QStringLiteral("   ~ Linear, Axis X 1 in, Radius 3 in Axis XY,  continuous to next"),
+          QStringLiteral("   ~ Linear, Axis X 2 in continuous to next"), QStringLiteral("   ~ Linear, Axis X 3 in")}},
+        {"#XY Linear Interpolation, Incremental Displacement.   ~ Axis X 1 in.   ~ Axis X 2 in.   ~ Axis X 3 in, "
+         "Radius 3 in.",
+         "%VM XY\r\nLI 1000,0\r\nLI 2000,0\r\nLI 3000,0\r\nLE\r\nBGS\r\n",
+         {MH, linearTitle, QStringLiteral("   ~ Linear, Axis X 1 in Axis XY,  continuous to next"),
+          QStringLiteral("   ~ Linear, Axis X 2 in Axis XY,  continuous to next"),
+          QStringLiteral("   ~ Linear, Axis X 3 in, Radius 3 in Axis XY")}},
         // Rows of the current wording stay as they are.
         {"#XY Circular Move.   ~ Radius 1 in, start at 0 deg, sweep angle 90 deg, speed 1 in/s, smoothness 0, Axis "
          "XY. Dir +X, +Y, CCW.",
