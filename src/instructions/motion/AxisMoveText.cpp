@@ -29,21 +29,12 @@ const QString& ScaleName(int axis)
 
 QString AxisList(const std::array<QString, 4>& fields, const QString& separator)
 {
+    std::array<bool, 4> present{};
+    for (std::size_t axis = 0; axis < fields.size(); ++axis)
+        present[axis] = !fields[axis].isEmpty();
     QString list;
-    AppendAxisList(list, fields, separator);
+    AppendPresentAxes(list, present, separator, [&](int axis) { list += fields[std::size_t(axis)]; });
     return list;
-}
-
-void AppendAxisList(QString& code, const std::array<QString, 4>& fields, QStringView separator)
-{
-    int last = 3;
-    while (last >= 0 && fields[std::size_t(last)].isEmpty())
-        --last;
-    for (int axis = 0; axis <= last; ++axis) {
-        if (axis > 0)
-            code += separator;
-        code += fields[std::size_t(axis)];
-    }
 }
 
 QString Count(QStringView text, double scale, MotionText::Digits digits, bool cut, QStringView variableScale)

@@ -24,12 +24,10 @@ const QString& ScaleName(int axis);
 // The fields of the axes X, Y, Z, W joined by `separator`, the empty fields
 // at the end dropped with their separators (inner empty fields stay).
 QString AxisList(const std::array<QString, 4>& fields, const QString& separator);
-void AppendAxisList(QString& code, const std::array<QString, 4>& fields, QStringView separator);
 
-// The same list for fields that are never empty, written straight into the
-// code: `append(axis)` writes the field of each axis whose `present` is set,
-// the axes between them keep their separators, those after the last present
-// one are dropped.
+// The same list written straight into the code: `append(axis)` writes the
+// field of each axis whose `present` is set, the axes between them keep their
+// separators as empty fields, those after the last present one are dropped.
 template <typename Append>
 void AppendPresentAxes(QString& code, const std::array<bool, 4>& present, QStringView separator,
                        const Append& append)

@@ -14,13 +14,6 @@ namespace CircularMove {
 
 namespace {
 
-// The value after `key`, up to the blank before its unit, whatever the unit's
-// length; "" when the row lacks the key.
-QString valueAfter(const QString& row, const QString& key)
-{
-    return WordValue(row, key).value_or(QStringView()).toString();
-}
-
 // The move fields as the loader and the rebuild read them.
 struct LoadedFields {
     QString radius, start, sweep, speed, accel, decel;
@@ -29,12 +22,12 @@ struct LoadedFields {
 LoadedFields loadedFields(const QString& row)
 {
     LoadedFields fields;
-    fields.radius = valueAfter(row, QStringLiteral("Radius"));
-    fields.start = Between(row, QStringLiteral("at"), QStringLiteral("deg")).value_or(QStringView()).toString();
-    fields.sweep = Between(row, QStringLiteral("angle"), QStringLiteral("deg")).value_or(QStringView()).toString();
-    fields.speed = valueAfter(row, QStringLiteral("speed"));
-    fields.accel = valueAfter(row, QStringLiteral("accel"));
-    fields.decel = valueAfter(row, QStringLiteral("decel"));
+    fields.radius = WordText(row, QStringLiteral("Radius"));
+    fields.start = BetweenText(row, QStringLiteral("at"), QStringLiteral("deg"));
+    fields.sweep = BetweenText(row, QStringLiteral("angle"), QStringLiteral("deg"));
+    fields.speed = WordText(row, QStringLiteral("speed"));
+    fields.accel = WordText(row, QStringLiteral("accel"));
+    fields.decel = WordText(row, QStringLiteral("decel"));
     return fields;
 }
 
@@ -94,7 +87,7 @@ Move ReadMoveRow(const QString& Temp)
     values.accel = fields.accel;
     values.decel = fields.decel;
     const QString row = Temp.endsWith(u'.') ? Left(Temp, Len(Temp) - 1) : Temp;
-    values.smoothness = Between(row, QStringLiteral("smoothness "), QStringLiteral(",")).value_or(QStringView()).toString();
+    values.smoothness = BetweenText(row, QStringLiteral("smoothness "), QStringLiteral(","));
 
     const int dir = InStr(Temp, QStringLiteral("Dir "));
     if (dir > 0) {
@@ -146,19 +139,19 @@ ProgStatement DoneRecord(const DoneInput& in)
             continue;
         }
 
-        const QString radius = valueAfter(row, QStringLiteral("Radius"));
-        const QString start = Between(row, QStringLiteral("at"), QStringLiteral("deg")).value_or(QStringView()).toString();
-        const QString sweep = Between(row, QStringLiteral("angle"), QStringLiteral("deg")).value_or(QStringView()).toString();
-        const QString speedText = valueAfter(row, QStringLiteral("speed"));
+        const QString radius = WordText(row, QStringLiteral("Radius"));
+        const QString start = BetweenText(row, QStringLiteral("at"), QStringLiteral("deg"));
+        const QString sweep = BetweenText(row, QStringLiteral("angle"), QStringLiteral("deg"));
+        const QString speedText = WordText(row, QStringLiteral("speed"));
         const bool hasAccel = row.contains(W("accel"));
         const bool hasDecel = row.contains(W("decel"));
         QString accelText, decelText;
         if (hasAccel) {
-            accelText = valueAfter(row, QStringLiteral("accel"));
+            accelText = WordText(row, QStringLiteral("accel"));
             accel = Val(accelText);
         }
         if (hasDecel) {
-            decelText = valueAfter(row, QStringLiteral("decel"));
+            decelText = WordText(row, QStringLiteral("decel"));
             decel = Val(decelText);
         }
         const double speed = Val(speedText);

@@ -53,9 +53,9 @@ SearchValues ReadSearchRow(const QString& Temp)
     SearchValues v;
     v.search = searchOf(Temp);
     v.axes = axesOf(Temp).toString();
-    v.speed = WordValue(Temp, u"speed").value_or(QStringView()).toString();
-    v.accel = WordValue(Temp, u"accel").value_or(QStringView()).toString();
-    v.decel = WordValue(Temp, u"decel").value_or(QStringView()).toString();
+    v.speed = MotionText::WordText(Temp, u"speed");
+    v.accel = MotionText::WordText(Temp, u"accel");
+    v.decel = MotionText::WordText(Temp, u"decel");
     v.backward = Temp.contains(u'-');
     v.noTrippoint = WordSearch::Holds(Temp, W("no trippo"));
     return v;

@@ -26,7 +26,7 @@ QString ParameterRow(const Parameters& v)
 Parameters ReadParameterRow(const QString& Temp)
 {
     Parameters v;
-    QString axis = WordValue(Temp, u"Axis").value_or(QStringView()).toString();
+    QString axis = MotionText::WordText(Temp, u"Axis");
     const qsizetype end = axis.indexOf(QRegularExpression(QStringLiteral("[,.]")));
     v.axis = end >= 0 ? axis.left(end) : axis;
     const auto part = [&Temp](const char16_t* word, bool& on, QString& text) {

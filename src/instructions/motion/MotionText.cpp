@@ -34,7 +34,7 @@ QString AccelDecelPart(const QString& accel, const QString& accelUnit, const QSt
 namespace {
 
 // "@" followed by a name; a lone "@" counts as an empty box.
-bool namesVariable(const QString& text)
+bool namesVariable(QStringView text)
 {
     return IsVariable(text) && text.size() > 1;
 }
@@ -76,6 +76,16 @@ std::optional<QStringView> WordValue(QStringView row, QStringView word)
     return row.mid(start, end - start);
 }
 
+QString WordText(QStringView row, QStringView word)
+{
+    return WordValue(row, word).value_or(QStringView()).toString();
+}
+
+QString BetweenText(QStringView row, QStringView key, QStringView endMark)
+{
+    return Between(row, key, endMark).value_or(QStringView()).toString();
+}
+
 double SmoothnessNumber(QStringView row)
 {
     const QStringView text = row.endsWith(u'.') ? row.chopped(1) : row;
@@ -96,7 +106,7 @@ QString NumberText(double value, Digits digits)
 
 QString ScaledValue(QStringView text, float scale, Digits digits)
 {
-    if (IsVariable(text) && text.size() > 1)
+    if (namesVariable(text))
         return text.mid(1).toString() + u'*' + SingleText(scale);
     return NumberText(WholeCount(SingleValue(scale) * Val(text), WholeRule::Down), digits);
 }

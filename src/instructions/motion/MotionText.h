@@ -35,6 +35,11 @@ std::optional<QStringView> Between(QStringView row, QStringView key, QStringView
 // ("speed 10 m/s", "Radius @RAD abc"), so the reading fits units of any length.
 std::optional<QStringView> WordValue(QStringView row, QStringView word);
 
+// WordValue and Between as texts of their own, "" when the row lacks what
+// they look for: what the readers of a row into a dialog's boxes keep.
+QString WordText(QStringView row, QStringView word);
+QString BetweenText(QStringView row, QStringView key, QStringView endMark);
+
 // The number after "smoothness", the row's final "." dropped first; 0 when
 // the row has none.
 double SmoothnessNumber(QStringView row);

@@ -73,13 +73,13 @@ Move ReadMoveRow(const QString& Temp)
     const QStringView value = signedValue(Temp, m.type);
     m.backward = value.startsWith(u'-');
     const QStringView magnitude = m.backward ? value.mid(1) : value;
-    m.speed = WordValue(Temp, u"speed").value_or(QStringView()).toString();
+    m.speed = MotionText::WordText(Temp, u"speed");
     if (m.type == MoveType::BySpeed)
         m.speed = magnitude.toString();
     else
         m.distance = (m.type == MoveType::Absolute && !Basic::IsVariable(magnitude) ? value : magnitude).toString();
-    m.accel = WordValue(Temp, u"accel").value_or(QStringView()).toString();
-    m.decel = WordValue(Temp, u"decel").value_or(QStringView()).toString();
+    m.accel = MotionText::WordText(Temp, u"accel");
+    m.decel = MotionText::WordText(Temp, u"decel");
     m.smoothness = Basic::PlainDecimal(MotionText::SmoothnessNumber(beforeNoTrippoint(Temp)));
     m.noTrippoint = WordSearch::Holds(Temp, W("no trippo"));
     return m;

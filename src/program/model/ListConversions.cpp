@@ -18,16 +18,18 @@ bool has(const QString& text, const char* find)
 
 // Whether `rest`, the text of the statement from one of its rows on (its final
 // blanks cut), holds `word`: it does when the word's last place in the whole
-// text lies in it. The last place is looked for once per statement, so no row
+// text lies in it. That place is looked for once per statement, so no row
 // searches all the rows after it.
-bool restHolds(const ListedStatement& st, const QString& rest, QLatin1String word, qsizetype& last)
+bool restHolds(const ListedStatement& st, const QString& rest, QLatin1String word, qsizetype& fromEnd)
 {
-    if (last == SegmentState::kNotLookedFor)
-        last = st.S.lastIndexOf(word);
-    qsizetype end = st.S.size();
-    while (end > 0 && st.S.at(end - 1) == u' ')
-        --end;
-    return last >= 0 && last >= end - rest.size();
+    if (fromEnd == SegmentState::kNotLookedFor) {
+        qsizetype end = st.S.size();
+        while (end > 0 && st.S.at(end - 1) == u' ')
+            --end;
+        const qsizetype last = st.S.lastIndexOf(word);
+        fromEnd = last < 0 ? -1 : end - last;
+    }
+    return fromEnd >= 0 && fromEnd <= rest.size();
 }
 
 int at(const QString& text, const char* find, int start = 1)
@@ -278,7 +280,7 @@ int firstCommand(const QString& C, int start, bool* circle)
 bool segmentEndsMove(const ListedStatement& st, const QString& S, bool lastRow, SegmentState& seg)
 {
     const int command = seg.segment == 0 ? firstCommand(st.C, 1, &seg.circleMark) : seg.next;
-    if (restHolds(st, S, QLatin1String("Radius"), seg.lastRadius))
+    if (restHolds(st, S, QLatin1String("Radius"), seg.radiusFromEnd))
         seg.circleMark = true;
     const int from = command + 2;
     const int bgs = at(st.C, "BGS", from);
@@ -339,7 +341,7 @@ QString convertRow(const ListedStatement& st, const QString& S, QString row, boo
     const QString& C = st.C;
 
     const auto r1 = [&] {
-        if (has(title, "#Single Axis Move") && !restHolds(st, S, QLatin1String("~ jog"), seg.lastJog)) {
+        if (has(title, "#Single Axis Move") && !restHolds(st, S, QLatin1String("~ jog"), seg.jogFromEnd)) {
             const int comma = at(S, ",");
             const int nextRow = at(S, "~", comma);
             const QString piece =

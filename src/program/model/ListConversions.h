@@ -23,11 +23,12 @@ struct SegmentState {
     int segment = 0;
     int next = 0;          // place in C of the command that follows the segment
     bool circleMark = false;
-    // Where "Radius" and "~ jog" last stand in the statement's text, found
-    // once for all of its rows; kNotLookedFor until then.
+    // How far before the end of the statement's text (its final blanks cut)
+    // "Radius" and "~ jog" last begin, found once for all of its rows; -1 when
+    // the text lacks the word, kNotLookedFor until then.
     static constexpr qsizetype kNotLookedFor = -2;
-    qsizetype lastRadius = kNotLookedFor;
-    qsizetype lastJog = kNotLookedFor;
+    qsizetype radiusFromEnd = kNotLookedFor;
+    qsizetype jogFromEnd = kNotLookedFor;
 };
 
 // The conversions of one further row; `S` is the remaining text whose first
