@@ -7,7 +7,11 @@
 #include <QStringView>
 #include <QtGlobal>
 
-#include <cstring>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace WordSearch {
 
@@ -23,46 +27,55 @@ inline char16_t unit(QStringView word, qsizetype i)
     return word.utf16()[i];
 }
 
-// Eight characters at once in one vector: GCC and Clang compile these lanes
-// to the processor's vector instructions (SSE2 on x86-64). A lane is read by
-// its index, so the order of bytes in memory does not matter.
-typedef quint16 Lanes __attribute__((vector_size(16)));
+// Eight places at once: the mask of the places among chars[0, 8) that hold
+// `ch`, one bit a place (bit 2 * i for place i), so the first one is found by
+// counting trailing zeros. SSE2 (every x86-64) compares all eight in one
+// instruction; elsewhere they are compared one by one to the same mask.
 constexpr qsizetype kLanes = 8;
 
-inline Lanes load(const char16_t* chars)
+#if defined(__SSE2__)
+using Pattern = __m128i;
+
+inline Pattern repeated(char16_t ch)
 {
-    Lanes lanes;
-    std::memcpy(&lanes, chars, sizeof lanes);
-    return lanes;
+    return _mm_set1_epi16(short(ch));
 }
 
-inline Lanes repeated(char16_t ch)
+inline unsigned equalMask(const char16_t* chars, Pattern pattern)
 {
-    return Lanes{ch, ch, ch, ch, ch, ch, ch, ch};
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars));
+    return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(block, pattern))) & 0x5555u;
+}
+#else
+using Pattern = char16_t;
+
+inline Pattern repeated(char16_t ch)
+{
+    return ch;
 }
 
-// Whether any lane of a comparison's result is set.
-template <typename Mask>
-inline bool any(Mask mask)
+inline unsigned equalMask(const char16_t* chars, Pattern pattern)
 {
-    quint64 halves[2];
-    static_assert(sizeof mask == sizeof halves);
-    std::memcpy(halves, &mask, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
+    unsigned mask = 0;
+    for (qsizetype lane = 0; lane < kLanes; ++lane)
+        if (chars[lane] == pattern)
+            mask |= 1u << (2 * lane);
+    return mask;
+}
+#endif
+
+inline qsizetype lowestPlace(unsigned mask)
+{
+    return std::countr_zero(mask) / 2;
 }
 
 // Index of the first `ch` in chars[from, end), `end` when there is none.
 inline qsizetype findUnit(const char16_t* chars, qsizetype from, qsizetype end, char16_t ch)
 {
-    const Lanes pattern = repeated(ch);
-    for (; end - from >= kLanes; from += kLanes) {
-        const auto equal = load(chars + from) == pattern;
-        if (!any(equal))
-            continue;
-        for (qsizetype lane = 0;; ++lane)
-            if (equal[lane])
-                return from + lane;
-    }
+    const Pattern pattern = repeated(ch);
+    for (; end - from >= kLanes; from += kLanes)
+        if (const unsigned mask = equalMask(chars + from, pattern))
+            return from + lowestPlace(mask);
     while (from < end && chars[from] != ch)
         ++from;
     return from;
@@ -92,38 +105,42 @@ qsizetype find(QStringView text, Word word, qsizetype from)
                 return false;
         return true;
     };
+    const Pattern firsts = repeated(first);
+    const Pattern lasts = repeated(last);
+    // The places of `mask`, counted from `base`, in order until one holds the word.
+    const auto placeOfWord = [&](qsizetype base, unsigned mask) -> qsizetype {
+        for (; mask != 0; mask &= mask - 1)
+            if (middleMatches(base + lowestPlace(mask)))
+                return base + lowestPlace(mask);
+        return -1;
+    };
+    const auto candidates = [&](qsizetype base) {
+        return equalMask(chars + base, firsts) & equalMask(chars + base + n - 1, lasts);
+    };
 
     qsizetype at = from;
-    const Lanes firsts = repeated(first);
-    const Lanes lasts = repeated(last);
-    const auto candidates = [&](qsizetype place) {
-        return (load(chars + place) == firsts) & (load(chars + place + n - 1) == lasts);
-    };
     // Sixteen places a turn over a long text, where most turns find none:
     // the last characters are looked at only where a first one stands.
     for (; lastStart - at >= 2 * kLanes - 1; at += 2 * kLanes) {
-        const auto lowFirst = load(chars + at) == firsts;
-        const auto highFirst = load(chars + at + kLanes) == firsts;
-        if (!any(lowFirst | highFirst))
+        const unsigned low = equalMask(chars + at, firsts);
+        const unsigned high = equalMask(chars + at + kLanes, firsts);
+        if ((low | high) == 0)
             continue;
-        const auto low = lowFirst & (load(chars + at + n - 1) == lasts);
-        const auto high = highFirst & (load(chars + at + kLanes + n - 1) == lasts);
-        if (!any(low | high))
-            continue;
-        for (qsizetype lane = 0; lane < kLanes; ++lane)
-            if (low[lane] && middleMatches(at + lane))
-                return at + lane;
-        for (qsizetype lane = 0; lane < kLanes; ++lane)
-            if (high[lane] && middleMatches(at + kLanes + lane))
-                return at + kLanes + lane;
+        const unsigned both = (low & equalMask(chars + at + n - 1, lasts))
+            | (high & equalMask(chars + at + kLanes + n - 1, lasts)) << 16;
+        if (const qsizetype place = placeOfWord(at, both); place >= 0)
+            return place;
     }
-    for (; lastStart - at >= kLanes - 1; at += kLanes) {
-        const auto both = candidates(at);
-        if (!any(both))
-            continue;
-        for (qsizetype lane = 0; lane < kLanes; ++lane)
-            if (both[lane] && middleMatches(at + lane))
-                return at + lane;
+    for (; lastStart - at >= kLanes - 1; at += kLanes)
+        if (const qsizetype place = placeOfWord(at, candidates(at)); place >= 0)
+            return place;
+    if (at > lastStart)
+        return -1;
+    // The places left over are the end of the last block of eight that fits
+    // in the text; when the text has no such block they are tested singly.
+    if (lastStart - from >= kLanes - 1) {
+        const qsizetype base = lastStart - (kLanes - 1);
+        return placeOfWord(base, candidates(base) & (~0u << (2 * (at - base))));
     }
     for (; at <= lastStart; ++at)
         if (chars[at] == first && chars[at + n - 1] == last && middleMatches(at))
