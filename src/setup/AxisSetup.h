@@ -12,6 +12,23 @@
 
 inline constexpr int AxisRowCount = 4;
 
+// The index of an axis letter: 0 to 3 for X, Y, Z, W; -1 for any other.
+inline int AxisIndexOf(QChar letter)
+{
+    switch (letter.unicode()) {
+    case u'X':
+        return 0;
+    case u'Y':
+        return 1;
+    case u'Z':
+        return 2;
+    case u'W':
+        return 3;
+    default:
+        return -1;
+    }
+}
+
 // A number that is unset until first written; unset shows and travels as "".
 using OptionalNumber = std::optional<double>;
 

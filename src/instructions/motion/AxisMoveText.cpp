@@ -50,9 +50,10 @@ CountPiece::CountPiece(QStringView text, double scale, MotionText::Digits digits
         name_ += variableScale;
         return;
     }
-    const double product = Val(text) * scale;
+    const double value = Val(text);
+    const double product = value * scale;
     if (digits == MotionText::Digits::Single) {
-        const float single = float(cut ? WholeCount(SingleValue(float(scale)) * SingleValue(float(Val(text))),
+        const float single = float(cut ? WholeCount(SingleValue(float(scale)) * SingleValue(float(value)),
                                                     WholeRule::Down)
                                        : product);
         number_ = NumberPiece::Single(single);

@@ -89,7 +89,7 @@ void appendAxisList(QString& code, QStringView axes, const Append& append)
 {
     std::array<bool, 4> present{};
     for (QChar letter : axes) {
-        const qsizetype axis = QStringView(u"XYZW").indexOf(letter);
+        const int axis = AxisIndexOf(letter);
         if (axis >= 0)
             present[std::size_t(axis)] = true;
     }

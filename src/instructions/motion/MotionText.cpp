@@ -5,6 +5,7 @@
 #include "core/text/Rounding.h"
 #include "core/text/Strings.h"
 #include "core/text/WordSearch.h"
+#include "setup/AxisSetup.h"
 
 using namespace Basic;
 
@@ -12,7 +13,7 @@ namespace MotionText {
 
 int AxisOfLetter(QStringView letter)
 {
-    return letter.size() == 1 ? int(QStringView(u"XYZW").indexOf(letter.front())) : -1;
+    return letter.size() == 1 ? AxisIndexOf(letter.front()) : -1;
 }
 
 QString AxisLetter(int axis)

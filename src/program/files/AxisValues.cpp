@@ -14,12 +14,7 @@ namespace {
 // 0 to 3 for X, Y, Z, W; -1 for anything else.
 int axisIndex(const QString& axis)
 {
-    static const QString letters[] = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"),
-                                      QStringLiteral("W")};
-    for (int i = 0; i < AxisRowCount; ++i)
-        if (axis == letters[i])
-            return i;
-    return -1;
+    return axis.size() == 1 ? AxisIndexOf(axis.front()) : -1;
 }
 
 }  // namespace
