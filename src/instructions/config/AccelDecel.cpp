@@ -4,6 +4,7 @@
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 #include "instructions/config/ConfigSection.h"
 #include "instructions/config/OneRowUpdate.h"
 #include "program/model/ProgramModel.h"
@@ -83,7 +84,7 @@ Values ReadRow(const QString& row, int maxAxis)
 {
     Values values;
     const std::optional<QString> accel = ConfigSection::Between(row, QStringLiteral("("), QStringLiteral(")"));
-    const qsizetype word = row.indexOf(W("Deceleration"));
+    const qsizetype word = WordSearch::Find(row, W("Deceleration"));
     const std::optional<QString> decel =
         word < 0 ? std::nullopt
                  : ConfigSection::Between(row, QStringLiteral("("), QStringLiteral(")"), int(word));

@@ -1,6 +1,7 @@
 #include "instructions/config/Communication.h"
 
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 #include "instructions/config/ConfigSection.h"
 #include "instructions/config/OneRowUpdate.h"
 #include "program/model/ProgramModel.h"
@@ -35,7 +36,7 @@ QString Code(const QString& baud, int handshake, int mode, int echo)
 
 QString RowBaud(const QString& row)
 {
-    const qsizetype rate = row.indexOf(W("rate"));
+    const qsizetype rate = WordSearch::Find(row, W("rate"));
     if (rate < 0)
         return QString();
     const qsizetype start = rate + 5;
@@ -54,9 +55,9 @@ Values ReadRow(const QString& row)
     for (std::size_t i = 0; i < BaudRates.size(); ++i)
         if (baud == W(BaudRates[i]))
             values.baud = int(i);
-    values.handshake = row.contains(W("No Handshake")) ? 0 : 1;
-    values.mode = row.contains(W("General")) ? 0 : 1;
-    values.echo = row.contains(W("Echo Off")) ? 0 : 1;
+    values.handshake = WordSearch::Holds(row, W("No Handshake")) ? 0 : 1;
+    values.mode = WordSearch::Holds(row, W("General")) ? 0 : 1;
+    values.echo = WordSearch::Holds(row, W("Echo Off")) ? 0 : 1;
     values.configuration = row.contains(ConfigSection::Word);
     return values;
 }
@@ -109,7 +110,7 @@ Values ReadRow(const QString& row)
         if (row.contains(u'2' + (u' ' + phrase)))
             values.port2 = option;
     }
-    values.liveData = row.contains(W("Enable"));
+    values.liveData = WordSearch::Holds(row, W("Enable"));
     values.configuration = row.contains(ConfigSection::Word);
     return values;
 }
@@ -117,13 +118,13 @@ Values ReadRow(const QString& row)
 QString RebuildCode(const QString& row)
 {
     QString port1;
-    if (row.contains(W("1 no interrup")))
+    if (WordSearch::Holds(row, W("1 no interrup")))
         port1 = QStringLiteral("0");
-    if (row.contains(W("1 interrup")) && row.contains(W("on <enter")))
+    if (WordSearch::Holds(row, W("1 interrup")) && WordSearch::Holds(row, W("on <enter")))
         port1 = QStringLiteral("1");
     if (HoldsAny(row, {"1 interrupt on any character,", "1 interrup on any charact", "1 interrupt on any characte"}))
         port1 = QStringLiteral("2");
-    if (row.contains(W("1 clear buff")))
+    if (WordSearch::Holds(row, W("1 clear buff")))
         port1 = QStringLiteral("-1");
     QString port2;
     if (HoldsAny(row, {"2 no interrupt", "2 no interrup"}))
@@ -132,9 +133,9 @@ QString RebuildCode(const QString& row)
         port2 = QStringLiteral("1");
     if (HoldsAny(row, {"2 interrupt on any characte,", "2 interrup on any chara", "2 interrupt on any character"}))
         port2 = QStringLiteral("2");
-    if (row.contains(W("2 clear buffe")))
+    if (WordSearch::Holds(row, W("2 clear buffe")))
         port2 = QStringLiteral("-1");
-    return W("%CI ") + port1 + u',' + port2 + u',' + (row.contains(W("Enable")) ? W("1") : W("0")) + W("\r\n");
+    return W("%CI ") + port1 + u',' + port2 + u',' + (WordSearch::Holds(row, W("Enable")) ? W("1") : W("0")) + W("\r\n");
 }
 
 }  // namespace CommInterrupt

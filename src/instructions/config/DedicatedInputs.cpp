@@ -1,5 +1,7 @@
 #include "instructions/config/DedicatedInputs.h"
 
+#include "core/text/WordSearch.h"
+
 #include "instructions/config/OneRowUpdate.h"
 #include "program/model/ProgramModel.h"
 
@@ -50,7 +52,7 @@ Levels ReadRow(const QString& row)
 
 bool InConfiguration(const QString& row)
 {
-    return row.contains(W("Configu"));
+    return WordSearch::Holds(row, W("Configu"));
 }
 
 }  // namespace DedicatedInputs

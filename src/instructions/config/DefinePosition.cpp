@@ -3,6 +3,7 @@
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 #include "instructions/config/ConfigSection.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/UpdaterSupport.h"
@@ -50,7 +51,7 @@ bool CountFits(const QString& box, float scale)
 
 QChar AxisOfRow(const QString& row)
 {
-    const qsizetype at = row.indexOf(W("Axis"));
+    const qsizetype at = WordSearch::Find(row, W("Axis"));
     if (at < 0 || at + 5 >= row.size())
         return QChar();
     return row.at(at + 5);
@@ -78,7 +79,7 @@ QString RowCode(const QString& row, const AxisSetupTable& setup)
     const QString inside = row.mid(open + 1, close < 0 ? -1 : close - open - 1);
     const qsizetype comma = inside.indexOf(u',');
     if (comma < 0) {
-        const QString command = row.contains(W("aux encoder")) ? QStringLiteral("DE") : QStringLiteral("DP");
+        const QString command = WordSearch::Holds(row, W("aux encoder")) ? QStringLiteral("DE") : QStringLiteral("DP");
         return u'\\' + command + letter + u'=' + DoubleCount(inside, scale) + W("\r\n");
     }
     return W("\\DP") + letter + u'=' + DoubleCount(inside.left(comma), scale) + W("\r\nDE") + letter + u'='
@@ -89,7 +90,7 @@ Loaded ReadRow(const QString& row)
 {
     Loaded loaded;
     loaded.configuration = row.contains(ConfigSection::Word);
-    const qsizetype at = row.indexOf(W("Axis"));
+    const qsizetype at = WordSearch::Find(row, W("Axis"));
     if (at >= 0) {
         const qsizetype comma = row.indexOf(u',', at + 5);
         const QString letter = Basic::Trim(row.mid(at + 5, comma < 0 ? -1 : comma - at - 5));
@@ -109,7 +110,7 @@ Loaded ReadRow(const QString& row)
         loaded.mainValue = span(open + 2, comma);
         loaded.auxValue = span(comma + 2, close < 0 ? -1 : close - 1);
         loaded.mainChecked = loaded.auxChecked = true;
-    } else if (row.contains(W("aux encoder"))) {
+    } else if (WordSearch::Holds(row, W("aux encoder"))) {
         loaded.auxValue = span(open + 2, close < 0 ? -1 : close - 1);
         loaded.auxChecked = true;
     } else {

@@ -2,6 +2,7 @@
 
 #include "core/state/RunState.h"
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 #include "instructions/config/ConfigSection.h"
 #include "instructions/config/OneRowUpdate.h"
 #include "program/model/ProgramModel.h"
@@ -48,14 +49,14 @@ Values ReadRow(const QString& row, qint16 polarity)
 {
     Values values;
     values.polarity = polarity;
-    if (row.contains(W("Enable"))) {
+    if (WordSearch::Holds(row, W("Enable"))) {
         values.enable = true;
-        if (row.contains(W("(High Output)")))
+        if (WordSearch::Holds(row, W("(High Output)")))
             values.polarity = 0;
-        else if (row.contains(W("(Low Output)")))
+        else if (WordSearch::Holds(row, W("(Low Output)")))
             values.polarity = 1;
     }
-    if (row.contains(W("Disable"))) {
+    if (WordSearch::Holds(row, W("Disable"))) {
         values.enable = false;
         values.polarity = row.contains(u'-') ? 1 : 0;
     }
@@ -70,13 +71,13 @@ QString RebuildLetters(const QString& row)
 {
     qsizetype marker = row.indexOf(u'-');
     if (marker < 0) {
-        const qsizetype word = row.indexOf(W("Drive"));
+        const qsizetype word = WordSearch::Find(row, W("Drive"));
         if (word < 0)
             return QString();
         marker = word + 4;
     }
     const QString after = row.mid(marker + 1);
-    const qsizetype configuration = after.indexOf(W(" Configuration"));
+    const qsizetype configuration = WordSearch::Find(after, W(" Configuration"));
     if (after.size() > 7 && configuration >= 0)
         return Basic::Trim(after.left(configuration));
     return Basic::Trim(after.left(after.size() - 1));
@@ -84,11 +85,11 @@ QString RebuildLetters(const QString& row)
 
 std::optional<qint16> PolarityOf(const QString& row)
 {
-    if (row.contains(W("Enable")) && row.contains(W("(High Output)")))
+    if (WordSearch::Holds(row, W("Enable")) && WordSearch::Holds(row, W("(High Output)")))
         return 0;
-    if (row.contains(W("Enable")) && row.contains(W("(Low Output)")))
+    if (WordSearch::Holds(row, W("Enable")) && WordSearch::Holds(row, W("(Low Output)")))
         return 1;
-    if (row.contains(W("Disable")))
+    if (WordSearch::Holds(row, W("Disable")))
         return row.contains(u'-') ? 1 : 0;
     return std::nullopt;
 }
@@ -105,7 +106,7 @@ void UpdateProgCfgDv(ProgramModel& model, qint16 LinNum)
             DriveEnable().DriveEnablePolarity = *polarity;
             DriveRow::Values values;
             values.polarity = *polarity;
-            values.enable = row.contains(W("Enable"));
+            values.enable = WordSearch::Holds(row, W("Enable"));
             values.letters = letters;
             code = DriveRow::Code(values);
         }

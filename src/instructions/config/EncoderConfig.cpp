@@ -3,6 +3,7 @@
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 #include "instructions/config/ConfigSection.h"
 #include "instructions/config/DefinePosition.h"
 
@@ -27,7 +28,7 @@ QString RowCode(const QString& row, const AxisSetupTable& setup)
     const QChar letter = DefinePosition::AxisOfRow(row);
     const int axis = DefinePosition::AxisIndex(letter);
     const float scale = axis >= 0 ? setup.CntlrScale[axis] : 0.0f;
-    const qsizetype equals = row.indexOf(W("= ("));
+    const qsizetype equals = WordSearch::Find(row, W("= ("));
     if (equals < 0)
         return QString();
     const qsizetype start = equals + 3;
@@ -54,7 +55,7 @@ Loaded ReadRow(const QString& row)
     loaded.configuration = row.contains(ConfigSection::Word);
     const qsizetype equals = row.indexOf(u'=');
     if (equals >= 0) {
-        const qsizetype separator = row.indexOf(W(", "), equals + 4);
+        const qsizetype separator = WordSearch::Find(row, W(", "), equals + 4);
         const QString main = Basic::Trim(row.mid(equals + 4, separator < 0 ? -1 : separator - equals - 4));
         if (main.size() == 1 && main.at(0) >= u'0' && main.at(0) <= u'3')
             loaded.main = main.at(0).digitValue();
@@ -67,8 +68,8 @@ Loaded ReadRow(const QString& row)
                 loaded.auxOption = value / 4;
             const qsizetype open = close < 0 ? -1 : row.indexOf(u'(', close + 1);
             if (open >= 0) {
-                const qsizetype comma = row.indexOf(W(", "), open + 1);
-                const qsizetype end = row.indexOf(W(" )"), open + 1);
+                const qsizetype comma = WordSearch::Find(row, W(", "), open + 1);
+                const qsizetype end = WordSearch::Find(row, W(" )"), open + 1);
                 if (comma >= 0 && end > comma) {
                     loaded.mainPosition = row.mid(open + 2, comma - open - 2);
                     loaded.auxPosition = row.mid(comma + 2, end - comma - 2);

@@ -1,6 +1,7 @@
 #include "instructions/config/MotorType.h"
 
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 #include "instructions/config/ConfigSection.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/UpdaterSupport.h"
@@ -89,7 +90,7 @@ void UpdateProgCfgMT(ProgramModel& model, qint16 LinNum)
         record.CmdText = W("%MT ") + Basic::Trim(list.value_or(QString())) + W("\r\n");
     }
     int last = LinNum;
-    if (title.contains(W("Configure Motor Type")) && LinNum + 1 < model.list().count()) {
+    if (WordSearch::Holds(title, W("Configure Motor Type")) && LinNum + 1 < model.list().count()) {
         last = LinNum + 1;
         const QString offRow = model.list().text(last);
         s.CurLinNum = qint16(last);

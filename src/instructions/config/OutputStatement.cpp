@@ -2,6 +2,7 @@
 
 #include "core/state/RunState.h"
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 #include "instructions/config/OneRowUpdate.h"
 #include "instructions/state/ExtendedIo.h"
 #include "program/model/ProgramModel.h"
@@ -41,13 +42,13 @@ qsizetype SecondHash(const QString& row)
 // The data of a send row: after "Data " up to `end` (or, missing, up to "to").
 std::optional<QString> SendData(const QString& row, QLatin1String end)
 {
-    const qsizetype at = row.indexOf(W("Data "));
+    const qsizetype at = WordSearch::Find(row, W("Data "));
     if (at < 0)
         return std::nullopt;
     const qsizetype start = at + 5;
     qsizetype stop = row.indexOf(end, start);
     if (stop < 0)
-        stop = row.indexOf(W("to"), start);
+        stop = WordSearch::Find(row, W("to"), start);
     if (stop < 0)
         return std::nullopt;
     return Basic::Trim(row.mid(start, stop - start));
@@ -55,11 +56,11 @@ std::optional<QString> SendData(const QString& row, QLatin1String end)
 
 std::optional<QString> ExtendedData(const QString& row)
 {
-    const qsizetype at = row.indexOf(W("I/O data "));
+    const qsizetype at = WordSearch::Find(row, W("I/O data "));
     if (at < 0)
         return std::nullopt;
     const qsizetype start = at + 9;
-    const qsizetype stop = row.indexOf(W("to"), start);
+    const qsizetype stop = WordSearch::Find(row, W("to"), start);
     if (stop < 0)
         return std::nullopt;
     return Basic::Trim(row.mid(start, stop - start));
@@ -159,22 +160,22 @@ Loaded ReadRow(const QString& row)
 {
     Loaded loaded;
     const qsizetype second = SecondHash(row);
-    if (second >= 0 && (row.contains(W("#Set")) || row.contains(W("#Clear")))) {
+    if (second >= 0 && (WordSearch::Holds(row, W("#Set")) || WordSearch::Holds(row, W("#Clear")))) {
         const qsizetype stop = row.indexOf(u'.');
         loaded.setPoint = u'#' + Basic::Trim(row.mid(second + 1, stop > second ? stop - second - 1 : -1));
     }
-    if (second >= 0 && row.contains(W("#Define")))
+    if (second >= 0 && WordSearch::Holds(row, W("#Define")))
         loaded.definePoint = u'#' + Basic::Trim(row.mid(second + 1, 2));
-    if (row.contains(W("Data "))) {
+    if (WordSearch::Holds(row, W("Data "))) {
         loaded.data = SendData(row, W("and E"));
         if (loaded.data)
             loaded.extended = ExtendedData(row);
         return loaded;
     }
-    const qsizetype sion = row.indexOf(W("sion "));
+    const qsizetype sion = WordSearch::Find(row, W("sion "));
     if (sion >= 0)
         loaded.condition = UpToFinalStop(row, sion + 5);
-    loaded.clear = row.contains(W("#Clear"));
+    loaded.clear = WordSearch::Holds(row, W("#Clear"));
     return loaded;
 }
 
@@ -200,7 +201,7 @@ QString RebuildCode(const QString& row)
         return word == W("Set") ? SetCode(number) : ClearCode(number);
     }
     if (word == W("Define")) {
-        const qsizetype sion = row.indexOf(W("sion "));
+        const qsizetype sion = WordSearch::Find(row, W("sion "));
         if (second < 0 || sion < 0)
             return QString();
         return DefineCode(Basic::Trim(row.mid(second + 1, 2)), UpToFinalStop(row, sion + 5));
@@ -228,10 +229,10 @@ void UpdateProgIOOP(ProgramModel& model, qint16 LinNum)
 {
     const QString row = model.list().text(LinNum);
     QString code;
-    if (!row.contains(W("--- Main Program --")) && !isCommentedOut(row)) {
+    if (!WordSearch::Holds(row, W("--- Main Program --")) && !isCommentedOut(row)) {
         const qsizetype hash = row.indexOf(u'#', 1);
         const QString number = Basic::Trim(row.mid(hash + 1, row.size() - 1 - (hash + 1)));
-        code = row.contains(W("#Set")) ? OutputRow::SetCode(number) : OutputRow::ClearCode(number);
+        code = WordSearch::Holds(row, W("#Set")) ? OutputRow::SetCode(number) : OutputRow::ClearCode(number);
     }
     StoreOneRow(model, LinNum, OutputRow::Kind, model.state().CurLayer, code);
 }

@@ -2,6 +2,7 @@
 
 #include "core/text/NumberValue.h"
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 #include "instructions/config/VariableArray.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/UpdaterSupport.h"
@@ -54,7 +55,7 @@ std::optional<Record> ReadRecord(const QString& row, QLatin1String arrayEnd, qsi
 // array name, up to " ms".
 std::optional<int> RowRecordingNumber(const QString& row)
 {
-    const qsizetype array = row.indexOf(W("array "));
+    const qsizetype array = WordSearch::Find(row, W("array "));
     if (array < 0)
         return std::nullopt;
     const std::optional<QString> rate = Between(row, W(" and "), W(" ms"), array);
@@ -76,7 +77,7 @@ std::optional<int> RateIndex(const QString& rate)
 // The letter after "axis ".
 std::optional<QString> AxisLetter(const QString& row)
 {
-    const qsizetype at = row.indexOf(W("axis "));
+    const qsizetype at = WordSearch::Find(row, W("axis "));
     if (at < 0 || at + 5 >= row.size())
         return std::nullopt;
     return row.mid(at + 5, 1);
@@ -243,7 +244,7 @@ void UpdateProgCfgRC(ProgramModel& model, qint16 LinNum)
     record.StmtText = row;
     if (!isCommentedOut(row)) {
         const qsizetype open = row.indexOf(u'(');
-        const qsizetype ms = open < 0 ? -1 : row.indexOf(W("ms"), open + 1);
+        const qsizetype ms = open < 0 ? -1 : WordSearch::Find(row, W("ms"), open + 1);
         const std::optional<int> recordingNumber =
             ms < 0 ? std::nullopt : RecordData::RecordingNumber(Basic::Val(row.mid(open + 1, ms - open - 1)));
         QList<RecordData::Record> records;
@@ -255,7 +256,7 @@ void UpdateProgCfgRC(ProgramModel& model, qint16 LinNum)
                 break;
             }
             records << *read;
-            const qsizetype axis = row.indexOf(W("axis "), brace);
+            const qsizetype axis = WordSearch::Find(row, W("axis "), brace);
             brace = row.indexOf(u'{', axis);
         }
         if (readable && !records.isEmpty() && recordingNumber)

@@ -1,6 +1,7 @@
 #include "instructions/config/StepperPulse.h"
 
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 #include "instructions/config/OneRowUpdate.h"
 #include "program/model/ProgramModel.h"
 
@@ -20,7 +21,7 @@ QString Code(const QString& pulseCode)
 
 std::optional<QString> ReadRow(const QString& row)
 {
-    const qsizetype at = row.indexOf(W("ches"));
+    const qsizetype at = WordSearch::Find(row, W("ches"));
     if (at < 0)
         return std::nullopt;
     const qsizetype start = at + 5;

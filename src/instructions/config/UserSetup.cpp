@@ -5,6 +5,7 @@
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 #include "instructions/config/ConfigRowPlacement.h"
 #include "program/model/KindRegistry.h"
 #include "program/model/ProgramModel.h"
@@ -60,7 +61,7 @@ QString After(const QString& row, QLatin1String key, QChar end, qsizetype from =
 // The text after "tant " up to the row's end less its last character.
 QString Constant(const QString& row)
 {
-    const qsizetype at = row.indexOf(W("tant "));
+    const qsizetype at = WordSearch::Find(row, W("tant "));
     if (at < 0)
         return QString();
     return Basic::Trim(row.mid(at + 5, row.size() - 1 - (at + 5)));
@@ -83,7 +84,7 @@ std::optional<QString> PreviousValue(const QString& previous, QLatin1String key)
     if (at < 0)
         return std::nullopt;
     const qsizetype start = at + key.size();
-    const qsizetype end = previous.indexOf(W("\r\n"), start);
+    const qsizetype end = WordSearch::Find(previous, W("\r\n"), start);
     return Basic::Trim(previous.mid(start, end < 0 ? -1 : end - start));
 }
 
@@ -142,8 +143,8 @@ QString RowsCode(const QStringList& rows, const QString& previousCode)
         const QString L(letter);
         const QString scale = After(row, W("scaling="), u',');
         lines += Line(W("SF") + L + u'=' + scale);
-        if (row.contains(W("~ Servo"))) {
-            const qsizetype acceleration = row.indexOf(W("acceleration"));
+        if (WordSearch::Holds(row, W("~ Servo"))) {
+            const qsizetype acceleration = WordSearch::Find(row, W("acceleration"));
             lines += Line(W("\\KP") + L + u'=' + After(row, W("KP="), u','))
                 + Line(W("KI") + L + u'=' + After(row, W("KI="), u','))
                 + Line(W("KD") + L + u'=' + After(row, W("KD="), u','))
@@ -154,7 +155,7 @@ QString RowsCode(const QStringList& rows, const QString& previousCode)
             const qsizetype at = previousCode.indexOf(key);
             if (at >= 0) {
                 const qsizetype start = at + key.size();
-                const qsizetype end = previousCode.indexOf(W("\r\n"), start);
+                const qsizetype end = WordSearch::Find(previousCode, W("\r\n"), start);
                 lines += Line(key + Basic::Trim(previousCode.mid(start, end < 0 ? -1 : end - start)));
             }
         } else {

@@ -3,6 +3,7 @@
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/UpdaterSupport.h"
 
@@ -193,10 +194,10 @@ QString Code(const Statement& statement, const QString& format)
 
 QString RowNamesText(const QString& row)
 {
-    qsizetype at = row.indexOf(W("(s) - "));
+    qsizetype at = WordSearch::Find(row, W("(s) - "));
     qsizetype skip = 6;
     if (at < 0) {
-        at = row.indexOf(W("(s)- "));
+        at = WordSearch::Find(row, W("(s)- "));
         skip = 5;
     }
     if (at < 0)
@@ -213,22 +214,22 @@ QStringList RowNames(const QString& row)
 
 std::optional<Part> VariablePartOf(const QString& row)
 {
-    if (row.contains(W("Declare variable(s)")))
+    if (WordSearch::Holds(row, W("Declare variable(s)")))
         return Part{Declare, RowNames(row)};
-    if (row.contains(W("Deallocate variable(s)")))
+    if (WordSearch::Holds(row, W("Deallocate variable(s)")))
         return Part{Deallocate, RowNames(row)};
-    if (row.contains(W("Deallocate all variables")))
+    if (WordSearch::Holds(row, W("Deallocate all variables")))
         return Part{DeallocateAll, {}};
     return std::nullopt;
 }
 
 std::optional<Part> ArrayPartOf(const QString& row)
 {
-    if (row.contains(W("Declare array(s)")))
+    if (WordSearch::Holds(row, W("Declare array(s)")))
         return Part{Declare, RowNames(row)};
-    if (row.contains(W("Deallocate array(s)")))
+    if (WordSearch::Holds(row, W("Deallocate array(s)")))
         return Part{Deallocate, RowNames(row)};
-    if (row.contains(W("Deallocate all arrays")))
+    if (WordSearch::Holds(row, W("Deallocate all arrays")))
         return Part{DeallocateAll, {}};
     return std::nullopt;
 }
@@ -260,7 +261,7 @@ void Commit(ProgramState& state, const Statement& statement)
 Statement FromRows(const QString& title, const QString& variableRow, const QString& arrayRow)
 {
     Statement statement;
-    statement.configuration = title.contains(W("Confi"));
+    statement.configuration = WordSearch::Holds(title, W("Confi"));
     statement.variables = VariablePartOf(variableRow);
     statement.arrays = ArrayPartOf(arrayRow);
     statement.declares = (statement.variables && statement.variables->operation == Declare)
@@ -271,15 +272,15 @@ Statement FromRows(const QString& title, const QString& variableRow, const QStri
 QString RebuildCode(const QString& title, const Statement& statement)
 {
     double format = 0;
-    if (statement.configuration && title.contains(W("Format ")))
-        format = Basic::LeadingNumber(title.mid(title.indexOf(W("Format ")) + 7));
+    if (statement.configuration && WordSearch::Holds(title, W("Format ")))
+        format = Basic::LeadingNumber(title.mid(WordSearch::Find(title, W("Format ")) + 7));
     return Code(statement, Basic::DoubleText(format));
 }
 
 bool RowsDeclareVariable(const QStringList& rows, const QString& name)
 {
     for (const QString& row : rows)
-        if (row.contains(W("Declare variable(s)")) && RowNames(row).contains(name))
+        if (WordSearch::Holds(row, W("Declare variable(s)")) && RowNames(row).contains(name))
             return true;
     return false;
 }
@@ -287,7 +288,7 @@ bool RowsDeclareVariable(const QStringList& rows, const QString& name)
 bool RowsDeclareArray(const QStringList& rows, const QString& name)
 {
     for (const QString& row : rows) {
-        if (!row.contains(W("Declare array(s)")))
+        if (!WordSearch::Holds(row, W("Declare array(s)")))
             continue;
         for (const QString& declaration : RowNames(row))
             if (arrName(declaration).value_or(declaration) == name)

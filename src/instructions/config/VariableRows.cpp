@@ -1,6 +1,7 @@
 #include "instructions/config/VariableRows.h"
 
 #include "core/platform/MessageBox.h"
+#include "core/text/WordSearch.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/RowGrammar.h"
 
@@ -59,7 +60,7 @@ void AppendToConfiguration(ProgramList& list, const QStringList& rows)
 void AppendToProgram(const ProgramState& s, ProgramList& list, const QStringList& rows)
 {
     const QString last = list.text(list.count() - 1);
-    if (last.contains(W("#End of")) && last.contains(W("Subroutine"))) {
+    if (WordSearch::Holds(last, W("#End of")) && WordSearch::Holds(last, W("Subroutine"))) {
         const int end = s.SubroutineCreated == -1 ? list.findContaining(W("#End of Main Program")) : -1;
         InsertRows(list, end < 0 ? list.count() : end, rows);
     } else if (list.count() == 0 || !s.SubStack.isEmpty()) {
@@ -74,9 +75,9 @@ void AppendToProgram(const ProgramState& s, ProgramList& list, const QStringList
 QStringList ReplacementRows(const ProgramState& s, const QStringList& rows)
 {
     QStringList replacement = rows;
-    const bool newHasArray = rows.size() == 3 || (rows.size() == 2 && rows.at(1).contains(W("array")));
+    const bool newHasArray = rows.size() == 3 || (rows.size() == 2 && WordSearch::Holds(rows.at(1), W("array")));
     const int opened = s.SelectedRow - s.ModifiedFirstRow;
-    if (!newHasArray && opened == 1 && s.ModifiedRows.size() > 2 && s.ModifiedRows.at(2).contains(W("array")))
+    if (!newHasArray && opened == 1 && s.ModifiedRows.size() > 2 && WordSearch::Holds(s.ModifiedRows.at(2), W("array")))
         replacement << s.ModifiedRows.at(2);
     return replacement;
 }

@@ -1,5 +1,7 @@
 #include "instructions/config/WriteEeprom.h"
 
+#include "core/text/WordSearch.h"
+
 #include "instructions/config/ConfigSection.h"
 #include "instructions/config/OneRowUpdate.h"
 #include "program/model/ProgramModel.h"
@@ -26,11 +28,11 @@ QString Code(Type type)
 
 int TypeOf(const QString& row)
 {
-    if (row.contains(W("Controlle")))
+    if (WordSearch::Holds(row, W("Controlle")))
         return Parameters;
-    if (row.contains(W("Program")))
+    if (WordSearch::Holds(row, W("Program")))
         return Program;
-    if (row.contains(W("Variables")))
+    if (WordSearch::Holds(row, W("Variables")))
         return Variables;
     return -1;
 }

@@ -1,5 +1,7 @@
 #include "instructions/flow/ClearScreen.h"
 
+#include "core/text/WordSearch.h"
+
 using W = QLatin1String;
 
 namespace ClearScreen {
@@ -23,8 +25,8 @@ QString CodeText(const Clear& clear)
 Clear ReadRow(const QString& row)
 {
     Clear clear;
-    clear.pendra = !row.contains(W("VXL Terminal Screen")) && row.contains(W("Pendra Screen"));
-    clear.auxiliary = clear.pendra && row.contains(W("Aux. Port"));
+    clear.pendra = !WordSearch::Holds(row, W("VXL Terminal Screen")) && WordSearch::Holds(row, W("Pendra Screen"));
+    clear.auxiliary = clear.pendra && WordSearch::Holds(row, W("Aux. Port"));
     return clear;
 }
 
@@ -34,7 +36,7 @@ ProgStatement RebuildStatement(const QString& row)
     record.InstType = Kind;
     record.NumLines = 1;
     record.StmtText = row;
-    const bool known = row.contains(W("VXL Terminal Screen")) || row.contains(W("Pendra Screen"));
+    const bool known = WordSearch::Holds(row, W("VXL Terminal Screen")) || WordSearch::Holds(row, W("Pendra Screen"));
     if (!row.startsWith(W("#/")) && known)
         record.CmdText = CodeText(ReadRow(row));
     return record;

@@ -1,5 +1,7 @@
 #include "instructions/flow/FlowUpdaters.h"
 
+#include "core/text/WordSearch.h"
+
 #include "instructions/flow/InputInterrupt.h"
 #include "instructions/flow/LabelJump.h"
 #include "instructions/flow/RepeatLoop.h"
@@ -45,7 +47,7 @@ QString loopCode(ProgramState& s, const QString& row)
     if (!RepeatLoop::ReadNumber(row, number))
         return QString();
     raiseHighestLoop(s, number);
-    if (row.contains(QLatin1String("#Repeat"))) {
+    if (WordSearch::Holds(row, QLatin1String("#Repeat"))) {
         if (s.OpenRepeatDepth >= kRepeatRowCells)
             return QString();
         s.RepeatRowStack[std::size_t(s.OpenRepeatDepth++)] = row;
@@ -113,7 +115,7 @@ void UpdateProgFlowRP(ProgramModel& model, qint16 LinNum)
 {
     ProgramState& s = model.state();
     const QString row = model.list().text(LinNum);
-    const qint16 kind = row.contains(QLatin1String("End Repeat")) ? RepeatLoop::EndKind : RepeatLoop::HeadKind;
+    const qint16 kind = WordSearch::Holds(row, QLatin1String("End Repeat")) ? RepeatLoop::EndKind : RepeatLoop::HeadKind;
     const QString code = isCommentedOut(row) ? QString() : loopCode(s, row);
     storeRow(model, LinNum, oneRow(kind, row, s.CurLayer, code));
 }

@@ -1,5 +1,7 @@
 #include "instructions/flow/InputInterrupt.h"
 
+#include "core/text/WordSearch.h"
+
 #include <QList>
 
 using W = QLatin1String;
@@ -11,7 +13,7 @@ namespace {
 QList<int> namedInputs(const QString& text)
 {
     QList<int> inputs;
-    for (qsizetype at = text.indexOf(W("IN# ")); at >= 0; at = text.indexOf(W("IN# "), at + 4)) {
+    for (qsizetype at = WordSearch::Find(text, W("IN# ")); at >= 0; at = WordSearch::Find(text, W("IN# "), at + 4)) {
         qsizetype end = at + 4;
         while (end < text.size() && text.at(end).isDigit())
             ++end;
@@ -66,7 +68,7 @@ QString Code(const QString& text)
             if (input >= 1 && input <= 8)
                 mask |= 1 << (input - 1);
         code = QStringLiteral("%II ,,") + QString::number(mask);
-    } else if (text.contains(W("Disable"))) {
+    } else if (WordSearch::Holds(text, W("Disable"))) {
         code = QStringLiteral("%II 0");
     } else {
         const QList<int> inputs = namedInputs(text);
@@ -80,7 +82,7 @@ ProgStatement Rebuild(const QString& row, qint16 curLayer)
     ProgStatement record;
     record.InstType = Kind;
     record.NumLines = 1;
-    record.Layer = row.contains(W("Configuration")) ? qint16(-1) : curLayer;
+    record.Layer = WordSearch::Holds(row, W("Configuration")) ? qint16(-1) : curLayer;
     record.StmtText = row;
     if (!row.startsWith(W("#/")))
         record.CmdText = Code(row);

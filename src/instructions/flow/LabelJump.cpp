@@ -1,6 +1,7 @@
 #include "instructions/flow/LabelJump.h"
 
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 
 #include <QStringList>
 
@@ -19,7 +20,7 @@ QString nameAfter(const QString& row, QLatin1String key)
     if (at < 0)
         return QString();
     const qsizetype from = at + key.size();
-    const qsizetype comma = row.indexOf(W(", "), from);
+    const qsizetype comma = WordSearch::Find(row, W(", "), from);
     const qsizetype end = comma >= 0 ? comma : row.size() - 1;
     return Basic::Trim(row.mid(from, qMax<qsizetype>(0, end - from)));
 }
@@ -27,7 +28,7 @@ QString nameAfter(const QString& row, QLatin1String key)
 // The condition stands between ", if " and the row's final " is true.".
 QString conditionOf(const QString& row)
 {
-    const qsizetype at = row.indexOf(W(", if "));
+    const qsizetype at = WordSearch::Find(row, W(", if "));
     if (at < 0)
         return QString();
     const qsizetype from = at + 5;
@@ -49,7 +50,7 @@ InputState stateWord(const QString& word)
 // The state after "goes " up to the row's last character.
 InputState stateOf(const QString& row)
 {
-    const qsizetype at = row.indexOf(W("goes "));
+    const qsizetype at = WordSearch::Find(row, W("goes "));
     if (at < 0)
         return InputState::None;
     return stateWord(Basic::Trim(row.mid(at + 5, row.size() - 1 - (at + 5))));
@@ -58,11 +59,11 @@ InputState stateOf(const QString& row)
 // The input number between "input #" and " goes".
 QString inputNumberOf(const QString& row)
 {
-    const qsizetype at = row.indexOf(W("input #"));
+    const qsizetype at = WordSearch::Find(row, W("input #"));
     if (at < 0)
         return QString();
     const qsizetype from = at + 7;
-    const qsizetype end = row.indexOf(W(" goes"), from);
+    const qsizetype end = WordSearch::Find(row, W(" goes"), from);
     return Basic::Trim(row.mid(from, end < 0 ? -1 : end - from));
 }
 
@@ -85,7 +86,7 @@ QString LabelCode(const QString& name)
 
 QString ReadLabelName(const QString& row)
 {
-    const qsizetype at = row.indexOf(W("abel #"));
+    const qsizetype at = WordSearch::Find(row, W("abel #"));
     if (at < 0)
         return QString();
     const qsizetype from = at + 6;
@@ -141,12 +142,12 @@ Jump ReadExpressionRow(const QString& row)
 {
     Jump jump;
     jump.layout = Layout::Expression;
-    const QLatin1String sub = row.contains(W("subroutine #")) ? W("subroutine #") : W("Subroutine #");
+    const QLatin1String sub = WordSearch::Holds(row, W("subroutine #")) ? W("subroutine #") : W("Subroutine #");
     if (row.contains(sub)) {
         jump.call = true;
         jump.name = nameAfter(row, sub);
     }
-    const QLatin1String label = row.contains(W("Label #")) ? W("Label #") : W("label #");
+    const QLatin1String label = WordSearch::Holds(row, W("Label #")) ? W("Label #") : W("label #");
     if (row.contains(label)) {
         jump.call = false;
         jump.name = nameAfter(row, label);
@@ -159,11 +160,11 @@ Jump ReadInputRow(const QString& row)
 {
     Jump jump;
     jump.layout = Layout::Input;
-    if (row.contains(W("Subroutine #"))) {
+    if (WordSearch::Holds(row, W("Subroutine #"))) {
         jump.call = true;
         jump.name = nameAfter(row, W("Subroutine #"));
     }
-    if (row.contains(W("label #"))) {
+    if (WordSearch::Holds(row, W("label #"))) {
         jump.call = false;
         jump.name = nameAfter(row, W("label #"));
     }
@@ -178,7 +179,7 @@ QString RebuildInputCode(const QString& row)
 {
     if (row.startsWith(W("#/")))
         return QString();
-    const bool isJump = row.contains(W("#Jump"));
+    const bool isJump = WordSearch::Holds(row, W("#Jump"));
     const QString name = isJump ? nameAfter(row, W(" #")) : nameAfter(row, W("Subroutine #"));
     QString code = (isJump ? QStringLiteral("%JP #") : QStringLiteral("%JS #")) + name;
     const InputState state = stateOf(row);
@@ -191,11 +192,11 @@ QString RebuildExpressionCode(const QString& row)
 {
     if (row.startsWith(W("#/")))
         return QString();
-    const QLatin1String sub = row.contains(W("subroutine #")) ? W("subroutine #") : W("Subroutine #");
-    const QLatin1String label = row.contains(W("Label #")) ? W("Label #") : W("label #");
+    const QLatin1String sub = WordSearch::Holds(row, W("subroutine #")) ? W("subroutine #") : W("Subroutine #");
+    const QLatin1String label = WordSearch::Holds(row, W("Label #")) ? W("Label #") : W("label #");
     QString code = row.contains(label) ? QStringLiteral("%JP #") + nameAfter(row, label)
                                        : QStringLiteral("%JS #") + nameAfter(row, sub);
-    if (row.contains(W("if")))
+    if (WordSearch::Holds(row, W("if")))
         code += u',' + conditionOf(row);
     return code + QStringLiteral("\r\n");
 }

@@ -1,6 +1,7 @@
 #include "instructions/flow/MathEquation.h"
 
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 
 #include <QSet>
 
@@ -132,18 +133,18 @@ Declared DeclaredNames(const QStringList& rows)
     bool noVariables = false, noArrays = false;
     for (const QString& raw : rows) {
         const QString row = Trim(raw);
-        if (row.contains(W("Declare variable(s)")))
+        if (WordSearch::Holds(row, W("Declare variable(s)")))
             variables += declaredIn(row);
-        else if (row.contains(W("Declare array(s)")))
+        else if (WordSearch::Holds(row, W("Declare array(s)")))
             arrays += declaredIn(row);
-        else if (row.contains(W("Deallocate all variables")))
+        else if (WordSearch::Holds(row, W("Deallocate all variables")))
             noVariables = true;
-        else if (row.contains(W("Deallocate all arrays")))
+        else if (WordSearch::Holds(row, W("Deallocate all arrays")))
             noArrays = true;
-        else if (row.contains(W("Deallocate variable(s)")))
+        else if (WordSearch::Holds(row, W("Deallocate variable(s)")))
             for (const QString& name : deallocatedIn(row))
                 variableOut.insert(name);
-        else if (row.contains(W("Deallocate array(s)")))
+        else if (WordSearch::Holds(row, W("Deallocate array(s)")))
             for (const QString& name : deallocatedIn(row))
                 arrayOut.insert(arrayName(name));
     }

@@ -1,6 +1,7 @@
 #include "instructions/flow/OperatorInput.h"
 
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 #include "instructions/flow/FlowNames.h"
 
 #include <QRegularExpression>
@@ -98,9 +99,9 @@ QString ListRow(const Question& q)
 Question ReadRow(const QString& row)
 {
     Question q;
-    q.auxiliary = row.contains(W("Aux Port"));
+    q.auxiliary = WordSearch::Holds(row, W("Aux Port"));
     q.prompt = between(row, QStringLiteral("{"), QStringLiteral("}"));
-    if (row.contains(W("variable ("))) {
+    if (WordSearch::Holds(row, W("variable ("))) {
         q.variable = true;
         q.name = between(row, QStringLiteral("variable ("), QStringLiteral(")"));
         return q;

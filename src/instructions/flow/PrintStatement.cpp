@@ -1,6 +1,7 @@
 #include "instructions/flow/PrintStatement.h"
 
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 
 #include <QRegularExpression>
 
@@ -110,7 +111,7 @@ bool IsCodeItem(const QString& item)
 Line ReadRow(const QString& row)
 {
     Line line;
-    line.lineFeed = !row.contains(W("{N}"));
+    line.lineFeed = !WordSearch::Holds(row, W("{N}"));
     QString part;
     const int aux = InStr(row, AuxMark);
     if (aux > 0) {

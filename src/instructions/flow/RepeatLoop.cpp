@@ -1,6 +1,7 @@
 #include "instructions/flow/RepeatLoop.h"
 
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 
 using W = QLatin1String;
 
@@ -17,14 +18,14 @@ struct HeadTexts {
 HeadTexts headTexts(const QString& row)
 {
     HeadTexts texts;
-    const qsizetype input = row.indexOf(W("input #"));
+    const qsizetype input = WordSearch::Find(row, W("input #"));
     if (input >= 0)
         texts.input = Basic::Trim(row.mid(input + 7, 2));
     if (row.size() >= 5)
         texts.level = Basic::Trim(row.mid(row.size() - 5, 4));
-    const qsizetype close = row.indexOf(W(") "));
+    const qsizetype close = WordSearch::Find(row, W(") "));
     if (close >= 0) {
-        const qsizetype times = row.indexOf(W(" times"), close + 2);
+        const qsizetype times = WordSearch::Find(row, W(" times"), close + 2);
         if (times >= 0)
             texts.count = Basic::Trim(row.mid(close + 2, times - close - 2));
     }
@@ -69,7 +70,7 @@ Loop ReadHead(const QString& row)
     Loop loop;
     const HeadTexts texts = headTexts(row);
     loop.count = texts.count;
-    if (row.contains(W("input #"))) {
+    if (WordSearch::Holds(row, W("input #"))) {
         loop.whenInput = true;
         bool ok = false;
         const int input = texts.input.toInt(&ok);
@@ -89,7 +90,7 @@ QString EndCode(int number, const QString& headRow)
     const HeadTexts texts = headTexts(headRow);
     const QString counter = QStringLiteral("RPTIDX%1").arg(number);
     QString test;
-    if (headRow.contains(W("when input"))) {
+    if (WordSearch::Holds(headRow, W("when input"))) {
         const bool high = texts.level == W("HIGH") || texts.level == W("high");
         test = QStringLiteral("@IN[%1]=%2").arg(texts.input, high ? W("1") : W("0"));
     } else {

@@ -1,6 +1,7 @@
 #include "instructions/flow/Routines.h"
 
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 
 #include <array>
 
@@ -77,7 +78,7 @@ int SubroutineDigit(int option)
 SubroutineValues ReadSubroutineRow(const QString& row)
 {
     SubroutineValues values;
-    if (row.contains(W("#Subroutine ["))) {
+    if (WordSearch::Holds(row, W("#Subroutine ["))) {
         const qsizetype open = row.indexOf(u'[');
         const qsizetype close = row.indexOf(u']', open);
         values.name = Basic::Trim(row.mid(open + 1, close < 0 ? -1 : close - open - 1));
@@ -93,7 +94,7 @@ RebuiltSubroutine RebuildSubroutine(const QString& row)
     RebuiltSubroutine rebuilt;
     if (row.startsWith(W("#/")))
         return rebuilt;
-    if (row.contains(W("#Subroutine ["))) {
+    if (WordSearch::Holds(row, W("#Subroutine ["))) {
         const qsizetype open = row.indexOf(u'[');
         rebuilt.code = QStringLiteral("%#") + Basic::Trim(row.mid(open + 1, qMax<qsizetype>(0, row.size() - 2 - open - 1)))
             + QStringLiteral("\r\n");
@@ -182,24 +183,24 @@ QString ComintEndCode(int option)
 EndValues ReadEndRow(const QString& row)
 {
     EndValues values;
-    if (row.contains(W("#End of Subroutine."))) {
+    if (WordSearch::Holds(row, W("#End of Subroutine."))) {
         values.option = 0;
         values.digit = Plain;
-    } else if (row.contains(W("#End of Position Error Subroutine."))) {
+    } else if (WordSearch::Holds(row, W("#End of Position Error Subroutine."))) {
         values.option = 1;
         values.digit = Poserr;
-    } else if (row.contains(W("#End of Limit Switch Subroutine."))) {
+    } else if (WordSearch::Holds(row, W("#End of Limit Switch Subroutine."))) {
         values.option = 1;
         values.digit = Limswi;
-    } else if (row.contains(W("#End of In_Position Subroutine."))) {
+    } else if (WordSearch::Holds(row, W("#End of In_Position Subroutine."))) {
         values.option = 1;
         values.digit = Mctime;
-    } else if ((row.contains(W("#End of Interrupt Subroutine and Clear Interrupt Trippoint."))
-                || row.contains(W("#End of Interrupt Subroutine.")))
-               && !row.contains(W("#End of Interrupt Subroutine and Restores Trippoint"))) {
+    } else if ((WordSearch::Holds(row, W("#End of Interrupt Subroutine and Clear Interrupt Trippoint."))
+                || WordSearch::Holds(row, W("#End of Interrupt Subroutine.")))
+               && !WordSearch::Holds(row, W("#End of Interrupt Subroutine and Restores Trippoint"))) {
         values.option = 2;
         values.digit = Ininit;
-    } else if (row.contains(W("#End of Interrupt Subroutine and Restores Trippoint"))) {
+    } else if (WordSearch::Holds(row, W("#End of Interrupt Subroutine and Restores Trippoint"))) {
         values.option = 4;
         values.digit = Ininit;
     } else if ((values.comintOption = comintOptionOf(row)) >= 0) {
@@ -224,9 +225,9 @@ QString RebuildEndCode(const QString& row)
         code = QStringLiteral("%EN");
     else if (any({"#End of Position Error Subroutine", "#End of POSERR", "#End of Limit Switch Subroutine",
                   "#End of LIMSWI", "#End of In_Position Subroutine", "#End of MCTIME"}))
-        code = row.contains(W("and Restores Trippoint")) ? QStringLiteral("%RE 1") : QStringLiteral("%RE");
+        code = WordSearch::Holds(row, W("and Restores Trippoint")) ? QStringLiteral("%RE 1") : QStringLiteral("%RE");
     else if (any({"#End of ININT", "#End of Interrupt"}) && comintOptionOf(row) < 0)
-        code = row.contains(W("#End of Interrupt Subroutine and Restores Trippoint")) ? QStringLiteral("%RI 1")
+        code = WordSearch::Holds(row, W("#End of Interrupt Subroutine and Restores Trippoint")) ? QStringLiteral("%RI 1")
                                                                                        : QStringLiteral("%RI");
     else if (const int comint = comintOptionOf(row); comint >= 0)
         code = QString::fromLatin1(ComintCodes[std::size_t(comint)]);

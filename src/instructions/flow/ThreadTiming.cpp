@@ -1,6 +1,7 @@
 #include "instructions/flow/ThreadTiming.h"
 
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ namespace {
 // The text after "thread " without the row's last character, trimmed.
 QString threadText(const QString& row)
 {
-    const qsizetype at = row.indexOf(W("thread "));
+    const qsizetype at = WordSearch::Find(row, W("thread "));
     if (at < 0)
         return QString();
     const qsizetype from = at + 7;
@@ -38,11 +39,11 @@ QString WaitCode(const QString& time)
 
 QString ReadWaitTime(const QString& row)
 {
-    const qsizetype at = row.indexOf(W("#Wait "));
+    const qsizetype at = WordSearch::Find(row, W("#Wait "));
     if (at < 0)
         return QString();
     const qsizetype from = at + 6;
-    const qsizetype ms = row.indexOf(W("ms"), from);
+    const qsizetype ms = WordSearch::Find(row, W("ms"), from);
     return Basic::Trim(row.mid(from, ms < 0 ? -1 : ms - from));
 }
 
@@ -74,10 +75,10 @@ QString ExecuteCode(const QString& name, const QString& thread)
 Execute ReadExecuteRow(const QString& row)
 {
     Execute values;
-    const qsizetype at = row.indexOf(W("#Execute "));
+    const qsizetype at = WordSearch::Find(row, W("#Execute "));
     if (at >= 0) {
         const qsizetype from = at + 9;
-        const qsizetype comma = row.indexOf(W(", "), from);
+        const qsizetype comma = WordSearch::Find(row, W(", "), from);
         values.name = Basic::Trim(row.mid(from, comma < 0 ? -1 : comma - from));
     }
     values.thread = threadText(row);
@@ -131,9 +132,9 @@ QString ZeroStackCode(int option)
 
 int ReadZeroStackOption(const QString& row)
 {
-    if (row.contains(W("#Return")))
+    if (WordSearch::Holds(row, W("#Return")))
         return 0;
-    if (row.contains(W("#Eliminate")))
+    if (WordSearch::Holds(row, W("#Eliminate")))
         return 1;
     return -1;
 }

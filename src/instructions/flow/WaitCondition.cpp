@@ -5,6 +5,7 @@
 #include "core/text/NumberValue.h"
 #include "core/text/Rounding.h"
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 
 #include <QRegularExpression>
 
@@ -225,7 +226,7 @@ QString CodeText(const Wait& w, const AxisSetupTable& setup)
 bool OwnsContinuation(const QString& title, const QString& below)
 {
     const QString t = plain(title);
-    const bool twoRowKind = (t.contains(W("speed ")) || t.contains(W("#At"))) && !t.contains(W("#Hold"));
+    const bool twoRowKind = (WordSearch::Holds(t, W("speed ")) || WordSearch::Holds(t, W("#At"))) && !WordSearch::Holds(t, W("#Hold"));
     return twoRowKind && LTrim(below).startsWith(u'~');
 }
 
@@ -233,30 +234,30 @@ Wait ReadRows(const QString& titleRow, const QString& continuation)
 {
     const QString title = plain(titleRow);
     Wait w;
-    if (title.contains(W("#Hold")))
+    if (WordSearch::Holds(title, W("#Hold")))
         w.type = Type::Position;
-    if (title.contains(W("speed ")) || title.contains(W("#At")))
+    if (WordSearch::Holds(title, W("speed ")) || WordSearch::Holds(title, W("#At")))
         w.type = Type::Speed;
-    if (title.contains(W("time")))
+    if (WordSearch::Holds(title, W("time")))
         w.type = Type::Clock;
-    if (title.contains(W("until motion")))
+    if (WordSearch::Holds(title, W("until motion")))
         w.type = Type::Motion;
-    if (title.contains(W("input")))
+    if (WordSearch::Holds(title, W("input")))
         w.type = Type::Input;
 
     switch (w.type) {
     case Type::Position:
-        if (title.contains(W("forward")))
+        if (WordSearch::Holds(title, W("forward")))
             w.trip = Trip::Forward;
-        else if (title.contains(W("reverse")))
+        else if (WordSearch::Holds(title, W("reverse")))
             w.trip = Trip::Reverse;
-        else if (title.contains(W("absolute")))
+        else if (WordSearch::Holds(title, W("absolute")))
             w.trip = Trip::Absolute;
-        else if (title.contains(W("relative vector")))
+        else if (WordSearch::Holds(title, W("relative vector")))
             w.trip = Trip::VectorDistance;
-        else if (title.contains(W("relative distance")))
+        else if (WordSearch::Holds(title, W("relative distance")))
             w.trip = Trip::StartOfMove;
-        else if (title.contains(W("from last")))
+        else if (WordSearch::Holds(title, W("from last")))
             w.trip = Trip::LastTrippoint;
         w.value = valueOf(title);
         w.unit = unitOf(title, w.trip == Trip::VectorDistance);
@@ -267,7 +268,7 @@ Wait ReadRows(const QString& titleRow, const QString& continuation)
         w.value = valueOf(continuation);
         w.unit = unitOf(continuation, false);
         w.axis = axisOf(continuation);
-        w.vector = continuation.contains(W("vecto"));
+        w.vector = WordSearch::Holds(continuation, W("vecto"));
         break;
     case Type::Clock: {
         const int is = InStr(title, QStringLiteral("is"));
@@ -277,7 +278,7 @@ Wait ReadRows(const QString& titleRow, const QString& continuation)
         break;
     }
     case Type::Motion: {
-        w.inPosition = title.contains(W("position"));
+        w.inPosition = WordSearch::Holds(title, W("position"));
         const int of = InStr(title, QStringLiteral("of"));
         QString letters;
         for (const char* end : {"axes", "axis", "sequence"}) {

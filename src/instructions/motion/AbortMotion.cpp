@@ -1,5 +1,7 @@
 #include "instructions/motion/AbortMotion.h"
 
+#include "core/text/WordSearch.h"
+
 #include "instructions/motion/MotionText.h"
 
 namespace AbortMotion {
@@ -12,7 +14,7 @@ QString Row(bool keepProgram)
 
 bool KeepsProgram(const QString& row)
 {
-    return row.contains(QLatin1String("Aborting"));
+    return WordSearch::Holds(row, QLatin1String("Aborting"));
 }
 
 QString Code(const QString& row)

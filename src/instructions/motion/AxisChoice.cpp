@@ -1,5 +1,7 @@
 #include "instructions/motion/AxisChoice.h"
 
+#include "core/text/WordSearch.h"
+
 #include "instructions/motion/MotionText.h"
 
 namespace AxisChoice {
@@ -25,7 +27,7 @@ OpenRow ReadOpen(const QString& row)
 {
     if (row.startsWith(QLatin1String("#/")))
         return {u'#' + row.mid(2), true};
-    const qsizetype tilde = row.indexOf(QLatin1String("~/"));
+    const qsizetype tilde = WordSearch::Find(row, QLatin1String("~/"));
     if (tilde >= 0 && row.left(tilde).trimmed().isEmpty())
         return {row.left(tilde + 1) + row.mid(tilde + 2), true};
     return {row, false};

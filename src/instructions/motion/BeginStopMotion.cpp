@@ -1,5 +1,7 @@
 #include "instructions/motion/BeginStopMotion.h"
 
+#include "core/text/WordSearch.h"
+
 #include "instructions/motion/AxisChoice.h"
 #include "instructions/motion/MotionText.h"
 
@@ -18,7 +20,7 @@ Choice readRow(const QString& text, W allTitle)
     choice.all = row.contains(allTitle);
     choice.coordinated = row.contains(Coordinated);
     choice.axes = AxisChoice::LettersIn(row);
-    choice.noTrippoint = row.contains(W("no trippo"));
+    choice.noTrippoint = WordSearch::Holds(row, W("no trippo"));
     return choice;
 }
 

@@ -3,6 +3,7 @@
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Rounding.h"
+#include "core/text/WordSearch.h"
 #include "instructions/motion/AxisChoice.h"
 #include "instructions/motion/AxisMoveText.h"
 #include "instructions/motion/MotionText.h"
@@ -143,7 +144,7 @@ QString MasterOf(const QString& text)
 
 QString SlavesOf(const QString& text)
 {
-    const qsizetype slave = text.indexOf(W("Slave"));
+    const qsizetype slave = WordSearch::Find(text, W("Slave"));
     if (slave < 0)
         return QString();
     return AxisChoice::Letters(AxisChoice::LettersIn(text.mid(slave)));
@@ -158,9 +159,9 @@ QString Code(const QStringList& rows)
     QString code = W("%EA ") + MasterOf(text) + crlf;
     code += W("EM ") + between(text, QStringLiteral("EM "), QStringLiteral("EP")) + crlf;
     code += W("EP ") + between(text, QStringLiteral("EP "), QStringLiteral("ET")) + crlf;
-    qsizetype at = text.indexOf(W("ET"));
+    qsizetype at = WordSearch::Find(text, W("ET"));
     for (int lines = 0; at >= 0 && lines < 257; ++lines) {
-        const qsizetype next = text.indexOf(W("ET"), at + 2);
+        const qsizetype next = WordSearch::Find(text, W("ET"), at + 2);
         qsizetype end = next;
         if (next < 0) {
             end = text.indexOf(u')', at);
@@ -191,13 +192,13 @@ Definition ReadRows(const QString& rows, const Scales& scales)
         if (axis == master)
             d.cycle = value;
     }
-    const qsizetype ep = text.indexOf(W("EP"), qMax<qsizetype>(0, text.indexOf(W("(E"))));
+    const qsizetype ep = text.indexOf(W("EP"), qMax<qsizetype>(0, WordSearch::Find(text, W("(E"))));
     if (ep >= 0 && master >= 0)
         d.offset = perUnit(between(text, QStringLiteral(","), QStringLiteral(" "), ep), scales.cntlr[std::size_t(master)]);
     d.points = qMax<int>(0, int(text.count(W("ET"))) - 1);
     QList<QStringList> cells;
-    for (qsizetype at = text.indexOf(W(" ET[")); at >= 0; at = text.indexOf(W(" ET["), at + 4)) {
-        const qsizetype start = text.indexOf(W("]="), at);
+    for (qsizetype at = WordSearch::Find(text, W(" ET[")); at >= 0; at = WordSearch::Find(text, W(" ET["), at + 4)) {
+        const qsizetype start = WordSearch::Find(text, W("]="), at);
         qsizetype end = start;
         while (end >= 0 && end < text.size() && text.at(end) != u' ' && text.at(end) != u')')
             ++end;

@@ -2,6 +2,7 @@
 
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
+#include "core/text/WordSearch.h"
 #include "instructions/motion/AxisChoice.h"
 #include "instructions/motion/MotionText.h"
 
@@ -64,11 +65,11 @@ Positions ReadRow(const QString& text, const std::array<float, 4>& scales)
 {
     const QString row = AxisChoice::ReadOpen(text).row;
     Positions positions;
-    const qsizetype slaves = row.indexOf(W("Slave(s)"));
+    const qsizetype slaves = WordSearch::Find(row, W("Slave(s)"));
     if (slaves >= 0)
         for (qsizetype i = slaves + 8; i < row.size() && MotionText::AxisOfLetter(row.mid(i, 1)) >= 0; ++i)
             positions.slaves += row.at(i);
-    const qsizetype master = row.indexOf(W("to Master "));
+    const qsizetype master = WordSearch::Find(row, W("to Master "));
     if (master >= 0 && MotionText::AxisOfLetter(row.mid(master + 10, 1)) >= 0)
         positions.master = row.mid(master + 10, 1);
     const QStringList fields = valueListOf(row).split(u',');

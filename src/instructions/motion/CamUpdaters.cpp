@@ -1,5 +1,7 @@
 #include "instructions/motion/CamUpdaters.h"
 
+#include "core/text/WordSearch.h"
+
 #include "instructions/motion/CamDefinition.h"
 #include "instructions/motion/CamState.h"
 #include "instructions/motion/CamSwitch.h"
@@ -31,7 +33,7 @@ void UpdateProgMotCAM1(ProgramModel& model, qint16 LinNum)
     const QString title = list.text(LinNum);
     const QString open = u'#' + title.mid(title.startsWith(QLatin1String("#/")) ? 2 : 1);
     // The title of the two-row form takes its detail row with it.
-    const QStringList rows = open.contains(QLatin1String("#Define Electronic CAM:"))
+    const QStringList rows = WordSearch::Holds(open, QLatin1String("#Define Electronic CAM:"))
         ? QStringList{title}
         : ReadStatementRows(list, LinNum).texts;
     ProgStatement record;

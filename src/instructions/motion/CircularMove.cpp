@@ -3,6 +3,7 @@
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 #include "instructions/motion/MotionText.h"
 #include "program/model/UpdaterSupport.h"
 
@@ -73,11 +74,11 @@ QString MoveRow(const Move& move)
 Move ReadMoveRow(const QString& Temp)
 {
     Move values;
-    values.continued = Temp.contains(W("continuous from last 2D vector move"));
+    values.continued = WordSearch::Holds(Temp, W("continuous from last 2D vector move"));
     const int axis = InStr(Temp, QStringLiteral("Axis "));
     if (axis > 0)
         values.plane = Mid(Temp, axis + 5, 1) + Mid(Temp, axis + 6, 1);
-    values.continuousToNext = Temp.contains(W("continuous to next"));
+    values.continuousToNext = WordSearch::Holds(Temp, W("continuous to next"));
 
     const LoadedFields fields = loadedFields(Temp);
     values.radius = fields.radius;
@@ -98,10 +99,10 @@ Move ReadMoveRow(const QString& Temp)
             values.secondLabel = Trim(Mid(Temp, first + 1, second - (first + 1)));
         }
     }
-    values.clockwise = !Temp.contains(W("CCW"));
+    values.clockwise = !WordSearch::Holds(Temp, W("CCW"));
     if (Mirrored(values.firstLabel, values.secondLabel))
         values.clockwise = !values.clockwise;
-    values.noTrippoint = Temp.contains(W("no trippo"));
+    values.noTrippoint = WordSearch::Holds(Temp, W("no trippo"));
     return values;
 }
 
@@ -143,8 +144,8 @@ ProgStatement DoneRecord(const DoneInput& in)
         const QString start = BetweenText(row, QStringLiteral("at"), QStringLiteral("deg"));
         const QString sweep = BetweenText(row, QStringLiteral("angle"), QStringLiteral("deg"));
         const QString speedText = WordText(row, QStringLiteral("speed"));
-        const bool hasAccel = row.contains(W("accel"));
-        const bool hasDecel = row.contains(W("decel"));
+        const bool hasAccel = WordSearch::Holds(row, W("accel"));
+        const bool hasDecel = WordSearch::Holds(row, W("decel"));
         QString accelText, decelText;
         if (hasAccel) {
             accelText = WordText(row, QStringLiteral("accel"));
@@ -197,7 +198,7 @@ ProgStatement RebuildStatement(const QStringList& rows, const AxisSetupTable& se
     const QString& title = rows.first();
     if (isCommentedOut(title))
         return record;
-    const bool continuing = rows.size() > 1 && rows.at(1).contains(W("continuous from last"));
+    const bool continuing = rows.size() > 1 && WordSearch::Holds(rows.at(1), W("continuous from last"));
 
     const QString P1 = Mid(title, 2, 1);
     const QString P2 = Mid(title, 3, 1);
@@ -213,7 +214,7 @@ ProgStatement RebuildStatement(const QStringList& rows, const AxisSetupTable& se
     else if (S2 < SV)
         SV = S2;
 
-    if (plane && !title.contains(W("--- Main Program --"))) {
+    if (plane && !WordSearch::Holds(title, W("--- Main Program --"))) {
         record.CmdText = (continuing ? W("%NO VM ") : W("%VM ")) + P1 + P2 + CRLF;
         if (!continuing)
             record.CmdText += W("ES ") + SingleText(S1) + u',' + SingleText(S2) + CRLF;
@@ -223,13 +224,13 @@ ProgStatement RebuildStatement(const QStringList& rows, const AxisSetupTable& se
     double accel = 0, decel = 0;
     for (int i = 1; i < rows.size(); ++i) {
         const QString& row = rows.at(i);
-        if (row.contains(W("--- Main Program --")))
+        if (WordSearch::Holds(row, W("--- Main Program --")))
             continue;
         const LoadedFields fields = loadedFields(row);
         const QString& radius = fields.radius;
         const double speed = Val(fields.speed);
-        const bool hasAccel = row.contains(W("accel"));
-        const bool hasDecel = row.contains(W("decel"));
+        const bool hasAccel = WordSearch::Holds(row, W("accel"));
+        const bool hasDecel = WordSearch::Holds(row, W("decel"));
         if (hasAccel)
             accel = Val(fields.accel);
         if (hasDecel)
@@ -250,8 +251,8 @@ ProgStatement RebuildStatement(const QStringList& rows, const AxisSetupTable& se
         if (continuing)
             arc += W(" < ") + ScaledValue(fields.speed, SV, Digits::Single);
         record.CmdText += u'\\' + lines + arc + CRLF;
-        if (!row.contains(W("continuous to next")))
-            record.CmdText += (row.contains(W("no trippo")) ? W("VE;BGS") : W("VE;BGS;AMS")) + CRLF;
+        if (!WordSearch::Holds(row, W("continuous to next")))
+            record.CmdText += (WordSearch::Holds(row, W("no trippo")) ? W("VE;BGS") : W("VE;BGS;AMS")) + CRLF;
     }
     return record;
 }

@@ -62,7 +62,7 @@ Segment ReadSegmentRow(const QString& Temp, int maxParts)
     Segment segment;
     qsizetype from = 0;
     for (int k = 0; k < maxParts; ++k) {
-        const qsizetype a = Temp.indexOf(W("Axis "), from);
+        const qsizetype a = WordSearch::Find(Temp, W("Axis "), from);
         if (a < 0)
             break;
         const qsizetype valueStart = a + 7;

@@ -2,6 +2,7 @@
 
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
+#include "core/text/WordSearch.h"
 #include "instructions/motion/AxisChoice.h"
 #include "instructions/motion/AxisMoveText.h"
 #include "instructions/motion/MotionText.h"
@@ -34,13 +35,13 @@ QString unsignedPart(const QString& text)
 // Position", " respectively" or the final ".".
 QString ratioList(const QString& row)
 {
-    const qsizetype ratio = row.indexOf(W("ratio"));
+    const qsizetype ratio = WordSearch::Find(row, W("ratio"));
     if (ratio < 0)
         return QString();
     const qsizetype start = ratio + 5;
     qsizetype end = row.indexOf(Commanded, start);
     if (end < 0)
-        end = row.indexOf(W("respectively"), start);
+        end = WordSearch::Find(row, W("respectively"), start);
     if (end < 0)
         end = row.size() - 1;
     return row.mid(start, end - start).trimmed();
@@ -49,13 +50,13 @@ QString ratioList(const QString& row)
 // The letters between "slave axis " or "slave axes " and "with".
 QString slaveList(const QString& row)
 {
-    qsizetype start = row.indexOf(W("slave axis"));
+    qsizetype start = WordSearch::Find(row, W("slave axis"));
     if (start < 0)
-        start = row.indexOf(W("slave axes"));
+        start = WordSearch::Find(row, W("slave axes"));
     if (start < 0)
         return QString();
     start += 11;
-    qsizetype end = row.indexOf(W("with"), start);
+    qsizetype end = WordSearch::Find(row, W("with"), start);
     if (end < 0)
         end = row.size();
     return row.mid(start, end - start).trimmed();
@@ -114,9 +115,9 @@ Gearing ReadDetailRow(const QString& text)
 {
     const QString row = AxisChoice::ReadOpen(text).row;
     Gearing gearing;
-    if (row.contains(W("Master axis AUX")))
+    if (WordSearch::Holds(row, W("Master axis AUX")))
         gearing.source = Source::AuxiliaryEncoder;
-    else if (row.contains(W("Commanded Position")))
+    else if (WordSearch::Holds(row, W("Commanded Position")))
         gearing.source = Source::CommandedPosition;
     gearing.master = masterLetter(row);
     const QStringList fields = ratioList(row).split(u',');
@@ -141,9 +142,9 @@ QString Code(const QString& title, const QString& detail)
     if (named == std::array<bool, 4>{})
         return QString();
     QString source;
-    if (detail.contains(W("Master axis AUX")))
+    if (WordSearch::Holds(detail, W("Master axis AUX")))
         source = QStringLiteral("D");
-    else if (detail.contains(W("Commanded Position")))
+    else if (WordSearch::Holds(detail, W("Commanded Position")))
         source = QStringLiteral("C");
     // The "@" only marks a variable in the box: the controller takes the
     // variable by its name ("-@R1" gives "-R1"); other fields stay as stored.

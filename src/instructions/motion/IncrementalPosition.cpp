@@ -2,6 +2,7 @@
 
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
+#include "core/text/WordSearch.h"
 #include "instructions/motion/AxisChoice.h"
 #include "instructions/motion/AxisMoveText.h"
 #include "instructions/motion/MotionText.h"
@@ -23,7 +24,7 @@ Axes ReadRow(const QString& text, int maxAxisIndex)
 {
     const QString row = AxisChoice::ReadOpen(text).row;
     Axes axes;
-    qsizetype from = row.indexOf(QLatin1String(", "));
+    qsizetype from = WordSearch::Find(row, QLatin1String(", "));
     for (int group = 0; from >= 0 && group <= qBound(0, maxAxisIndex, 3); ++group) {
         const qsizetype start = from + 2;
         const qsizetype open = row.indexOf(u'(', start);
@@ -41,7 +42,7 @@ Axes ReadRow(const QString& text, int maxAxisIndex)
             a.distance = (blank < 0 ? inside : inside.left(blank)).trimmed();
             a.unit = blank < 0 ? QString() : inside.mid(blank + 1);
         }
-        from = row.indexOf(QLatin1String(", "), close);
+        from = WordSearch::Find(row, QLatin1String(", "), close);
     }
     return axes;
 }

@@ -4,6 +4,7 @@
 #include "core/text/NumberValue.h"
 #include "core/text/Rounding.h"
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 #include "instructions/motion/MotionText.h"
 
 #include <cmath>
@@ -43,9 +44,9 @@ Move ReadDetailRow(const QString& T)
     f.start = Trim(rawBetween(T, QStringLiteral("at"), QStringLiteral("deg")));
     f.sweep = Trim(rawBetween(T, QStringLiteral("angle"), QStringLiteral("deg")));
     f.speed = firstWord(rawBetween(T, QStringLiteral("speed"), QStringLiteral("/")));
-    if (T.contains(W("accel")))
+    if (WordSearch::Holds(T, W("accel")))
         f.accel = firstWord(rawBetween(T, QStringLiteral("accel"), QStringLiteral("/")));
-    if (T.contains(W("decel")))
+    if (WordSearch::Holds(T, W("decel")))
         f.decel = firstWord(rawBetween(T, QStringLiteral("decel"), QStringLiteral("/")));
     f.smoothness = rawBetween(T, QStringLiteral("smoothness "), QStringLiteral(","));
     f.scale = rawBetween(T, QStringLiteral("TNScale "), QStringLiteral(","));

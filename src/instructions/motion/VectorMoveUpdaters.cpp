@@ -1,6 +1,7 @@
 #include "instructions/motion/VectorMoveUpdaters.h"
 
 #include "core/state/AppState.h"
+#include "core/text/WordSearch.h"
 #include "instructions/motion/CircularMove.h"
 #include "instructions/motion/LinearInterp.h"
 #include "instructions/motion/TangentMove.h"
@@ -56,7 +57,7 @@ void UpdateProgMotTN(ProgramModel& model, qint16 LinNum)
     if (rows.texts.size() > 1) {
         const QString& title = rows.texts.at(0);
         const QString& T = rows.texts.at(1);
-        if (isCommentedOut(title) || T.contains(W("~/"))) {
+        if (isCommentedOut(title) || WordSearch::Holds(T, W("~/"))) {
             record.StmtText = title + T;
         } else {
             record.StmtText = TangentMove::TitleRow + T;

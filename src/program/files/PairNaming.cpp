@@ -1,5 +1,7 @@
 #include "program/files/PairNaming.h"
 
+#include "core/text/WordSearch.h"
+
 namespace {
 
 bool lowerCase(const QString& extension)
@@ -32,5 +34,5 @@ QString CodeFilePathFor(const QString& programPath)
 
 bool NamesProgramFile(const QString& path)
 {
-    return path.contains(QLatin1String(".SRC")) || path.contains(QLatin1String(".src"));
+    return WordSearch::Holds(path, QLatin1String(".SRC")) || WordSearch::Holds(path, QLatin1String(".src"));
 }

@@ -1,5 +1,7 @@
 #include "program/files/ProgramFileEscapes.h"
 
+#include "core/text/WordSearch.h"
+
 using W = QLatin1String;
 
 namespace ProgramFile {
@@ -16,7 +18,7 @@ const QString EscapedQuote = QStringLiteral("\x11$");
 bool turnFirstPrompt(QString& code, QLatin1String mainOpening, QLatin1String auxOpening, QLatin1String closing,
                      QChar open, QChar close)
 {
-    const QLatin1String opening = code.contains(W("\\IN {P2}")) ? auxOpening : mainOpening;
+    const QLatin1String opening = WordSearch::Holds(code, W("\\IN {P2}")) ? auxOpening : mainOpening;
     const qsizetype start = code.indexOf(opening);
     if (start < 0)
         return false;

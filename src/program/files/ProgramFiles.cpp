@@ -2,6 +2,7 @@
 #include "program/files/ProgramFiles.h"
 
 #include "core/platform/MessageBox.h"
+#include "core/text/WordSearch.h"
 #include "program/files/FilesText.h"
 #include "program/files/SourceGeneration.h"
 #include "program/model/EditorMessages.h"
@@ -82,5 +83,5 @@ void ProgramFiles::setCaption(const QString& caption)
 
 bool ProgramFiles::untitled() const
 {
-    return app_.ProgCaption.contains(QLatin1String("Untitled")) || files_.ProgFilePath.isEmpty();
+    return WordSearch::Holds(app_.ProgCaption, QLatin1String("Untitled")) || files_.ProgFilePath.isEmpty();
 }

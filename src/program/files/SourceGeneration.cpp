@@ -1,5 +1,7 @@
 #include "program/files/SourceGeneration.h"
 
+#include "core/text/WordSearch.h"
+
 using W = QLatin1String;
 
 namespace {
@@ -24,7 +26,7 @@ void appendPiece(Sections& sections, const ProgStatement& statement)
     }
     // The power-up start opens the source, wherever it stands among the
     // configuration statements.
-    if (statement.Layer == -1 && piece.contains(W("#AUTO")))
+    if (statement.Layer == -1 && WordSearch::Holds(piece, W("#AUTO")))
         sections.config.prepend(piece);
     else
         sections.of(statement.Layer) += piece;

@@ -1,5 +1,7 @@
 // Reopening a statement: the key tests of the row choose its loaders.
 #include "program/model/DispatchTests.h"
+
+#include "core/text/WordSearch.h"
 #include "program/model/EditorMessages.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/RowGrammar.h"
@@ -17,7 +19,7 @@ bool isEndRow(const QString& T)
 
 bool storeWithinNine(const QString& T)
 {
-    const qsizetype store = T.indexOf(W("store"));
+    const qsizetype store = WordSearch::Find(T, W("store"));
     return store >= 0 && store < 9;
 }
 
@@ -25,7 +27,7 @@ bool storeWithinNine(const QString& T)
 // statement ("store" without "samples").
 bool isRecordDataRow(const QString& T)
 {
-    return !isEndRow(T) && (storeWithinNine(T) || (T.contains(W("store")) && !T.contains(W("samples"))));
+    return !isEndRow(T) && (storeWithinNine(T) || (WordSearch::Holds(T, W("store")) && !WordSearch::Holds(T, W("samples"))));
 }
 
 bool holds(const DispatchTest& test, const QString& T, bool loaderCalled, qint16 modifyMode)
@@ -39,8 +41,8 @@ bool holds(const DispatchTest& test, const QString& T, bool loaderCalled, qint16
         return storeWithinNine(T);
     case DispatchRule::JumpExpression:
         return test.words.holdsFor(T)
-            && (T.contains(W("#Jump to Label")) || T.contains(W("#Jump to label"))
-                || T.contains(W("#Call subroutine")) || (T.contains(W("#Call Subroutine")) && T.contains(W("if"))));
+            && (WordSearch::Holds(T, W("#Jump to Label")) || WordSearch::Holds(T, W("#Jump to label"))
+                || WordSearch::Holds(T, W("#Call subroutine")) || (WordSearch::Holds(T, W("#Call Subroutine")) && WordSearch::Holds(T, W("if"))));
     case DispatchRule::JumpInput:
         // Only when no loader of this dispatch holds modify mode (in view-code
         // mode an earlier loader's DONE has already given it back).
@@ -91,14 +93,14 @@ DispatchResult ProgramModel::SelectLoad(const QString& Temp)
         }
     };
 
-    if (!Temp.contains(W("~/"))) {
+    if (!WordSearch::Holds(Temp, W("~/"))) {
         const QString T = Rows::FixedWording(Temp);
         // The title of the statement the row belongs to, where the rebuild
         // ends a statement: the first row above that is empty or begins with
         // "#", within 500 rows, row 0 never looked at. The typed text of a
         // two-letter source row is the user's: only that title decides.
         const QString title = statementTitleAbove(list_, s.SelectedRow);
-        const bool sourceRow = title.contains(W("#VXL Source Code."));
+        const bool sourceRow = WordSearch::Holds(title, W("#VXL Source Code."));
         for (const DispatchTest& test : DispatchTests()) {
             if (sourceRow && test.rule != DispatchRule::UpwardSearch)
                 continue;
@@ -118,12 +120,12 @@ DispatchResult ProgramModel::SelectLoad(const QString& Temp)
             // statement's title above the row decides.
             s.ModifyMode = -1;
             bool found = false;
-            if (title.contains(W("#VXL Source Code."))) {
+            if (WordSearch::Holds(title, W("#VXL Source Code."))) {
                 call(LoaderId::LoadProg2Let, test.number);
                 if (s.ModifyMode == -1)
                     list_.setListIndex(s.SelectedRow - 1);
                 found = true;
-            } else if (title.contains(W("#Mathe"))) {
+            } else if (WordSearch::Holds(title, W("#Mathe"))) {
                 call(LoaderId::LoadProgMath, test.number);
                 found = true;
             }

@@ -125,7 +125,7 @@ void ListBuilder::placeTitle(const QString& title, const QString& S, qint16 L)
 {
     if (L == -1) {
         const int k = find(W("----- Main Program --"));
-        if (title.contains(W("#Automatically execute")))
+        if (WordSearch::Holds(title, W("#Automatically execute")))
             insert(1, title);
         else if (k < 0)
             append(title);

@@ -1,5 +1,7 @@
 #include "program/model/ModelUpdaters.h"
 
+#include "core/text/WordSearch.h"
+
 #include "program/model/ProgramModel.h"
 #include "program/model/UpdaterSupport.h"
 
@@ -13,11 +15,11 @@ void UpdateProgcomm(ProgramModel& model, qint16 LinNum)
     record.InstType = 1001;
     record.NumLines = 1;
     record.StmtText = model.list().text(LinNum);
-    if (above.contains(W("-------- Subroutine(s) ------")))
+    if (WordSearch::Holds(above, W("-------- Subroutine(s) ------")))
         record.Layer = 1;
-    else if (above.contains(W("------- Main Program -------")))
+    else if (WordSearch::Holds(above, W("------- Main Program -------")))
         record.Layer = 0;
-    else if (above.contains(W("------ Configuration ----")))
+    else if (WordSearch::Holds(above, W("------ Configuration ----")))
         record.Layer = -1;
     else
         record.Layer = s.StatementCount > 0 ? s.ProgStatements.at(s.StatementCount - 1).Layer : s.CurLayer;

@@ -1,5 +1,6 @@
 // Placing the rows of a multi-row dialog one at a time, as each row is added.
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 #include "program/model/CodeLines.h"
 #include "program/model/EditorMessages.h"
 #include "program/model/ProgramModel.h"
@@ -24,7 +25,7 @@ QString firstWord(const QString& row)
 // A row the user typed as controller code rather than a statement row.
 bool isSourceRow(const QString& title, const QString& cmdLine)
 {
-    if (title.contains(W("#Import module -")))
+    if (WordSearch::Holds(title, W("#Import module -")))
         return true;
     if (cmdLine.isEmpty())
         return false;

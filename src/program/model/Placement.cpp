@@ -2,6 +2,7 @@
 // main program and the subroutines, addtocfg for the configuration section.
 #include "core/platform/MessageBox.h"
 #include "core/text/Strings.h"
+#include "core/text/WordSearch.h"
 #include "program/model/EditorMessages.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/RowGrammar.h"
@@ -96,7 +97,7 @@ ProgramModel::LastRow ProgramModel::examineLastRow() const
         return last;
     last.text = list_.text(row);
     last.atEndOfMain = last.text.contains(Rows::MainEnd);
-    last.closedSub = last.text.contains(W("#End of")) && last.text.contains(W("Subroutine"));
+    last.closedSub = WordSearch::Holds(last.text, W("#End of")) && WordSearch::Holds(last.text, W("Subroutine"));
     return last;
 }
 
@@ -118,7 +119,7 @@ bool ProgramModel::Addtolist()
             s.InsertPointSet = 0;
             return false;
         }
-        if (!row.contains(W("#End Repeat")) && list_.text(s.InsertRow - 1).contains(W("- Subroutine(s) ---"))
+        if (!WordSearch::Holds(row, W("#End Repeat")) && list_.text(s.InsertRow - 1).contains(W("- Subroutine(s) ---"))
             && !isEndOrSubroutine(S.InstType)) {
             message(EditorText::NotToThisLine);
             return false;
@@ -147,7 +148,7 @@ bool ProgramModel::Addtolist()
     bool appendedAtEnd = false;
     QString examined;
     if (inserting) {
-        if (row.contains(W("#End Repeat"))) {
+        if (WordSearch::Holds(row, W("#End Repeat"))) {
             list_.insert(s.InsertRow + 1, row);
             s.InsertAtRepeat = 0;
         } else {
@@ -162,7 +163,7 @@ bool ProgramModel::Addtolist()
         const LastRow last = examineLastRow();
         examined = last.text;
         const bool emptyList = list_.count() == 0;
-        const bool endRepeat = row.contains(W("#End Repeat"));
+        const bool endRepeat = WordSearch::Holds(row, W("#End Repeat"));
         const auto rebuildHere = [this, &s] {
             seleEdit();
             --s.StatementCount;
@@ -175,7 +176,7 @@ bool ProgramModel::Addtolist()
                 if (s.RepeatOpen == -1 && !endRepeat) {
                     if (askRepeatQuestion(loop)) {
                         list_.insert(L - 2, row);
-                        if (!row.contains(W("#Repeat")))
+                        if (!WordSearch::Holds(row, W("#Repeat")))
                             rebuildHere();
                     } else {
                         list_.insert(L - 1, row);
@@ -226,7 +227,7 @@ bool ProgramModel::Addtolist()
 
     if (s.InsertPointSet == -1 || s.InsertMode == -1)
         list_.setListIndex(s.SelectedRow + R + 1);
-    if (s.ModifyMode == -1 || s.InsertMode == -1 || examined.contains(W("Subroutine"))) {
+    if (s.ModifyMode == -1 || s.InsertMode == -1 || WordSearch::Holds(examined, W("Subroutine"))) {
         seleEdit();
     } else {
         ++s.StatementCount;
@@ -234,7 +235,7 @@ bool ProgramModel::Addtolist()
     }
     if (appendedAtEnd && s.ModifyMode != -1 && s.InsertMode != -1 && s.InsertPointSet != -1) {
         list_.setListIndex(list_.count() - 1);
-    } else if (!(inserting && row.contains(W("#Repeat")))) {
+    } else if (!(inserting && WordSearch::Holds(row, W("#Repeat")))) {
         s.InsertMode = 0;
         s.ModifyMode = 0;
         s.InsertPointSet = 0;

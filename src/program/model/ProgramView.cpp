@@ -64,10 +64,10 @@ void ProgramModel::viewProg()
                 if (!plain)
                     sub.push_back(indent);
                 sub.insert(sub.end(), {S, lineEnd});
-                if (S.contains(W("#End of Subroutine")))
+                if (WordSearch::Holds(S, W("#End of Subroutine")))
                     sub.push_back(lineEnd);
             } else if (statement.Layer == -1) {
-                if (S.contains(W("#Automatically execute")))
+                if (WordSearch::Holds(S, W("#Automatically execute")))
                     config.insert(config.begin(), {S, lineEnd});
                 else
                     config.insert(config.end(), {S, lineEnd});
@@ -125,7 +125,7 @@ void ProgramModel::viewProg()
     if (!config.empty() && main.empty() && sub.empty()) {
         // A configuration statement standing under the main header (the one
         // kind of statement that may) leaves the sections as they are.
-        if (!row0.contains(W("--- Configuration --")) && !row0.contains(W("--- Main Program --"))
+        if (!WordSearch::Holds(row0, W("--- Configuration --")) && !WordSearch::Holds(row0, W("--- Main Program --"))
             && s.ModifyMode != -1) {
             list_.insert(0, Rows::ConfigHeader);
             list_.append(QString());
@@ -133,13 +133,13 @@ void ProgramModel::viewProg()
             ++s.ConfigHeaderCount;
         }
     } else if (config.empty() && !sub.empty()) {
-        if (!row0.contains(W("---"))) {
+        if (!WordSearch::Holds(row0, W("---"))) {
             list_.insert(0, Rows::MainHeader);
             list_.append(Rows::MainEnd);
             list_.append(Rows::SubHeader);
         }
     } else if (config.empty() && sub.empty()) {
-        if (!row0.contains(W("---")) && s.ModifyMode != -1) {
+        if (!WordSearch::Holds(row0, W("---")) && s.ModifyMode != -1) {
             list_.insert(0, Rows::MainHeader);
             list_.append(Rows::MainEnd);
         }
