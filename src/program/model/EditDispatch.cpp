@@ -3,6 +3,7 @@
 
 #include "core/text/WordSearch.h"
 #include "program/model/EditorMessages.h"
+#include "program/model/MarkedText.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/RowGrammar.h"
 
@@ -12,12 +13,12 @@ using W = QLatin1String;
 
 namespace {
 
-bool isEndRow(const QString& T)
+bool isEndRow(QStringView T)
 {
     return T.startsWith(W("#End of")) || T.startsWith(W("#/End of"));
 }
 
-bool storeWithinNine(const QString& T)
+bool storeWithinNine(QStringView T)
 {
     const qsizetype store = WordSearch::Find(T, W("store"));
     return store >= 0 && store < 9;
@@ -30,25 +31,25 @@ bool isRecordDataRow(const QString& T)
     return !isEndRow(T) && (storeWithinNine(T) || (WordSearch::Holds(T, W("store")) && !WordSearch::Holds(T, W("samples"))));
 }
 
-bool holds(const DispatchTest& test, const QString& T, bool loaderCalled, qint16 modifyMode)
+bool holds(const DispatchTest& test, const MarkedText& T, bool loaderCalled, qint16 modifyMode)
 {
-    if (test.skipsEndRows && isEndRow(T))
+    if (test.skipsEndRows && isEndRow(T.text()))
         return false;
     switch (test.rule) {
     case DispatchRule::Words:
         return test.words.holdsFor(T);
     case DispatchRule::StoreWithinNine:
-        return storeWithinNine(T);
+        return storeWithinNine(T.text());
     case DispatchRule::JumpExpression:
         return test.words.holdsFor(T)
-            && (WordSearch::Holds(T, W("#Jump to Label")) || WordSearch::Holds(T, W("#Jump to label"))
-                || WordSearch::Holds(T, W("#Call subroutine")) || (WordSearch::Holds(T, W("#Call Subroutine")) && WordSearch::Holds(T, W("if"))));
+            && (T.has(W("#Jump to Label")) || T.has(W("#Jump to label"))
+                || T.has(W("#Call subroutine")) || (T.has(W("#Call Subroutine")) && T.has(W("if"))));
     case DispatchRule::JumpInput:
         // Only when no loader of this dispatch holds modify mode (in view-code
         // mode an earlier loader's DONE has already given it back).
         return test.words.holdsFor(T) && (!loaderCalled || modifyMode == 0);
     case DispatchRule::UpwardSearch: {
-        const qsizetype slash = T.indexOf(u'/');
+        const qsizetype slash = T.text().indexOf(u'/');
         return test.words.holdsFor(T) && (slash < 0 || slash >= 5);
     }
     }
@@ -95,6 +96,7 @@ DispatchResult ProgramModel::SelectLoad(const QString& Temp)
 
     if (!WordSearch::Holds(Temp, W("~/"))) {
         const QString T = Rows::FixedWording(Temp);
+        const MarkedText marked(T);
         // The title of the statement the row belongs to, where the rebuild
         // ends a statement: the first row above that is empty or begins with
         // "#", within 500 rows, row 0 never looked at. The typed text of a
@@ -106,7 +108,7 @@ DispatchResult ProgramModel::SelectLoad(const QString& Temp)
                 continue;
             if (!sourceRow && test.skipsRecordDataRows && isRecordDataRow(T))
                 continue;
-            if (!holds(test, T, loaderCalled, s.ModifyMode))
+            if (!holds(test, marked, loaderCalled, s.ModifyMode))
                 continue;
             if (test.rule != DispatchRule::UpwardSearch) {
                 call(test.loader, test.number);

@@ -24,18 +24,33 @@ public:
     }
 
     // Whether the text holds the (never empty) `find`.
-    bool has(const char* find) const
+    bool has(const char* find) const { return has(QLatin1String(find)); }
+
+    bool has(QLatin1String word) const
     {
-        const QLatin1String word(find);
         if (!word.startsWith(u'#'))
             return WordSearch::Holds(text_, word);
         for (const qsizetype place : marks_)
-            if (text_.mid(place).startsWith(word))
+            if (standsAt(place, word))
                 return true;
         return false;
     }
 
+    QStringView text() const { return text_; }
+
 private:
+    bool standsAt(qsizetype place, QLatin1String word) const
+    {
+        if (text_.size() - place < word.size())
+            return false;
+        // The place holds the "#" the word begins with.
+        const char16_t* chars = text_.utf16() + place;
+        for (qsizetype k = 1; k < word.size(); ++k)
+            if (chars[k] != char16_t(uchar(word.data()[k])))
+                return false;
+        return true;
+    }
+
     QStringView text_;
     QVarLengthArray<qsizetype, 8> marks_;
 };

@@ -2,6 +2,7 @@
 #include "core/text/Strings.h"
 #include "core/text/WordSearch.h"
 #include "program/model/EditorMessages.h"
+#include "program/model/MarkedText.h"
 #include "program/model/ProgramModel.h"
 #include "program/model/RebuildKeys.h"
 #include "program/model/RowGrammar.h"
@@ -11,21 +12,21 @@ using W = QLatin1String;
 
 namespace {
 
-bool endRuleHolds(const QString& T)
+bool endRuleHolds(const MarkedText& T)
 {
-    if (WordSearch::Holds(T, W("#End of Interrupt Subroutine")))
+    if (T.has(W("#End of Interrupt Subroutine")))
         return true;
-    const bool end = WordSearch::Holds(T, W("#End of")) || WordSearch::Holds(T, W("#End Of subroutine."));
+    const bool end = T.has(W("#End of")) || T.has(W("#End Of subroutine."));
     static const QLatin1String routines[] = {W("Subroutine"), W("subroutine"), W("ININT"), W("MCTIME"),
                                              W("POSERR"), W("LIMSWI"), W("COMINT")};
     for (QLatin1String routine : routines)
-        if (end && WordSearch::Holds(T, routine))
+        if (end && T.has(routine))
             return true;
     return false;
 }
 
 // The updater a substring test calls for T, or nothing when the test fails.
-std::optional<UpdaterId> testUpdater(const RebuildTest& test, const QString& T)
+std::optional<UpdaterId> testUpdater(const RebuildTest& test, const MarkedText& T)
 {
     switch (test.rule) {
     case RebuildRule::Words:
@@ -39,13 +40,13 @@ std::optional<UpdaterId> testUpdater(const RebuildTest& test, const QString& T)
     case RebuildRule::RecordData:
         if (!test.words.holdsFor(T))
             return std::nullopt;
-        return T.size() < 30 ? test.updater : *test.second;
+        return T.text().size() < 30 ? test.updater : *test.second;
     case RebuildRule::JumpRule: {
         if (!test.words.holdsFor(T))
             return std::nullopt;
-        const bool inputLayout = !WordSearch::Holds(T, W("if"))
-            && (WordSearch::Holds(T, W("#Jump to label")) || WordSearch::Holds(T, W("#Jump to Label"))
-                || WordSearch::Holds(T, W("#Call Subroutine")) || WordSearch::Holds(T, W("when")));
+        const bool inputLayout = !T.has(W("if"))
+            && (T.has(W("#Jump to label")) || T.has(W("#Jump to Label"))
+                || T.has(W("#Call Subroutine")) || T.has(W("when")));
         return inputLayout ? test.updater : *test.second;
     }
     }
@@ -145,8 +146,9 @@ void ProgramModel::seleEdit()
                 }
             }
             // One title row gives one record: the first test that holds.
+            const MarkedText marked(fixed);
             for (auto test = RebuildTests().begin(); !done && test != RebuildTests().end(); ++test) {
-                if (const std::optional<UpdaterId> updater = testUpdater(*test, fixed)) {
+                if (const std::optional<UpdaterId> updater = testUpdater(*test, marked)) {
                     runUpdater(*updater, test->kind, test->walk, r, next, full);
                     done = true;
                 }
