@@ -7,80 +7,81 @@ namespace Basic {
 
 namespace {
 
-bool Skipped(QChar ch)
+bool Skipped(char16_t ch)
 {
     return ch == u' ' || ch == u'\t' || ch == u'\n';
 }
 
-bool IsDigit(QChar ch)
+bool IsDigit(char16_t ch)
 {
     return ch >= u'0' && ch <= u'9';
 }
 
-// The characters of a number for its conversion: on the stack, and on the
-// heap only for a text longer than any number a row holds.
-class NumberChars {
-public:
-    void add(char ch)
-    {
-        if (size_ < sizeof local_) {
-            local_[size_] = ch;
-        } else {
-            if (heap_.empty())
-                heap_.assign(local_, sizeof local_);
-            heap_ += ch;
-        }
-        ++size_;
-    }
-    void add(const NumberChars& more)
-    {
-        for (std::size_t i = 0; i < more.size_; ++i)
-            add(more.data()[i]);
-    }
-    const char* data() const { return size_ <= sizeof local_ ? local_ : heap_.data(); }
-    std::size_t size() const { return size_; }
+bool IsExponentMark(char16_t ch)
+{
+    return ch == u'E' || ch == u'e' || ch == u'D' || ch == u'd';
+}
 
-private:
-    char local_[64];
-    std::string heap_;
-    std::size_t size_ = 0;
-};
+// The powers of ten a number of at most 15 digits can have after its point,
+// each exact as a double.
+constexpr double kTenPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// Collects the leading number of text, without the blanks, and converts it
-// with "." as the point whatever the locale.
+// The number of text[from, to) without its blanks, its exponent mark as
+// "e", converted with "." as the point whatever the locale.
+double Converted(QStringView text, qsizetype from, qsizetype to)
+{
+    std::string number;
+    number.reserve(std::size_t(to - from));
+    for (qsizetype i = from; i < to; ++i) {
+        const char16_t ch = text.utf16()[i];
+        if (!Skipped(ch))
+            number += IsExponentMark(ch) ? 'e' : static_cast<char>(ch);
+    }
+    double value = 0.0;
+    const std::from_chars_result result = std::from_chars(number.data(), number.data() + number.size(), value);
+    return result.ec == std::errc() ? value : 0.0;
+}
+
+// The leading number of text. Most numbers of a row have at most 15 digits
+// and no exponent: their digits, summed up as a whole number, and the power
+// of ten of their decimals are both exact, so one division gives the nearest
+// double, the same value the conversion of their text gives, and the text is
+// converted only for longer numbers and exponents.
 double ReadLeadingNumber(QStringView text, bool withExponent)
 {
-    NumberChars number;
+    const char16_t* chars = text.utf16();
+    const qsizetype size = text.size();
     qsizetype i = 0;
     auto skip = [&] {
-        while (i < text.size() && Skipped(text[i]))
+        while (i < size && Skipped(chars[i]))
             ++i;
     };
 
     skip();
+    // The conversion takes a "-" but no "+".
+    qsizetype start = i;
     bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        negative = text[i] == u'-';
-        if (negative)
-            number.add('-');
+    if (i < size && (chars[i] == u'-' || chars[i] == u'+')) {
+        negative = chars[i] == u'-';
         ++i;
+        if (!negative)
+            start = i;
     }
 
     bool digits = false;
     bool point = false;
-    // A whole number of at most 15 digits is exact as it is summed up here,
-    // and is taken without the conversion of its digits.
     int count = 0;
+    int decimals = 0;
     long long whole = 0;
-    for (skip(); i < text.size(); ++i, skip()) {
-        const QChar ch = text[i];
+    for (skip(); i < size; ++i, skip()) {
+        const char16_t ch = chars[i];
         if (IsDigit(ch)) {
-            number.add(static_cast<char>(ch.unicode()));
             digits = true;
-            if (++count <= 15)
-                whole = whole * 10 + (ch.unicode() - u'0');
+            if (++count <= 15) {
+                whole = whole * 10 + (ch - u'0');
+                decimals += point ? 1 : 0;
+            }
         } else if (ch == u'.' && !point) {
-            number.add('.');
             point = true;
         } else {
             break;
@@ -89,35 +90,25 @@ double ReadLeadingNumber(QStringView text, bool withExponent)
     if (!digits)
         return 0.0;
 
+    // An exponent counts only with at least one digit.
+    qsizetype end = i;
     bool raised = false;
-    if (withExponent && i < text.size()) {
-        const char16_t mark = text[i].toUpper().unicode();
-        if (mark == u'E' || mark == u'D') {
-            NumberChars exponent;
-            exponent.add('e');
+    if (withExponent && i < size && IsExponentMark(chars[i])) {
+        ++i;
+        skip();
+        if (i < size && (chars[i] == u'-' || chars[i] == u'+')) {
             ++i;
             skip();
-            if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-                exponent.add(static_cast<char>(text[i++].unicode()));
-                skip();
-            }
-            bool exponentDigits = false;
-            for (; i < text.size() && IsDigit(text[i]); ++i, skip()) {
-                exponent.add(static_cast<char>(text[i].unicode()));
-                exponentDigits = true;
-            }
-            if (exponentDigits) {
-                number.add(exponent);
-                raised = true;
-            }
         }
+        for (; i < size && IsDigit(chars[i]); ++i, skip())
+            raised = true;
+        if (raised)
+            end = i;
     }
-    if (!point && !raised && count <= 15)
-        return negative ? -double(whole) : double(whole);
-
-    double value = 0.0;
-    const std::from_chars_result result = std::from_chars(number.data(), number.data() + number.size(), value);
-    return result.ec == std::errc() ? value : 0.0;
+    if (raised || count > 15)
+        return Converted(text, start, end);
+    const double magnitude = double(whole) / kTenPowers[decimals];
+    return negative ? -magnitude : magnitude;
 }
 
 } // namespace

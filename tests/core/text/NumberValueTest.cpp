@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <string>
+
 using namespace Basic;
 
 namespace {
@@ -55,6 +58,9 @@ TEST(NumberValue, LeadingNumberOfTheText)
         {"-123456789012345", -123456789012345.0, -123456789012345.0},
         {"12345678901234567", 12345678901234567.0, 12345678901234567.0},
         {"1 000 000E2", 1e8, 1e6},
+        {"+12345678901234567", 12345678901234567.0, 12345678901234567.0},
+        {"+1.5E3", 1500, 1.5},
+        {"+ 2.5e-1", 0.25, 2.5},
         // Longer than any number a row holds: the digits are all read.
         {QString(70, u'0') + "1.5", 1.5, 1.5},
         {"-" + QString(70, u'0') + "1.25E2", -125, -1.25},
@@ -64,6 +70,26 @@ TEST(NumberValue, LeadingNumberOfTheText)
         EXPECT_DOUBLE_EQ(Val(c.text), c.val) << "Val of '" << c.text.toStdString() << "'";
         EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.leading)
             << "LeadingNumber of '" << c.text.toStdString() << "'";
+    }
+}
+
+// A decimal of up to 15 digits is the nearest double to it, to the last bit:
+// the same value as the library's conversion of the text gives.
+TEST(NumberValue, DecimalsAreTheNearestDouble)
+{
+    const char* const wholes[] = {"0", "1", "7", "25", "100", "4096", "99999", "1234567", "98765432109"};
+    const char* const fractions[] = {"1", "01", "3", "05", "1234", "333333", "0000001", "9999", "142857", "0625"};
+    for (const char* whole : wholes) {
+        for (const char* fraction : fractions) {
+            const std::string text = std::string(whole) + "." + fraction;
+            if (text.size() > 16)
+                continue;
+            double expected = 0;
+            std::from_chars(text.data(), text.data() + text.size(), expected);
+            EXPECT_EQ(Val(QString::fromStdString(text)), expected) << text;
+            EXPECT_EQ(Val(QString::fromStdString("-" + text)), -expected) << "-" << text;
+            EXPECT_EQ(LeadingNumber(QString::fromStdString(text)), expected) << text;
+        }
     }
 }
 
