@@ -30,11 +30,10 @@ void dropTrailingCommas(QString& fields, int count)
 }
 
 // The text from p + 5 to the first blank from p + 6 on, p being the 1-based
-// place of `key` (the rebuild's and the loader's reading): "" without the
-// key, nothing when no blank follows the value.
-std::optional<QStringView> valueToBlank(QStringView row, QLatin1String key)
+// place of a key (the rebuild's and the loader's reading), -1 without it: ""
+// without the key, nothing when no blank follows the value.
+std::optional<QStringView> valueAt(QStringView row, qsizetype p)
 {
-    const qsizetype p = WordSearch::Find(row, key);
     if (p < 0)
         return QStringView();
     const qsizetype from = p + 6;
@@ -42,6 +41,12 @@ std::optional<QStringView> valueToBlank(QStringView row, QLatin1String key)
     if (b < 0)
         return std::nullopt;
     return Trim(row.mid(p + 5, b - (p + 5) + 1));
+}
+
+// The same for the first `key` of the row.
+std::optional<QStringView> valueToBlank(QStringView row, QLatin1String key)
+{
+    return valueAt(row, WordSearch::Find(row, key));
 }
 
 // The letters of the "Axis" entries of a row, at most four, in row order.
@@ -348,8 +353,8 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
     // The rates' texts are views of the rows, which outlive the loop.
     QStringView speedText, accelText, decelText;
     double speed = 0, accel = 0, decel = 0, smooth = 0;
-    const auto read = [](QStringView row, QLatin1String key, QStringView& text, double& value) {
-        if (const std::optional<QStringView> found = valueToBlank(row, key)) {
+    const auto read = [](QStringView row, qsizetype place, QStringView& text, double& value) {
+        if (const std::optional<QStringView> found = valueAt(row, place)) {
             text = *found;
             value = Val(text);
         }
@@ -372,13 +377,15 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
         for (int k = 0; k < axes; ++k)
             if (WordSearch::Holds(R, letters[std::size_t(k)]))
                 fields.parseAxisValues(R, letters[std::size_t(k)]);
-        read(R, W("speed"), speedText, speed);
-        const bool accelPart = WordSearch::Holds(R, W("accel"));
-        const bool decelPart = WordSearch::Holds(R, W("decel"));
+        read(R, WordSearch::Find(R, W("speed")), speedText, speed);
+        const qsizetype accelPlace = WordSearch::Find(R, W("accel"));
+        const qsizetype decelPlace = WordSearch::Find(R, W("decel"));
+        const bool accelPart = accelPlace >= 0;
+        const bool decelPart = decelPlace >= 0;
         if (accelPart)
-            read(R, W("accel"), accelText, accel);
+            read(R, accelPlace, accelText, accel);
         if (decelPart)
-            read(R, W("decel"), decelText, decel);
+            read(R, decelPlace, decelText, decel);
         if (!continued)
             smooth = SmoothnessNumber(R);
 

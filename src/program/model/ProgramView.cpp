@@ -16,8 +16,10 @@ QList<QStringView> statementRows(const ProgStatement& statement, bool& quoteForm
 {
     QStringView S = statement.StmtText;
     quoteForm = S.startsWith(W("#'"));
-    const QLatin1String separator = quoteForm ? W("#'") : W("~");
-    qsizetype cut = WordSearch::Find(S, separator, quoteForm ? 1 : 0);
+    const auto separator = [quoteForm](QStringView text, qsizetype from) {
+        return quoteForm ? WordSearch::Find(text, W("#'"), from) : WordSearch::Find(text, u'~', from);
+    };
+    qsizetype cut = separator(S, quoteForm ? 1 : 0);
     if (cut < 0)
         return {S};
     QList<QStringView> rows;
@@ -25,7 +27,7 @@ QList<QStringView> statementRows(const ProgStatement& statement, bool& quoteForm
     rows << S.left(cut);
     S = S.mid(cut);
     for (int row = 2; row < statement.NumLines; ++row) {
-        cut = WordSearch::Find(S, separator, 1);
+        cut = separator(S, 1);
         if (cut < 0)
             break;
         rows << S.left(cut);
