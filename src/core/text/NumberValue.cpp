@@ -9,7 +9,7 @@ namespace {
 
 bool Skipped(char16_t ch)
 {
-    return ch == u' ' || ch == u'\t' || ch == u'\n';
+    return ch <= u' ' && (ch == u' ' || ch == u'\t' || ch == u'\n');
 }
 
 bool IsDigit(char16_t ch)

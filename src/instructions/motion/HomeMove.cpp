@@ -150,8 +150,11 @@ void rowLines(QString& code, const QString& row, Written& written)
             written.decel = value;
         }
     }
-    if (newAxes)
-        written.axes = axes.toString();
+    if (newAxes) {
+        // Kept in its own buffer from row to row.
+        written.axes.resize(0);
+        written.axes += axes;
+    }
     if (search == Search::Edge)
         code += W("FE") % axes % CRLF;
     else

@@ -97,15 +97,10 @@ struct FactorText {
 // written. The smoothing factor's text is kept for each of its two patterns,
 // as the rows of a statement mostly repeat it.
 struct Written {
-    QString axis;
+    int axis = -1;
     double speed = -1, accel = -1, decel = -1, smooth = -1;
     FactorText threePlaces, fourPlaces;
 };
-
-bool changed(QStringView text, double written)
-{
-    return text.contains(u'@') || Basic::Val(text) != written;
-}
 
 // The factor written "#.###" (three places) or "#.####".
 const QString& factorText(Written& written, double factor, bool threePlaces)
@@ -133,19 +128,25 @@ void rowLines(QString& code, const QString& row, const AxisSetupTable& setup, Wr
                                ScaleName(axis));
         code += command % place % count.view() % CRLF;
     };
-    const bool newAxis = letter != written.axis;
+    const bool newAxis = axis != written.axis;
     const auto write = [&](const char* command, std::optional<QStringView> text, double& remembered) {
-        if (!text || !(newAxis || changed(*text, remembered)))
+        if (!text)
+            return;
+        const double value = Basic::Val(*text);
+        if (!newAxis && !text->contains(u'@') && value == remembered)
             return;
         countLine(QLatin1String(command), *text);
-        remembered = Basic::Val(*text);
+        remembered = value;
     };
     const std::optional<QStringView> speed = WordValue(row, u"speed");
     if (!bySpeed)
         write("SP", speed.value_or(QStringView()), written.speed);
     write("AC", WordValue(row, u"accel"), written.accel);
     write("DC", WordValue(row, u"decel"), written.decel);
-    const double smooth = MotionText::SmoothnessNumber(beforeNoTrippoint(row));
+    // The row before "no trippo" is shorter than the row only where it stands.
+    const QStringView beforeCut = beforeNoTrippoint(row);
+    const bool noTrippoint = beforeCut.size() < row.size();
+    const double smooth = MotionText::SmoothnessNumber(beforeCut);
     if (newAxis || smooth != written.smooth) {
         const double factor = (256 - smooth) / 256;
         if (bySpeed && newAxis)
@@ -155,12 +156,11 @@ void rowLines(QString& code, const QString& row, const AxisSetupTable& setup, Wr
         written.smooth = smooth;
     }
     countLine(QLatin1String(bySpeed ? "JG" : type == MoveType::Absolute ? "PA" : "PR"), signedValue(row, type));
-    if (!bySpeed && !WordSearch::Holds(row, W("no trippo")))
+    if (!bySpeed && !noTrippoint)
         code += W("BG") % letter % W(";AM") % letter % CRLF;
     else
         code += W("BG") % letter % CRLF;
-    if (newAxis)
-        written.axis = letter.toString();
+    written.axis = axis;
 }
 
 }  // namespace

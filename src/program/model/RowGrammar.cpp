@@ -1,5 +1,7 @@
 #include "program/model/RowGrammar.h"
 
+#include "core/text/WordSearch.h"
+
 #include <array>
 
 namespace Rows {
@@ -56,7 +58,7 @@ QString FixedWording(QStringView row)
     if (row.startsWith(u"#/ "))
         return QStringLiteral("#/ ");
 
-    const qsizetype prompt = row.indexOf(u"Prompt {");
+    const qsizetype prompt = WordSearch::Find(row, QStringView(u"Prompt {"));
     if (prompt >= 0 && isContinuation(row))
         return row.left(prompt + 8).toString();
 
