@@ -62,15 +62,17 @@ CountPiece::CountPiece(QStringView text, double scale, MotionText::Digits digits
     number_ = NumberPiece::Double(cut ? WholeCount(product, WholeRule::Down) : product);
 }
 
-QString RowsCode(const QStringList& rows, const std::function<void(QString& code, const QString& row)>& rowLines)
+QString RowsCode(const QStringList& rows, const std::function<void(TextWriter& code, const QString& row)>& rowLines)
 {
     // One buffer for the whole statement, sized for a few lines a row.
     QString code;
-    code.reserve(rows.size() * 64);
-    code += u'%';
-    for (qsizetype i = 1; i < rows.size(); ++i) {
-        code += u'\\';
-        rowLines(code, rows.at(i));
+    {
+        TextWriter out(code, rows.size() * 64);
+        out += u'%';
+        for (qsizetype i = 1; i < rows.size(); ++i) {
+            out += u'\\';
+            rowLines(out, rows.at(i));
+        }
     }
     return code;
 }

@@ -4,6 +4,7 @@
 // command, lists of per-axis fields, how a value is read back from a row and
 // how a typed value becomes a count.
 #include "core/text/NumberText.h"
+#include "core/text/TextWriter.h"
 #include "instructions/motion/MotionText.h"
 
 #include <QString>
@@ -28,8 +29,8 @@ QString AxisList(const std::array<QString, 4>& fields, const QString& separator)
 // The same list written straight into the code: `append(axis)` writes the
 // field of each axis whose `present` is set, the axes between them keep their
 // separators as empty fields, those after the last present one are dropped.
-template <typename Append>
-void AppendPresentAxes(QString& code, const std::array<bool, 4>& present, QStringView separator,
+template <typename Text, typename Append>
+void AppendPresentAxes(Text& code, const std::array<bool, 4>& present, QStringView separator,
                        const Append& append)
 {
     int last = 3;
@@ -63,9 +64,9 @@ private:
 };
 
 // The code of a statement whose title row has no code line of its own: "%",
-// then per further row a backslash and what `rowLines` appends for the row
-// to the statement's one code buffer.
-QString RowsCode(const QStringList& rows, const std::function<void(QString& code, const QString& row)>& rowLines);
+// then per further row a backslash and what `rowLines` writes for the row
+// into the statement's one code buffer.
+QString RowsCode(const QStringList& rows, const std::function<void(TextWriter& code, const QString& row)>& rowLines);
 
 // A number as typed: digits with at most one point, an optional leading "-"
 // and an optional exponent ("1E2"); blanks around it aside.

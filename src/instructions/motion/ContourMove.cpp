@@ -2,6 +2,7 @@
 
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
+#include "core/text/TextWriter.h"
 #include "core/text/WordSearch.h"
 #include "instructions/motion/AxisMoveText.h"
 #include "instructions/motion/MotionText.h"
@@ -88,47 +89,49 @@ QString CodeText(const QStringList& rows, const AxisSetupTable& setup, int maxAx
         return QString();
     const QStringView axes = MotionText::Between(rows.first(), u"Mode", u",").value_or(QStringView());
     // One buffer for the whole statement, sized for a few lines a row.
-    QString code;
-    code.reserve(rows.size() * 48);
-    code += W("%CM ");
-    code += axes;
-    code += CRLF;
-    // The letters of the axes and their entries, once for all of the rows.
-    const int lastAxis = qBound(0, maxAxisIndex, 3);
-    std::array<QString, 4> letters;
-    std::array<QString, 4> entries;
-    for (int axis = 0; axis <= lastAxis; ++axis) {
-        letters[std::size_t(axis)] = MotionText::AxisLetter(axis);
-        entries[std::size_t(axis)] = W("Axis ") + letters[std::size_t(axis)];
-    }
-    const QString separator = QStringLiteral(", ");
-    std::optional<double> previous;
-    AxisValues values(setup);
-    for (qsizetype i = 1; i < rows.size(); ++i) {
-        const QString& row = rows.at(i);
-        code += u'\\';
-        const double interval = Basic::Val(intervalText(row).value_or(QStringView()));
-        if (!previous || *previous != interval)
-            if (const std::optional<int> n = dtOf(interval)) {
-                code += W("DT ") % QString::number(*n) % CRLF;
-            }
-        previous = interval;
-        std::array<bool, 4> present{};
+    QString text;
+    {
+        TextWriter code(text, rows.size() * 48);
+        code += W("%CM ");
+        code += axes;
+        code += CRLF;
+        // The letters of the axes and their entries, once for all of the rows.
+        const int lastAxis = qBound(0, maxAxisIndex, 3);
+        std::array<QString, 4> letters;
+        std::array<QString, 4> entries;
         for (int axis = 0; axis <= lastAxis; ++axis) {
-            if (!WordSearch::Holds(row, entries[std::size_t(axis)]))
-                continue;
-            values.parseAxisValues(row, letters[std::size_t(axis)]);
-            present[std::size_t(axis)] = true;
+            letters[std::size_t(axis)] = MotionText::AxisLetter(axis);
+            entries[std::size_t(axis)] = W("Axis ") + letters[std::size_t(axis)];
         }
-        code += W("CD ");
-        AxisMoveText::AppendPresentAxes(code, present, separator, [&](int axis) {
-            const std::size_t a = std::size_t(axis);
-            code += Basic::NumberPiece::Double(values.ParsedAxisValue[a] * double(setup.CntlrScale[a])).view();
-        });
-        code += W("; WC") % CRLF;
+        const QString separator = QStringLiteral(", ");
+        std::optional<double> previous;
+        AxisValues values(setup);
+        for (qsizetype i = 1; i < rows.size(); ++i) {
+            const QString& row = rows.at(i);
+            code += u'\\';
+            const double interval = Basic::Val(intervalText(row).value_or(QStringView()));
+            if (!previous || *previous != interval)
+                if (const std::optional<int> n = dtOf(interval)) {
+                    code += W("DT ") % QString::number(*n) % CRLF;
+                }
+            previous = interval;
+            std::array<bool, 4> present{};
+            for (int axis = 0; axis <= lastAxis; ++axis) {
+                if (!WordSearch::Holds(row, entries[std::size_t(axis)]))
+                    continue;
+                values.parseAxisValues(row, letters[std::size_t(axis)]);
+                present[std::size_t(axis)] = true;
+            }
+            code += W("CD ");
+            AxisMoveText::AppendPresentAxes(code, present, separator, [&](int axis) {
+                const std::size_t a = std::size_t(axis);
+                code += Basic::NumberPiece::Double(values.ParsedAxisValue[a] * double(setup.CntlrScale[a])).view();
+            });
+            code += W("; WC") % CRLF;
+        }
+        code += W("DT0; CD0") % CRLF;
     }
-    code += W("DT0; CD0") % CRLF;
-    return code;
+    return text;
 }
 
 }  // namespace ContourMove

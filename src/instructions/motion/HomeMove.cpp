@@ -85,7 +85,7 @@ struct Written {
 // One value for every axis of `axes` (`append(axis)` writes it), the other
 // places empty.
 template <typename Append>
-void appendAxisList(QString& code, QStringView axes, const Append& append)
+void appendAxisList(TextWriter& code, QStringView axes, const Append& append)
 {
     std::array<bool, 4> present{};
     for (QChar letter : axes) {
@@ -96,7 +96,7 @@ void appendAxisList(QString& code, QStringView axes, const Append& append)
     AppendPresentAxes(code, present, u",", append);
 }
 
-void rowLines(QString& code, const QString& row, Written& written)
+void rowLines(TextWriter& code, const QString& row, Written& written)
 {
     const Search search = searchOf(row);
     const QStringView axes = axesOf(row);
@@ -170,7 +170,7 @@ void rowLines(QString& code, const QString& row, Written& written)
 QString CodeText(const QStringList& rows, const AxisSetupTable& setup)
 {
     Written written(setup);
-    return RowsCode(rows, [&](QString& code, const QString& row) { rowLines(code, row, written); });
+    return RowsCode(rows, [&](TextWriter& code, const QString& row) { rowLines(code, row, written); });
 }
 
 }  // namespace HomeMove

@@ -3,6 +3,7 @@
 #include "core/text/NumberText.h"
 #include "core/text/NumberValue.h"
 #include "core/text/Strings.h"
+#include "core/text/TextWriter.h"
 #include "core/text/WordSearch.h"
 #include "instructions/motion/MotionText.h"
 #include "program/files/AxisValues.h"
@@ -23,7 +24,8 @@ namespace LinearInterp {
 namespace {
 
 // Removes at most `count` commas from the end of `fields`.
-void dropTrailingCommas(QString& fields, int count)
+template <typename Text>
+void dropTrailingCommas(Text& fields, int count)
 {
     for (int i = 0; i < count && fields.endsWith(u','); ++i)
         fields.chop(1);
@@ -341,8 +343,6 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
             record.CmdText = W("%LM ") + A + CRLF;
     }
 
-    // The code of each row goes into one buffer, sized for a few lines a row.
-    record.CmdText.reserve(record.CmdText.size() + rows.size() * 64);
 
     float v = setup.CntlrScale[0];
     for (int axis = 1; axis < (twoAxes ? 2 : std::min(n, AxisRowCount)); ++axis)
@@ -370,83 +370,86 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
         moved[std::size_t(k)] = A.contains(letters[std::size_t(k)]);
     }
 
-    for (int i = 1; i < rows.size(); ++i) {
-        const QString& R = rows.at(i);
-        if (WordSearch::Holds(R, W("--- Main Program --")))
-            continue;
-        for (int k = 0; k < axes; ++k)
-            if (WordSearch::Holds(R, letters[std::size_t(k)]))
-                fields.parseAxisValues(R, letters[std::size_t(k)]);
-        read(R, WordSearch::Find(R, W("speed")), speedText, speed);
-        const qsizetype accelPlace = WordSearch::Find(R, W("accel"));
-        const qsizetype decelPlace = WordSearch::Find(R, W("decel"));
-        const bool accelPart = accelPlace >= 0;
-        const bool decelPart = decelPlace >= 0;
-        if (accelPart)
-            read(R, accelPlace, accelText, accel);
-        if (decelPart)
-            read(R, decelPlace, decelText, decel);
-        if (!continued)
-            smooth = SmoothnessNumber(R);
+    {
+        // The code of each row goes into one buffer, grown by a few lines a row.
+        TextWriter code(record.CmdText, rows.size() * 64);
+        for (int i = 1; i < rows.size(); ++i) {
+            const QString& R = rows.at(i);
+            if (WordSearch::Holds(R, W("--- Main Program --")))
+                continue;
+            for (int k = 0; k < axes; ++k)
+                if (WordSearch::Holds(R, letters[std::size_t(k)]))
+                    fields.parseAxisValues(R, letters[std::size_t(k)]);
+            read(R, WordSearch::Find(R, W("speed")), speedText, speed);
+            const qsizetype accelPlace = WordSearch::Find(R, W("accel"));
+            const qsizetype decelPlace = WordSearch::Find(R, W("decel"));
+            const bool accelPart = accelPlace >= 0;
+            const bool decelPart = decelPlace >= 0;
+            if (accelPart)
+                read(R, accelPlace, accelText, accel);
+            if (decelPart)
+                read(R, decelPlace, decelText, decel);
+            if (!continued)
+                smooth = SmoothnessNumber(R);
 
-        QString& code = record.CmdText;
-        code += u'\\';
-        const auto rateLine = [&code, v](QLatin1String command, QStringView text) {
-            code += command % ScaledValue(text, v, Digits::Double) % CRLF;
-        };
-        if (!continued && (speed != written.speed || accel != written.accel || decel != written.decel
-                           || smooth != written.smooth)) {
-            if (speed != written.speed) {
-                rateLine(W("VS "), speedText);
-                written.speed = speed;
+            code += u'\\';
+            const auto rateLine = [&code, v](QLatin1String command, QStringView text) {
+                code += command % ScaledValue(text, v, Digits::Double) % CRLF;
+            };
+            if (!continued && (speed != written.speed || accel != written.accel || decel != written.decel
+                               || smooth != written.smooth)) {
+                if (speed != written.speed) {
+                    rateLine(W("VS "), speedText);
+                    written.speed = speed;
+                }
+                if (accelPart && accel != written.accel) {
+                    rateLine(W("VA "), accelText);
+                    written.accel = accel;
+                }
+                if (decelPart && decel != written.decel) {
+                    rateLine(W("VD "), decelText);
+                    written.decel = decel;
+                }
+                if (smooth != written.smooth) {
+                    code += W("VT ") % SmoothingValue(smooth) % CRLF;
+                    written.smooth = smooth;
+                }
             }
-            if (accelPart && accel != written.accel) {
-                rateLine(W("VA "), accelText);
-                written.accel = accel;
-            }
-            if (decelPart && decel != written.decel) {
-                rateLine(W("VD "), decelText);
-                written.decel = decel;
-            }
-            if (smooth != written.smooth) {
-                code += W("VT ") % SmoothingValue(smooth) % CRLF;
-                written.smooth = smooth;
-            }
-        }
 
-        // The position command and its fields, written straight into the code.
-        const bool absolute = WordSearch::Holds(R, W("Absolute"));
-        code += absolute ? W("PA ") : twoAxes ? W("VP ") : W("LI ");
-        if (twoAxes) {
-            bool first = true;
-            for (int k = 0; k < axes; ++k) {
-                if (!moved[std::size_t(k)])
-                    continue;
-                if (!first)
-                    code += u',';
-                fields.appendCmdStrg3(code, letters[std::size_t(k)]);
-                first = false;
-            }
-            if (!absolute && continued)
-                code += W(" < ") % ScaledValue(speedText, v, Digits::Double);
-        } else {
-            for (int k = 0; k < axes; ++k) {
-                if (moved[std::size_t(k)])
+            // The position command and its fields, written straight into the code.
+            const bool absolute = WordSearch::Holds(R, W("Absolute"));
+            code += absolute ? W("PA ") : twoAxes ? W("VP ") : W("LI ");
+            if (twoAxes) {
+                bool first = true;
+                for (int k = 0; k < axes; ++k) {
+                    if (!moved[std::size_t(k)])
+                        continue;
+                    if (!first)
+                        code += u',';
                     fields.appendCmdStrg3(code, letters[std::size_t(k)]);
-                if (k < n)
-                    code += u',';
+                    first = false;
+                }
+                if (!absolute && continued)
+                    code += W(" < ") % ScaledValue(speedText, v, Digits::Double);
+            } else {
+                for (int k = 0; k < axes; ++k) {
+                    if (moved[std::size_t(k)])
+                        fields.appendCmdStrg3(code, letters[std::size_t(k)]);
+                    if (k < n)
+                        code += u',';
+                }
+                // Only the fields' commas: the command before them ends in a blank.
+                dropTrailingCommas(code, n + 1);
             }
-            // Only the fields' commas: the command before them ends in a blank.
-            dropTrailingCommas(code, n + 1);
-        }
-        code += CRLF;
+            code += CRLF;
 
-        if (!WordSearch::Holds(R, W("continuous to next"))) {
-            const QLatin1String end = twoAxes ? W("VE;BGS") : W("LE;BGS");
-            if (WordSearch::Holds(R, W("no trippo")))
-                code += end % CRLF;
-            else
-                code += end % W(";AMS") % CRLF;
+            if (!WordSearch::Holds(R, W("continuous to next"))) {
+                const QLatin1String end = twoAxes ? W("VE;BGS") : W("LE;BGS");
+                if (WordSearch::Holds(R, W("no trippo")))
+                    code += end % CRLF;
+                else
+                    code += end % W(";AMS") % CRLF;
+            }
         }
     }
     return result;

@@ -42,7 +42,7 @@ Parameters ReadParameterRow(const QString& Temp)
 
 namespace {
 
-void rowCommands(QString& code, const QString& row, const AxisSetupTable& setup, double vectorScale)
+void rowCommands(TextWriter& code, const QString& row, const AxisSetupTable& setup, double vectorScale)
 {
     const QStringView name = WordValue(row, u"Axis").value_or(QStringView());
     const bool vector = name.startsWith(u'V');
@@ -76,7 +76,7 @@ void rowCommands(QString& code, const QString& row, const AxisSetupTable& setup,
 
 QString CodeText(const QStringList& rows, const AxisSetupTable& setup, double vectorScale)
 {
-    return RowsCode(rows, [&](QString& code, const QString& row) {
+    return RowsCode(rows, [&](TextWriter& code, const QString& row) {
         rowCommands(code, row, setup, vectorScale);
         code += CRLF;
     });

@@ -113,7 +113,7 @@ const QString& factorText(Written& written, double factor, bool threePlaces)
     return kept.text;
 }
 
-void rowLines(QString& code, const QString& row, const AxisSetupTable& setup, Written& written)
+void rowLines(TextWriter& code, const QString& row, const AxisSetupTable& setup, Written& written)
 {
     const QStringView letter = axisOf(row);
     const int axis = MotionText::AxisOfLetter(letter);
@@ -168,7 +168,7 @@ void rowLines(QString& code, const QString& row, const AxisSetupTable& setup, Wr
 QString CodeText(const QStringList& rows, const AxisSetupTable& setup)
 {
     Written written;
-    return RowsCode(rows, [&](QString& code, const QString& row) { rowLines(code, row, setup, written); });
+    return RowsCode(rows, [&](TextWriter& code, const QString& row) { rowLines(code, row, setup, written); });
 }
 
 }  // namespace SingleAxisMove

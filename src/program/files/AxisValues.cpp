@@ -56,11 +56,14 @@ void AxisValues::parseAxisValues(QStringView row, const QString& axis)
 QString AxisValues::getCmdStrg3(const QString& axis) const
 {
     QString text;
-    appendCmdStrg3(text, axis);
+    {
+        TextWriter code(text);
+        appendCmdStrg3(code, axis);
+    }
     return text;
 }
 
-void AxisValues::appendCmdStrg3(QString& code, const QString& axis) const
+void AxisValues::appendCmdStrg3(TextWriter& code, const QString& axis) const
 {
     const int index = axisIndex(axis);
     if (index < 0)

@@ -4,6 +4,7 @@
 // text it was written as (a text beginning with "@" names a controller
 // variable). The program window keeps one set; each reading overwrites the
 // fields of one axis, and the others keep theirs.
+#include "core/text/TextWriter.h"
 #include "setup/AxisSetup.h"
 
 #include <QString>
@@ -25,7 +26,7 @@ public:
     // number). "" for a letter other than X, Y, Z, W.
     QString getCmdStrg3(const QString& axis) const;
     // The same text written at the end of the code.
-    void appendCmdStrg3(QString& code, const QString& axis) const;
+    void appendCmdStrg3(TextWriter& code, const QString& axis) const;
 
     std::array<double, AxisRowCount> ParsedAxisValue{};
     std::array<QString, AxisRowCount> ParsedAxisText{};
