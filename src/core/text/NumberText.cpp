@@ -118,8 +118,9 @@ NumberPiece::NumberPiece(double value, int digits)
     }
     // A whole number of fewer digits than the precision is written as its
     // digits, as the general format writes it; most counts are.
-    if (std::fabs(value) < TenTo(digits) && std::trunc(value) == value) {
-        const long long whole = static_cast<long long>(value);
+    const bool countable = std::fabs(value) < TenTo(digits);
+    const long long whole = countable ? static_cast<long long>(value) : 0;
+    if (countable && static_cast<double>(whole) == value) {
         unsigned long long magnitude = whole < 0 ? 0ULL - static_cast<unsigned long long>(whole)
                                                  : static_cast<unsigned long long>(whole);
         char16_t reversed[24];

@@ -44,7 +44,7 @@ QString Count(QStringView text, double scale, MotionText::Digits digits, bool cu
 
 CountPiece::CountPiece(QStringView text, double scale, MotionText::Digits digits, bool cut, QStringView variableScale)
 {
-    const bool negativeName = text.startsWith(QLatin1String("-@"));
+    const bool negativeName = text.size() >= 2 && text[0] == u'-' && text[1] == u'@';
     if ((IsVariable(text) && text.size() > 1) || (negativeName && text.size() > 2)) {
         name_ = MotionText::VariableOrText(text.toString());
         name_ += variableScale;

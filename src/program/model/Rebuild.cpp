@@ -147,7 +147,8 @@ void ProgramModel::seleEdit()
             }
             // One title row gives one record: the first test that holds.
             const MarkedText marked(fixed);
-            for (auto test = RebuildTests().begin(); !done && test != RebuildTests().end(); ++test) {
+            const std::vector<RebuildTest>& tests = RebuildTests();
+            for (auto test = tests.begin(); !done && test != tests.end(); ++test) {
                 if (const std::optional<UpdaterId> updater = testUpdater(*test, marked)) {
                     runUpdater(*updater, test->kind, test->walk, r, next, full);
                     done = true;
