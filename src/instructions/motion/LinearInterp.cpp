@@ -319,10 +319,10 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
     qsizetype textLength = result.title.size();
     for (int i = 1; i < rows.size(); ++i)
         textLength += rows.at(i).size();
-    record.StmtText.reserve(textLength);
-    record.StmtText += result.title;
+    record.StmtText = QString(textLength, Qt::Uninitialized);
+    QChar* out = std::copy(result.title.begin(), result.title.end(), record.StmtText.data());
     for (int i = 1; i < rows.size(); ++i)
-        record.StmtText += rows.at(i);
+        out = std::copy(rows.at(i).begin(), rows.at(i).end(), out);
     record.NumLines = qint16(rows.size());
     if (remark)
         return result;
@@ -342,7 +342,6 @@ Rebuilt RebuildStatement(const QStringList& rows, const AxisSetupTable& setup, i
         else
             record.CmdText = W("%LM ") + A + CRLF;
     }
-
 
     float v = setup.CntlrScale[0];
     for (int axis = 1; axis < (twoAxes ? 2 : std::min(n, AxisRowCount)); ++axis)

@@ -53,6 +53,12 @@ void ProgramModel::viewProg()
     static const QString mainEnd = Rows::MainEnd;
     static const QString subHeader = Rows::SubHeader;
     std::vector<QStringView> config, main, sub;
+    // A row and its line end; most rows stand in the main section.
+    const auto addLine = [](std::vector<QStringView>& text, QStringView row) {
+        text.push_back(row);
+        text.push_back(lineEnd);
+    };
+    main.reserve(std::size_t(3 * list_.count()));
 
     const int statements = qMin<int>(s.StatementCount, kStatementCells);
     for (int i = 0; i < statements; ++i) {
@@ -65,16 +71,16 @@ void ProgramModel::viewProg()
                 const bool plain = statement.InstType == 300 || statement.InstType == 307 || S.startsWith(W("#// "));
                 if (!plain)
                     sub.push_back(indent);
-                sub.insert(sub.end(), {S, lineEnd});
+                addLine(sub, S);
                 if (WordSearch::Holds(S, W("#End of Subroutine")))
                     sub.push_back(lineEnd);
             } else if (statement.Layer == -1) {
                 if (WordSearch::Holds(S, W("#Automatically execute")))
                     config.insert(config.begin(), {S, lineEnd});
                 else
-                    config.insert(config.end(), {S, lineEnd});
+                    addLine(config, S);
             } else {
-                main.insert(main.end(), {S, lineEnd});
+                addLine(main, S);
             }
             continue;
         }
@@ -90,7 +96,7 @@ void ProgramModel::viewProg()
             } else if (r > 0 && !quoteForm) {
                 text.push_back(indent);
             }
-            text.insert(text.end(), {rows.at(r), lineEnd});
+            addLine(text, rows.at(r));
         }
     }
 

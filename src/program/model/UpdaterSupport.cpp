@@ -3,6 +3,8 @@
 #include "program/model/ProgramModel.h"
 #include "program/model/RowGrammar.h"
 
+#include <algorithm>
+
 StatementRows ReadStatementRows(const ProgramList& list, int titleRow)
 {
     StatementRows rows;
@@ -25,10 +27,10 @@ QString StatementRows::StmtText() const
     qsizetype length = 0;
     for (const QString& text : texts)
         length += text.size();
-    QString joined;
-    joined.reserve(length);
+    QString joined(length, Qt::Uninitialized);
+    QChar* out = joined.data();
     for (const QString& text : texts)
-        joined += text;
+        out = std::copy(text.begin(), text.end(), out);
     return joined;
 }
 
