@@ -28,7 +28,14 @@ public:
     TextWriter& operator+=(QStringView piece)
     {
         char16_t* at = room(piece.size());
-        std::copy_n(piece.utf16(), piece.size(), at);
+        // Most pieces are a few characters: copied here without a call.
+        const char16_t* from = piece.utf16();
+        if (piece.size() <= 8) {
+            for (qsizetype i = 0; i < piece.size(); ++i)
+                at[i] = from[i];
+        } else {
+            std::copy_n(from, piece.size(), at);
+        }
         size_ += piece.size();
         return *this;
     }
@@ -53,17 +60,12 @@ public:
 
     TextWriter& operator+=(QChar ch) { return *this += ch.unicode(); }
 
-    // A joined expression (a % b % c) is written in one step, as a string
-    // appends it.
+    // A joined expression (a % b % c) is written piece by piece.
     template <typename A, typename B>
     TextWriter& operator+=(const QStringBuilder<A, B>& pieces)
     {
-        using Pieces = QConcatenable<QStringBuilder<A, B>>;
-        QChar* const start = reinterpret_cast<QChar*>(room(Pieces::size(pieces)));
-        QChar* end = start;
-        Pieces::appendTo(pieces, end);
-        size_ += end - start;
-        return *this;
+        *this += pieces.a;
+        return *this += pieces.b;
     }
 
     bool endsWith(char16_t ch) const { return size_ > 0 && data_[size_ - 1] == ch; }
