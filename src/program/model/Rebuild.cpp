@@ -136,7 +136,7 @@ void ProgramModel::seleEdit()
             if (T.startsWith(W("#/")))
                 T = u'#' + Basic::Trim(T.mid(2));
             const QString fixed = Rows::FixedWording(T);
-            const QString key = Basic::Trim(fixed.left(7));
+            const QStringView key = Basic::Trim(QStringView(fixed).left(7));
             bool done = false;
             for (const ExactKey& exact : RebuildExactKeys()) {
                 if (key == exact.key) {

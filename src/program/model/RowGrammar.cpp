@@ -18,10 +18,22 @@ bool isContinuation(QStringView row)
 
 namespace {
 
+// Whether `row` begins with `prefix`, compared here: the titles tested differ
+// from most prefixes in their first characters.
+bool begins(QStringView row, QStringView prefix)
+{
+    if (row.size() < prefix.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i)
+        if (row[i] != prefix[i])
+            return false;
+    return true;
+}
+
 // A row that was commented out keeps its form after the "#/".
 QStringView withoutCommentMark(QStringView row, QString& mark)
 {
-    if (row.startsWith(u"#/") && !row.startsWith(u"#/ ")) {
+    if (begins(row, u"#/") && !begins(row, u"#/ ")) {
         mark = QStringLiteral("#/");
         return row.mid(2);
     }
@@ -53,45 +65,44 @@ QString jumpWording(QStringView key, QStringView rest)
 
 }  // namespace
 
-QString FixedWording(QStringView row)
+QString FixedWording(const QString& row)
 {
-    if (row.startsWith(u"#/ "))
+    if (begins(row, u"#/ "))
         return QStringLiteral("#/ ");
 
     const qsizetype prompt = WordSearch::Find(row, QStringView(u"Prompt {"));
     if (prompt >= 0 && isContinuation(row))
-        return row.left(prompt + 8).toString();
+        return row.left(prompt + 8);
 
     QString mark;
     const QStringView title = withoutCommentMark(row, mark);
     if (title.isNull())
-        return row.toString();
+        return row;
 
-    static constexpr std::array<const char16_t*, 2> imports = {u"Import module -", u"Import prg -"};
-    for (const char16_t* import : imports)
-        if (title.startsWith(QStringView(import)))
-            return mark + QStringView(import).toString();
+    static constexpr std::array<QStringView, 2> imports = {u"Import module -", u"Import prg -"};
+    for (const QStringView import : imports)
+        if (begins(title, import))
+            return mark + import.toString();
 
-    if (title.startsWith(u"PRINT"))
+    if (begins(title, u"PRINT"))
         return mark + QStringLiteral("PRINT");
-    if (title.startsWith(u"Label #"))
+    if (begins(title, u"Label #"))
         return mark + QStringLiteral("Label #");
     // The program name and thread are the user's: no key may be read in them.
-    if (title.startsWith(u"Execute"))
+    if (begins(title, u"Execute"))
         return mark + QStringLiteral("Execute");
-    if (title.startsWith(u"Subroutine")) {
+    if (begins(title, u"Subroutine")) {
         const qsizetype bracket = title.indexOf(u'[');
         return mark + (bracket < 0 ? title : title.left(bracket + 1)).toString();
     }
 
-    static constexpr std::array<const char16_t*, 4> jumps = {
-        u"Jump to label #", u"Jump to Label #", u"Call Subroutine #", u"Call subroutine #"};
-    for (const char16_t* jump : jumps) {
-        const QStringView key(jump);
-        if (title.startsWith(key))
+    static constexpr std::array<QStringView, 4> jumps = {u"Jump to label #", u"Jump to Label #",
+                                                          u"Call Subroutine #", u"Call subroutine #"};
+    for (const QStringView key : jumps) {
+        if (begins(title, key))
             return mark + jumpWording(key, title.mid(key.size()));
     }
-    return row.toString();
+    return row;
 }
 
 }  // namespace Rows

@@ -21,7 +21,8 @@ bool isContinuation(QStringView row);
 // look at. Rows that carry text the user typed (file names of imports, print
 // messages, label, subroutine and jump names, jump conditions, prompts,
 // comments) are cut to their own fixed wording, so that the user's words can
-// never make another kind's key hold; every other row is tested whole.
-QString FixedWording(QStringView row);
+// never make another kind's key hold; every other row is tested whole (and
+// shares the row's text).
+QString FixedWording(const QString& row);
 
 }  // namespace Rows
