@@ -10,7 +10,8 @@ StatementRows ReadStatementRows(const ProgramList& list, int titleRow)
     StatementRows rows;
     rows.first = titleRow;
     rows.last = titleRow;
-    while (rows.last + 1 < list.count() && Rows::isContinuation(list.text(rows.last + 1)))
+    const QStringList& texts = list.rows();
+    while (rows.last + 1 < texts.size() && Rows::isContinuation(texts.at(rows.last + 1)))
         ++rows.last;
     rows.NumLines = qint16(rows.last - rows.first + 1);
     rows.texts.reserve(rows.NumLines);
