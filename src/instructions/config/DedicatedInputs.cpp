@@ -1,7 +1,6 @@
 #include "instructions/config/DedicatedInputs.h"
 
 #include "core/text/WordSearch.h"
-
 #include "instructions/config/OneRowUpdate.h"
 #include "program/model/ProgramModel.h"
 

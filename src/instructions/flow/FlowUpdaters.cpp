@@ -1,7 +1,6 @@
 #include "instructions/flow/FlowUpdaters.h"
 
 #include "core/text/WordSearch.h"
-
 #include "instructions/flow/InputInterrupt.h"
 #include "instructions/flow/LabelJump.h"
 #include "instructions/flow/RepeatLoop.h"

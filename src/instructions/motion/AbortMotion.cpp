@@ -1,7 +1,6 @@
 #include "instructions/motion/AbortMotion.h"
 
 #include "core/text/WordSearch.h"
-
 #include "instructions/motion/MotionText.h"
 
 namespace AbortMotion {

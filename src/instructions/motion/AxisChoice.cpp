@@ -1,7 +1,6 @@
 #include "instructions/motion/AxisChoice.h"
 
 #include "core/text/WordSearch.h"
-
 #include "instructions/motion/MotionText.h"
 
 namespace AxisChoice {

@@ -1,7 +1,6 @@
 #include "instructions/motion/BeginStopMotion.h"
 
 #include "core/text/WordSearch.h"
-
 #include "instructions/motion/AxisChoice.h"
 #include "instructions/motion/MotionText.h"
 

@@ -1,7 +1,6 @@
 #include "instructions/motion/CamUpdaters.h"
 
 #include "core/text/WordSearch.h"
-
 #include "instructions/motion/CamDefinition.h"
 #include "instructions/motion/CamState.h"
 #include "instructions/motion/CamSwitch.h"

@@ -1,7 +1,6 @@
 #include "program/model/ModelUpdaters.h"
 
 #include "core/text/WordSearch.h"
-
 #include "program/model/ProgramModel.h"
 #include "program/model/UpdaterSupport.h"
 
