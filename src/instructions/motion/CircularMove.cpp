@@ -15,9 +15,11 @@ namespace CircularMove {
 
 namespace {
 
-// The move fields as the loader and the rebuild read them.
+// The move fields as the loader and the rebuild read them; whether the row
+// gives an acceleration and a deceleration at all.
 struct LoadedFields {
     QString radius, start, sweep, speed, accel, decel;
+    bool hasAccel = false, hasDecel = false;
 };
 
 LoadedFields loadedFields(const QString& row)
@@ -27,9 +29,23 @@ LoadedFields loadedFields(const QString& row)
     fields.start = BetweenText(row, QStringLiteral("at"), QStringLiteral("deg"));
     fields.sweep = BetweenText(row, QStringLiteral("angle"), QStringLiteral("deg"));
     fields.speed = WordText(row, QStringLiteral("speed"));
-    fields.accel = WordText(row, QStringLiteral("accel"));
-    fields.decel = WordText(row, QStringLiteral("decel"));
+    const std::optional<QStringView> accel = WordValue(row, u"accel");
+    const std::optional<QStringView> decel = WordValue(row, u"decel");
+    fields.hasAccel = accel.has_value();
+    fields.hasDecel = decel.has_value();
+    fields.accel = accel.value_or(QStringView()).toString();
+    fields.decel = decel.value_or(QStringView()).toString();
     return fields;
+}
+
+// The acceleration and deceleration of a row where it gives them; the ones
+// given last stand otherwise.
+void takeRates(const LoadedFields& fields, double& accel, double& decel)
+{
+    if (fields.hasAccel)
+        accel = Val(fields.accel);
+    if (fields.hasDecel)
+        decel = Val(fields.decel);
 }
 
 }  // namespace
@@ -140,22 +156,9 @@ ProgStatement DoneRecord(const DoneInput& in)
             continue;
         }
 
-        const QString radius = WordText(row, QStringLiteral("Radius"));
-        const QString start = BetweenText(row, QStringLiteral("at"), QStringLiteral("deg"));
-        const QString sweep = BetweenText(row, QStringLiteral("angle"), QStringLiteral("deg"));
-        const QString speedText = WordText(row, QStringLiteral("speed"));
-        const bool hasAccel = WordSearch::Holds(row, W("accel"));
-        const bool hasDecel = WordSearch::Holds(row, W("decel"));
-        QString accelText, decelText;
-        if (hasAccel) {
-            accelText = WordText(row, QStringLiteral("accel"));
-            accel = Val(accelText);
-        }
-        if (hasDecel) {
-            decelText = WordText(row, QStringLiteral("decel"));
-            decel = Val(decelText);
-        }
-        const double speed = Val(speedText);
+        const LoadedFields fields = loadedFields(row);
+        takeRates(fields, accel, decel);
+        const double speed = Val(fields.speed);
         const double smooth = SmoothnessNumber(row);
         const bool differs = written.differ(speed, accel, decel, smooth);
 
@@ -165,19 +168,19 @@ ProgStatement DoneRecord(const DoneInput& in)
 
         QString lines;
         if (differs) {
-            if (hasAccel) {
-                WriteIfChanged(lines, written.speed, speed, W("VS ") + ScaledValue(speedText, sc.S2, Digits::Double));
-                WriteIfChanged(lines, written.accel, accel, W("VA ") + ScaledValue(accelText, sc.SV, Digits::Double));
+            if (fields.hasAccel) {
+                WriteIfChanged(lines, written.speed, speed, W("VS ") + ScaledValue(fields.speed, sc.S2, Digits::Double));
+                WriteIfChanged(lines, written.accel, accel, W("VA ") + ScaledValue(fields.accel, sc.SV, Digits::Double));
             }
-            if (hasDecel) {
-                WriteIfChanged(lines, written.decel, decel, W("VD ") + ScaledValue(decelText, sc.SV, Digits::Double));
+            if (fields.hasDecel) {
+                WriteIfChanged(lines, written.decel, decel, W("VD ") + ScaledValue(fields.decel, sc.SV, Digits::Double));
                 WriteIfChanged(lines, written.smooth, smooth, W("VT ") + SmoothingValue(smooth));
             }
         }
-        QString arc = W("CR ") + ScaledValue(radius, sc.SV, Digits::Double) + u',' + AngleValue(start, Digits::Double)
-            + u',' + AngleValue(sweep, Digits::Double);
-        if (!hasAccel && !hasDecel)
-            arc += W(" < ") + ScaledValue(speedText, sc.SV, Digits::Double);
+        QString arc = W("CR ") + ScaledValue(fields.radius, sc.SV, Digits::Double) + u','
+            + AngleValue(fields.start, Digits::Double) + u',' + AngleValue(fields.sweep, Digits::Double);
+        if (!fields.hasAccel && !fields.hasDecel)
+            arc += W(" < ") + ScaledValue(fields.speed, sc.SV, Digits::Double);
         record.CmdText += u'\\' + lines + arc + CRLF;
     }
     if (!in.listing.isEmpty() && !firstMove && flag(int(in.listing.size()) - 1) == 0)
@@ -229,20 +232,15 @@ ProgStatement RebuildStatement(const QStringList& rows, const AxisSetupTable& se
         const LoadedFields fields = loadedFields(row);
         const QString& radius = fields.radius;
         const double speed = Val(fields.speed);
-        const bool hasAccel = WordSearch::Holds(row, W("accel"));
-        const bool hasDecel = WordSearch::Holds(row, W("decel"));
-        if (hasAccel)
-            accel = Val(fields.accel);
-        if (hasDecel)
-            decel = Val(fields.decel);
+        takeRates(fields, accel, decel);
 
         QString lines;
         if (!continuing) {
             const double smooth = SmoothnessNumber(row);
             WriteIfChanged(lines, written.speed, speed, W("VS ") + ScaledValue(fields.speed, SV, Digits::Single));
-            if (hasAccel)
+            if (fields.hasAccel)
                 WriteIfChanged(lines, written.accel, accel, W("VA ") + ScaledValue(fields.accel, SV, Digits::Single));
-            if (hasDecel)
+            if (fields.hasDecel)
                 WriteIfChanged(lines, written.decel, decel, W("VD ") + ScaledValue(fields.decel, SV, Digits::Single));
             WriteIfChanged(lines, written.smooth, smooth, W("VT ") + SmoothingValue(smooth));
         }

@@ -160,10 +160,10 @@ Move ReadMoveRow(const QString& Temp)
         values.type = WordSearch::Holds(Temp, W("~ Linear, Incremental")) ? W("Incremental") : W("Vector Position");
 
     values.speed = valueToBlank(Temp, W("speed ")).value_or(u"0").toString();
-    if (WordSearch::Holds(Temp, W("accel ")))
-        values.accel = valueToBlank(Temp, W("accel ")).value_or(u"0").toString();
-    if (WordSearch::Holds(Temp, W("decel ")))
-        values.decel = valueToBlank(Temp, W("decel ")).value_or(u"0").toString();
+    if (const qsizetype accel = WordSearch::Find(Temp, W("accel ")); accel >= 0)
+        values.accel = valueAt(Temp, accel).value_or(u"0").toString();
+    if (const qsizetype decel = WordSearch::Find(Temp, W("decel ")); decel >= 0)
+        values.decel = valueAt(Temp, decel).value_or(u"0").toString();
 
     const QString row = Temp.endsWith(u'.') ? Left(Temp, Len(Temp) - 1) : Temp;
     const int p = InStr(row, QStringLiteral("smoothness"));
