@@ -5,6 +5,7 @@
 // when no controller answers, and every window that converts user values reads it.
 // Rows above MaxAxisIndex keep whatever they held.
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <cstdint>
@@ -13,7 +14,7 @@
 inline constexpr int AxisRowCount = 4;
 
 // The index of an axis letter: 0 to 3 for X, Y, Z, W; -1 for any other.
-inline int AxisIndexOf(QChar letter)
+inline int AxisOfLetter(QChar letter)
 {
     switch (letter.unicode()) {
     case u'X':
@@ -27,6 +28,12 @@ inline int AxisIndexOf(QChar letter)
     default:
         return -1;
     }
+}
+
+// The same for a text: -1 unless it is one of those letters alone.
+inline int AxisOfLetter(QStringView letter)
+{
+    return letter.size() == 1 ? AxisOfLetter(letter.front()) : -1;
 }
 
 // A number that is unset until first written; unset shows and travels as "".

@@ -37,11 +37,6 @@ QString AxisList(const std::array<QString, 4>& fields, const QString& separator)
     return list;
 }
 
-QString Count(QStringView text, double scale, MotionText::Digits digits, bool cut, QStringView variableScale)
-{
-    return CountPiece(text, scale, digits, cut, variableScale).view().toString();
-}
-
 CountPiece::CountPiece(QStringView text, double scale, MotionText::Digits digits, bool cut, QStringView variableScale)
 {
     const bool negativeName = text.size() >= 2 && text[0] == u'-' && text[1] == u'@';

@@ -48,11 +48,9 @@ using MotionText::WordValue;
 
 // A value of a row as a count: a variable ("@" and a name, or "-@" and a
 // name) as its name followed by `variableScale` ("-" kept); a number times
-// `scale`, cut down to a whole number when `cut`, written with `digits`.
-QString Count(QStringView text, double scale, MotionText::Digits digits, bool cut, QStringView variableScale);
-
-// The same count kept in place, for code that writes many of them: a number
-// makes no text of its own. Read through view() while the piece lives.
+// `scale`, cut down to a whole number when `cut`, written with `digits`. The
+// count is kept in place, for code that writes many of them: a number makes
+// no text of its own. Read through view() while the piece lives.
 class CountPiece {
 public:
     CountPiece(QStringView text, double scale, MotionText::Digits digits, bool cut, QStringView variableScale);

@@ -89,7 +89,7 @@ void appendAxisList(TextWriter& code, QStringView axes, const Append& append)
 {
     std::array<bool, 4> present{};
     for (QChar letter : axes) {
-        const int axis = AxisIndexOf(letter);
+        const int axis = AxisOfLetter(letter);
         if (axis >= 0)
             present[std::size_t(axis)] = true;
     }

@@ -5,16 +5,10 @@
 #include "core/text/Rounding.h"
 #include "core/text/Strings.h"
 #include "core/text/WordSearch.h"
-#include "setup/AxisSetup.h"
 
 using namespace Basic;
 
 namespace MotionText {
-
-int AxisOfLetter(QStringView letter)
-{
-    return letter.size() == 1 ? AxisIndexOf(letter.front()) : -1;
-}
 
 QString AxisLetter(int axis)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // The text rules that the vector-move statements share: how a row's pieces
 // are cut out again, and how a value of a row is written into code.
+#include "setup/AxisSetup.h"
+
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -10,8 +12,8 @@ namespace MotionText {
 // The line end of code text.
 inline const QString CRLF = QStringLiteral("\r\n");
 
-// 0 to 3 for "X", "Y", "Z", "W"; -1 for any other text.
-int AxisOfLetter(QStringView letter);
+// 0 to 3 for "X", "Y", "Z", "W"; -1 for any other text (the set-up's rule).
+using ::AxisOfLetter;
 // "X", "Y", "Z", "W" for 0 to 3; "" otherwise.
 QString AxisLetter(int axis);
 

@@ -9,16 +9,6 @@
 
 using namespace Basic;
 
-namespace {
-
-// 0 to 3 for X, Y, Z, W; -1 for anything else.
-int axisIndex(const QString& axis)
-{
-    return axis.size() == 1 ? AxisIndexOf(axis.front()) : -1;
-}
-
-}  // namespace
-
 AxisValues::AxisValues(const AxisSetupTable& setup)
     : setup_(setup)
 {
@@ -28,7 +18,7 @@ void AxisValues::parseAxisValues(QStringView row, const QString& axis)
 {
     static const QString keys[] = {QStringLiteral("Axis X"), QStringLiteral("Axis Y"), QStringLiteral("Axis Z"),
                                    QStringLiteral("Axis W")};
-    const int index = axisIndex(axis);
+    const int index = AxisOfLetter(axis);
     if (index < 0)
         return;
     const qsizetype found = WordSearch::Find(row, keys[index]);
@@ -53,19 +43,9 @@ void AxisValues::parseAxisValues(QStringView row, const QString& axis)
     ParsedAxisValue[index] = LeadingNumber(value);
 }
 
-QString AxisValues::getCmdStrg3(const QString& axis) const
-{
-    QString text;
-    {
-        TextWriter code(text);
-        appendCmdStrg3(code, axis);
-    }
-    return text;
-}
-
 void AxisValues::appendCmdStrg3(TextWriter& code, const QString& axis) const
 {
-    const int index = axisIndex(axis);
+    const int index = AxisOfLetter(axis);
     if (index < 0)
         return;
     if (IsVariable(ParsedAxisText[index])) {

@@ -24,7 +24,6 @@ public:
     // followed by "*SF" and the letter, a number times the axis's SetupScale
     // in plain decimal (up to 15 significant digits, not rounded to a whole
     // number). "" for a letter other than X, Y, Z, W.
-    QString getCmdStrg3(const QString& axis) const;
     // The same text written at the end of the code.
     void appendCmdStrg3(TextWriter& code, const QString& axis) const;
 

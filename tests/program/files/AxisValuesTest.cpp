@@ -5,6 +5,17 @@
 
 namespace {
 
+// The operand that the code of `axis` gets.
+QString operand(const AxisValues& values, const QString& axis)
+{
+    QString text;
+    {
+        TextWriter code(text);
+        values.appendCmdStrg3(code, axis);
+    }
+    return text;
+}
+
 AxisSetupTable scaled()
 {
     AxisSetupTable setup;
@@ -25,10 +36,10 @@ TEST(AxisValuesTest, ReadsTheValueAfterItsAxisAndScalesIt)
 
     EXPECT_EQ(values.ParsedAxisText[0], QStringLiteral("1.5,"));
     EXPECT_EQ(values.ParsedAxisValue[0], 1.5);
-    EXPECT_EQ(values.getCmdStrg3(QStringLiteral("X")), QStringLiteral("60"));
-    EXPECT_EQ(values.getCmdStrg3(QStringLiteral("Y")), QStringLiteral("DIST*SFY"));
-    EXPECT_EQ(values.getCmdStrg3(QStringLiteral("Z")), QStringLiteral("-5"));
-    EXPECT_EQ(values.getCmdStrg3(QStringLiteral("Q")), QString());
+    EXPECT_EQ(operand(values, QStringLiteral("X")), QStringLiteral("60"));
+    EXPECT_EQ(operand(values, QStringLiteral("Y")), QStringLiteral("DIST*SFY"));
+    EXPECT_EQ(operand(values, QStringLiteral("Z")), QStringLiteral("-5"));
+    EXPECT_EQ(operand(values, QStringLiteral("Q")), QString());
 }
 
 TEST(AxisValuesTest, AProductIsNotRoundedToAWholeNumber)
@@ -36,9 +47,9 @@ TEST(AxisValuesTest, AProductIsNotRoundedToAWholeNumber)
     const AxisSetupTable setup = scaled();
     AxisValues values(setup);
     values.parseAxisValues(QStringLiteral("~ Axis Z 0.3 end"), QStringLiteral("Z"));
-    EXPECT_EQ(values.getCmdStrg3(QStringLiteral("Z")), QStringLiteral("0.75"));
+    EXPECT_EQ(operand(values, QStringLiteral("Z")), QStringLiteral("0.75"));
     values.parseAxisValues(QStringLiteral("~ Axis Y 0.0015 end"), QStringLiteral("Y"));
-    EXPECT_EQ(values.getCmdStrg3(QStringLiteral("Y")), QStringLiteral("1.5"));
+    EXPECT_EQ(operand(values, QStringLiteral("Y")), QStringLiteral("1.5"));
 }
 
 TEST(AxisValuesTest, AVariableNameIsWrittenWhateverTheNumberHolds)
@@ -47,7 +58,7 @@ TEST(AxisValuesTest, AVariableNameIsWrittenWhateverTheNumberHolds)
     AxisValues values(setup);
     values.ParsedAxisValue[0] = 12;
     values.ParsedAxisText[0] = QStringLiteral("@POS");
-    EXPECT_EQ(values.getCmdStrg3(QStringLiteral("X")), QStringLiteral("POS*SFX"));
+    EXPECT_EQ(operand(values, QStringLiteral("X")), QStringLiteral("POS*SFX"));
 }
 
 TEST(AxisValuesTest, AMissingAxisZeroesItsNumberAndKeepsItsText)
@@ -72,7 +83,7 @@ TEST(AxisValuesTest, AValueAtTheEndOfTheRowIsRead)
     AxisValues values(setup);
     values.parseAxisValues(QStringLiteral("~ Axis W 7."), QStringLiteral("W"));
     EXPECT_EQ(values.ParsedAxisText[3], QStringLiteral("7."));
-    EXPECT_EQ(values.getCmdStrg3(QStringLiteral("W")), QStringLiteral("7"));
+    EXPECT_EQ(operand(values, QStringLiteral("W")), QStringLiteral("7"));
 }
 
 // Row after row an axis's text is read again: longer, shorter, and while a
@@ -90,6 +101,6 @@ TEST(AxisValuesTest, EachRowGivesItsOwnTextAndEarlierCopiesKeepTheirs)
     EXPECT_EQ(values.ParsedAxisText[0], QStringLiteral("@LONGNAME"));
     values.parseAxisValues(QStringLiteral("~ Axis X -2 end"), QStringLiteral("X"));
     EXPECT_EQ(values.ParsedAxisText[0], QStringLiteral("-2"));
-    EXPECT_EQ(values.getCmdStrg3(QStringLiteral("X")), QStringLiteral("-80"));
+    EXPECT_EQ(operand(values, QStringLiteral("X")), QStringLiteral("-80"));
     EXPECT_EQ(held, QStringLiteral("1.25"));
 }
